@@ -1,0 +1,87 @@
+#include "catalogue.h"
+
+#include "etat.h"
+
+namespace {
+
+Catalogue &catalogue()
+{
+    static Catalogue c;
+    return c;
+}
+
+bool EstCarte(int n) { return n >= 1 && n <= kNombreLames; }
+
+QString Rogne(const QString &s)
+{
+    qsizetype fin = s.size();
+    while (fin > 0 && s[fin - 1] == QLatin1Char(' '))
+        --fin;
+    return s.left(fin);
+}
+
+}  // namespace
+
+const Catalogue &CatalogueLames()
+{
+    return catalogue();
+}
+
+void RemplitCatalogueLames()
+{
+    static const char *const kLames[kNombreLames][2] = {
+        {"I", "Le Bateleur"},    {"II", "La Papesse"},     {"III", "L'Impératrice"},
+        {"IIII", "L'Empereur"},  {"V", "Le Pape"},          {"VI", "L'Amoureux"},
+        {"VII", "Le Chariot"},   {"VIII", "La Justice"},    {"VIIII", "L'Hermite"},
+        {"X", "La Roue de Fortune"}, {"XI", "La Force"},   {"XII", "Le Pendu"},
+        {"XIII", "L'Arcane sans Nom"}, {"XIIII", "La Tempérance"}, {"XV", "Le Diable"},
+        {"XVI", "La Maison Dieu"}, {"XVII", "L'Etoile"},   {"XVIII", "La Lune"},
+        {"XVIIII", "Le Soleil"}, {"XX", "Le Jugement"},     {"XXI", "Le Monde"},
+        {"", "Le Mat"},
+    };
+    for (int i = 0; i < kNombreLames; ++i) {
+        auto &f = catalogue()[static_cast<std::size_t>(i + 1)];
+        f.ChiffreRomain = QString::fromUtf8(kLames[i][0]).leftJustified(kLargeurChiffreRomain, QLatin1Char(' '), true);
+        f.Nom = QString::fromUtf8(kLames[i][1]).leftJustified(kLargeurNom, QLatin1Char(' '), true);
+    }
+}
+
+QString LibelleLame(qint16 n)
+{
+    if (!EstCarte(n))
+        return QStringLiteral(" - ");
+    const auto &f = catalogue()[static_cast<std::size_t>(n)];
+    return Rogne(f.ChiffreRomain) + QStringLiteral(" - ") + Rogne(f.Nom);
+}
+
+QString TitreLame(qint16 n)
+{
+    const QString numero = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    if (!EstCarte(n))
+        return numero + QLatin1Char(' ');
+    return numero + QLatin1Char(' ') + Rogne(catalogue()[static_cast<std::size_t>(n)].Nom);
+}
+
+QString FichierImageLame(qint16 &n)
+{
+    if (!EstCarte(n))
+        n = 1;
+    return Etat().DossierProgramme + QStringLiteral("BMP/TARO%1.Bmp").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QString ChiffreRomainMaison(int maison)
+{
+    static const char *const kMaisons[] = {"I", "II", "III", "IV", "V", "VI",
+                                           "VII", "VIII", "IX", "X", "XI", "XII"};
+    if (maison < 1 || maison > 12)
+        return {};
+    return QString::fromLatin1(kMaisons[maison - 1]);
+}
+
+std::optional<qint16> LameDuJeton(const QString &jeton)
+{
+    for (qint16 n = 1; n <= kNombreLames; ++n)
+        if (Rogne(catalogue()[static_cast<std::size_t>(n)].ChiffreRomain) == jeton)
+            return n;
+    return std::nullopt;
+}

@@ -1,0 +1,75 @@
+#include "couleurs.h"
+
+#include "dossiers.h"
+#include "etat.h"
+#include "nombres.h"
+
+#include <QFile>
+
+QColor CouleurPalette(int indice)
+{
+    static const QRgb kPalette[16] = {
+        qRgb(0, 0, 0),     qRgb(0, 0, 128),   qRgb(0, 128, 0),   qRgb(0, 128, 128),
+        qRgb(128, 0, 0),   qRgb(128, 0, 128), qRgb(128, 128, 0), qRgb(192, 192, 192),
+        qRgb(128, 128, 128), qRgb(0, 0, 255), qRgb(0, 255, 0),   qRgb(0, 255, 255),
+        qRgb(255, 0, 0),   qRgb(255, 0, 255), qRgb(255, 255, 0), qRgb(255, 255, 255)};
+    if (indice < 0 || indice > 15)
+        return {};
+    return QColor(kPalette[indice]);
+}
+
+qint16 LitEnregistrementCouleur(const QString &fichier, int numero)
+{
+    if (numero < 1)
+        return 0;
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 position = PositionEnregistrement(static_cast<qint16>(numero), kLongueurEnregistrementCouleur, 0) - 1;
+    if (position >= f.size() || !f.seek(position))
+        return 0;
+    const QByteArray octets = f.read(kLongueurEnregistrementCouleur);
+    return VersEntier16(NombreEnTete(QString::fromLatin1(octets)));
+}
+
+bool EcritEnregistrementCouleur(const QString &fichier, int numero, int indice)
+{
+    if (numero < 1)
+        return false;
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    const qint64 position = PositionEnregistrement(static_cast<qint16>(numero), kLongueurEnregistrementCouleur, 0) - 1;
+    const QByteArray enregistrement =
+        TexteNombre(indice).toLatin1().leftJustified(kLongueurEnregistrementCouleur, ' ', true);
+    // Seeking past the end leaves zero bytes before the record, which read as 0.
+    return f.seek(position) && f.write(enregistrement) == enregistrement.size() && f.flush();
+}
+
+qint16 PasDeCouleur(const QString &fichier, int numero, int courant, int maximum)
+{
+    // A damaged file may hold any number: anything outside 0..maximum starts
+    // the cycle again at 0 instead of counting up from far away.
+    const int nouveau = (courant < 0 || courant >= maximum) ? 0 : courant + 1;
+    if (!EcritEnregistrementCouleur(fichier, numero, nouveau))
+        return static_cast<qint16>(nouveau);
+    return LitEnregistrementCouleur(fichier, numero);
+}
+
+QString FichierCouleurCentrale()
+{
+    return Etat().DossierDocuments + QStringLiteral("CENTRFON.FIC");
+}
+
+QString FichierCouleurTirage()
+{
+    return Etat().DossierDocuments + QStringLiteral("TAROTFON.FIC");
+}
+
+void ChangeLaCouleurDeFond(qint16 Enregistrement)
+{
+    if (Enregistrement == 0)
+        return;
+    auto &e = Etat();
+    e.IndiceCouleur = PasDeCouleur(FichierCouleurTirage(), Enregistrement, e.IndiceCouleur, 16);
+}

@@ -1,0 +1,208 @@
+#include "dossiers.h"
+
+#include "etat.h"
+#include "plateforme.h"
+#include "trace.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+const QString kNomDossier = QStringLiteral("Didizi Orvelia v2");
+
+QString Demande(DossierSysteme quel)
+{
+    QString d = plateforme().DossierDuSysteme(quel);
+    if (const auto nul = d.indexOf(QChar(0)); nul >= 0)
+        d.truncate(nul);
+    return AjouteBarre(d);
+}
+
+}  // namespace
+
+QString AjouteBarre(QString &chemin)
+{
+    chemin = chemin.trimmed();
+    if (!chemin.isEmpty() && !chemin.endsWith(QLatin1Char('/')))
+        chemin += QLatin1Char('/');
+    return chemin;
+}
+
+QString AjouteBarre(const QString &chemin)
+{
+    QString c = chemin;
+    return AjouteBarre(c);
+}
+
+QString DossierDeLaLigneCommande(const QString &ligneCommande)
+{
+    qsizetype i = 0;
+    while ((i = ligneCommande.indexOf(QLatin1Char('/'), i)) >= 0) {
+        const bool debutMot = i == 0 || ligneCommande[i - 1] == QLatin1Char(' ') || ligneCommande[i - 1] == QLatin1Char('\t');
+        if (debutMot) {
+            qsizetype finMot = i;
+            while (finMot < ligneCommande.size() && ligneCommande[finMot] != QLatin1Char(' '))
+                ++finMot;
+            if (ligneCommande.mid(i, finMot - i) != QLatin1String("/470"))
+                return ligneCommande.mid(i).trimmed();
+            i = finMot;
+            continue;
+        }
+        ++i;
+    }
+    return {};
+}
+
+void EtablitDossierProgramme()
+{
+    auto &e = Etat();
+    e.DossierProgramme = AjouteBarre(plateforme().DossierExecutable());
+    const QString dossier = DossierDeLaLigneCommande(plateforme().LigneCommande());
+    if (!dossier.isEmpty()) {
+        e.DossierProgramme = AjouteBarre(dossier);
+        VaDansDossierProgramme();
+    }
+}
+
+void DecouvreDossiers()
+{
+    auto &e = Etat();
+    e.DossierWindows = Demande(DossierSysteme::Windows);
+    e.DossierProgrammes = Demande(DossierSysteme::Programmes);
+    const QString itinerant = Demande(DossierSysteme::DonneesItinerantes);
+    const QString local = Demande(DossierSysteme::DonneesLocales);
+    QString documents = Demande(DossierSysteme::Documents);
+
+    if (documents.isEmpty() || documents.toUpper().contains(e.DossierProgrammes.toUpper())) {
+        documents = itinerant;
+        Trace(QStringLiteral("Test Dossier 'Documents' invalide\n%1\n-> %2").arg(documents, itinerant));
+    }
+
+    auto sousDossier = [](const QString &base) {
+        return base.isEmpty() ? QString{} : AjouteBarre(base + kNomDossier);
+    };
+    e.DossierDonneesUtilisateur = sousDossier(itinerant);
+    e.DossierTravail = sousDossier(local);
+    e.DossierDocuments = sousDossier(documents);
+    CreeDossier(e.DossierDonneesUtilisateur);
+    CreeDossier(e.DossierTravail);
+    CreeDossier(e.DossierDocuments);
+
+    auto chemin = [&](const char *programme) {
+        QString v = LitValeurRegistre({}, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") +
+                                              QLatin1String(programme), {});
+        RemplaceTout(v, QStringLiteral("%ProgramFiles%\\"), e.DossierProgrammes);
+        RemplaceTout(v, QStringLiteral("%PROGRAMFILES%\\"), e.DossierProgrammes);
+        RemplaceTout(v, QStringLiteral("%SystemRoot%\\"), e.DossierWindows);
+        RemplaceTout(v, QStringLiteral("%SYSTEMROOT%\\"), e.DossierWindows);
+        return v;
+    };
+    e.CheminWordPad = chemin("WORDPAD.EXE");
+    e.CheminWord = chemin("WinWord.exe");
+    e.CheminAcrobat = chemin("AcroRd32.exe");
+}
+
+bool VaDansDossierProgramme()
+{
+    return plateforme().ChangeDossierCourant(Etat().DossierProgramme);
+}
+
+bool VaDansDossierDocuments()
+{
+    return plateforme().ChangeDossierCourant(Etat().DossierDocuments);
+}
+
+bool CreeDossier(const QString &chemin)
+{
+    const QString c = AjouteBarre(chemin);
+    // Absolute paths start after the root "/", relative ones at their first
+    // component; each folder along the way is made when missing.
+    qsizetype i = c.startsWith(QLatin1Char('/')) ? 1 : 0;
+    while ((i = c.indexOf(QLatin1Char('/'), i)) >= 0) {
+        const QString partie = c.left(i);
+        if (!partie.isEmpty() && !QFileInfo(partie).isDir())
+            QDir().mkdir(partie);
+        ++i;
+    }
+    return true;
+}
+
+qint16 CompteFichiers(QString motif)
+{
+    motif.remove(QLatin1Char('"'));
+    const QFileInfo info(motif);
+    const QString nom = info.fileName();
+    if (nom.isEmpty())
+        return -52;  // bad file name
+    QDir dossier = info.dir();
+    if (!dossier.exists())
+        return -76;  // path not found
+    dossier.setNameFilters({nom});
+    dossier.setFilter(QDir::Files);  // ordinary files: no folders, no hidden ones
+    const auto n = dossier.entryList().size();
+    return static_cast<qint16>(std::min<qsizetype>(n, 32767));
+}
+
+qint32 PositionEnregistrement(qint16 numero, qint16 longueur, qint16 decalage)
+{
+    return static_cast<qint32>(longueur) * (static_cast<qint32>(numero) - 1) + decalage + 1;
+}
+
+void RemplaceTout(QString &texte, const QString &cherche, const QString &remplace)
+{
+    if (cherche.isEmpty())
+        return;
+    if (remplace.contains(cherche)) {
+        // Replacing one occurrence at a time would never end here.
+        texte.replace(cherche, remplace);
+        return;
+    }
+    qsizetype p;
+    while ((p = texte.indexOf(cherche)) >= 0)
+        texte.replace(p, cherche.size(), remplace);
+}
+
+QString LitValeurRegistre(const QString &racine, const QString &cle, const QString &valeur)
+{
+    return plateforme().LitValeurRegistre(racine, cle, valeur).trimmed();
+}
+
+bool DeplaceFichier(const QString &source, const QString &cible)
+{
+    if (source.isEmpty() || cible.isEmpty())
+        return false;
+    const QFileInfo infoSource(source);
+    if (!infoSource.isFile() || infoSource.isHidden())
+        return false;
+    QFile entree(source);
+    if (!entree.open(QIODevice::ReadOnly))
+        return false;
+    // The copy goes to a temporary file beside the target and is renamed over
+    // it once complete: a failure on the way leaves the old target whole.
+    const QFileInfo infoCible(cible);
+    QTemporaryFile sortie(infoCible.absolutePath() + QStringLiteral("/.") + infoCible.fileName() +
+                          QStringLiteral(".XXXXXX"));
+    if (!sortie.open())
+        return false;
+    while (!entree.atEnd()) {
+        const QByteArray bloc = entree.read(1 << 16);
+        if (bloc.isEmpty() || sortie.write(bloc) != bloc.size())
+            return false;
+    }
+    if (!sortie.flush() || ::fsync(sortie.handle()) != 0)
+        return false;
+    sortie.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ReadOther);
+    if (::rename(QFile::encodeName(sortie.fileName()).constData(),
+                 QFile::encodeName(infoCible.absoluteFilePath()).constData()) != 0)
+        return false;
+    sortie.setAutoRemove(false);
+    entree.close();
+    return QFile::remove(source);
+}

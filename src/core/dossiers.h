@@ -1,0 +1,35 @@
+// The program's folders and the file helpers the windows share.
+#pragma once
+
+#include <QString>
+
+// Program folder: the program's own, or the folder the command line names.
+void EtablitDossierProgramme();
+// Documents, work and user-data folders (created), and the registered
+// programs (WordPad, Word and the PDF reader).
+void DecouvreDossiers();
+
+bool VaDansDossierProgramme();
+bool VaDansDossierDocuments();
+
+// Trims the path and makes it end with "/" (empty stays empty).
+QString AjouteBarre(QString &chemin);
+QString AjouteBarre(const QString &chemin);
+// Creates every missing folder along the path; always true.
+bool CreeDossier(const QString &chemin);
+// How many ordinary files match the pattern (wildcards allowed); minus an
+// error number when the search fails.
+qint16 CompteFichiers(QString motif);
+// Byte position (from 1) of a field in a file of fixed-length records.
+qint32 PositionEnregistrement(qint16 numero, qint16 longueur, qint16 decalage);
+// Replaces every occurrence of `cherche` (exact case).
+void RemplaceTout(QString &texte, const QString &cherche, const QString &remplace);
+QString LitValeurRegistre(const QString &racine, const QString &cle, const QString &valeur);
+// Moves a file by copying; the target is replaced only once the copy is
+// complete, and the source is removed only after that. False on failure
+// (nothing lost).
+bool DeplaceFichier(const QString &source, const QString &cible);
+
+// The folder named on a command line: from the first "/" that starts a word
+// (other than "/470") to the end. Empty when there is none.
+QString DossierDeLaLigneCommande(const QString &ligneCommande);

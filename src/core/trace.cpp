@@ -1,0 +1,22 @@
+#include "trace.h"
+
+#include "etat.h"
+
+namespace {
+std::function<void(const QString &)> &afficheur()
+{
+    static std::function<void(const QString &)> a;
+    return a;
+}
+}  // namespace
+
+void Trace(const QString &texte)
+{
+    if (Etat().ModeTrace && afficheur())
+        afficheur()(texte);
+}
+
+void DefinitAfficheurTrace(std::function<void(const QString &)> a)
+{
+    afficheur() = std::move(a);
+}

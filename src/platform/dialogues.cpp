@@ -1,0 +1,139 @@
+#include "dialogues.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+std::unique_ptr<Dialogues> &actuels()
+{
+    static std::unique_ptr<Dialogues> d;
+    return d;
+}
+
+QString Titre(const QString &titre)
+{
+    return titre.isEmpty() ? QApplication::applicationDisplayName() : titre;
+}
+
+}  // namespace
+
+Dialogues &dialogues()
+{
+    auto &d = actuels();
+    if (!d)
+        d = std::make_unique<DialoguesQt>();
+    return *d;
+}
+
+std::unique_ptr<Dialogues> DefinitDialogues(std::unique_ptr<Dialogues> nouveaux)
+{
+    std::swap(actuels(), nouveaux);
+    return nouveaux;
+}
+
+Reponse DialoguesQt::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
+{
+    QMessageBox boite(parent_);
+    boite.setWindowTitle(Titre(titre));
+    boite.setText(texte);
+    switch (icone) {
+    case Icone::Aucune: boite.setIcon(QMessageBox::NoIcon); break;
+    case Icone::Information: boite.setIcon(QMessageBox::Information); break;
+    case Icone::Question: boite.setIcon(QMessageBox::Question); break;
+    case Icone::Exclamation: boite.setIcon(QMessageBox::Warning); break;
+    case Icone::Critique: boite.setIcon(QMessageBox::Critical); break;
+    }
+    switch (boutons) {
+    case Boutons::Ok: boite.setStandardButtons(QMessageBox::Ok); break;
+    case Boutons::OkAnnuler: boite.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Boutons::OuiNon: boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case Boutons::OuiNonAnnuler:
+        boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        break;
+    }
+    switch (boite.exec()) {
+    case QMessageBox::Yes: return Reponse::Oui;
+    case QMessageBox::No: return Reponse::Non;
+    case QMessageBox::Cancel: return Reponse::Annuler;
+    default: return boutons == Boutons::Ok || boutons == Boutons::OkAnnuler ? Reponse::Ok : Reponse::Annuler;
+    }
+}
+
+std::optional<QString> DialoguesQt::Saisie(const QString &invite, const QString &titre,
+                                           const QString &defaut)
+{
+    bool ok = false;
+    QString r = QInputDialog::getText(parent_, Titre(titre), invite, QLineEdit::Normal, defaut, &ok);
+    if (!ok)
+        return std::nullopt;
+    return r;
+}
+
+QString DialoguesQt::FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre)
+{
+    return QFileDialog::getOpenFileName(parent_, Titre(titre), dossier, filtre);
+}
+
+bool DialoguesQt::ChoisitImprimante(QPrinter &imprimante)
+{
+    QPrintDialog dialogue(&imprimante, parent_);
+    dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialogue.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialogue.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialogue.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    return dialogue.exec() == QDialog::Accepted;
+}
+
+Reponse DialoguesScript::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
+{
+    messages.push_back({texte, titre, boutons, icone});
+    if (!reponses.empty()) {
+        const Reponse r = reponses.front();
+        reponses.pop_front();
+        return r;
+    }
+    return boutons == Boutons::Ok || boutons == Boutons::OkAnnuler ? Reponse::Ok : Reponse::Oui;
+}
+
+std::optional<QString> DialoguesScript::Saisie(const QString &invite, const QString &, const QString &)
+{
+    invites << invite;
+    if (saisies.empty())
+        return std::nullopt;
+    auto r = saisies.front();
+    saisies.pop_front();
+    return r;
+}
+
+QString DialoguesScript::FichierAOuvrir(const QString &, const QString &, const QString &)
+{
+    if (fichiers.empty())
+        return {};
+    QString r = fichiers.front();
+    fichiers.pop_front();
+    return r;
+}
+
+bool DialoguesScript::ChoisitImprimante(QPrinter &)
+{
+    ++dialoguesImpression;
+    if (impressions.empty())
+        return false;
+    const bool r = impressions.front();
+    impressions.pop_front();
+    return r;
+}
+
+QStringList DialoguesScript::TextesMessages() const
+{
+    QStringList r;
+    for (const auto &m : messages)
+        r << m.texte;
+    return r;
+}

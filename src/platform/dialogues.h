@@ -1,0 +1,83 @@
+// The one door for every message box, question, input box, file dialog and
+// print dialog of the program. Windows call it; tests script it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+enum class Boutons { Ok, OkAnnuler, OuiNon, OuiNonAnnuler };
+enum class Icone { Aucune, Information, Question, Exclamation, Critique };
+enum class Reponse { Ok, Annuler, Oui, Non };
+
+class Dialogues {
+public:
+    virtual ~Dialogues() = default;
+
+    // A message box; an empty title means the program's title.
+    virtual Reponse Message(const QString &texte, Boutons boutons = Boutons::Ok,
+                            Icone icone = Icone::Aucune, const QString &titre = {}) = 0;
+    // An input box; nothing when cancelled.
+    virtual std::optional<QString> Saisie(const QString &invite, const QString &titre,
+                                          const QString &defaut = {}) = 0;
+    // An open-file dialog; empty when cancelled.
+    virtual QString FichierAOuvrir(const QString &titre, const QString &dossier,
+                                   const QString &filtre) = 0;
+    // The print dialog on `imprimante`; false when the user cancelled.
+    virtual bool ChoisitImprimante(QPrinter &imprimante) = 0;
+
+    // The window dialogs are centred on.
+    void DefinitParent(QWidget *parent) { parent_ = parent; }
+
+protected:
+    QWidget *parent_ = nullptr;
+};
+
+Dialogues &dialogues();
+std::unique_ptr<Dialogues> DefinitDialogues(std::unique_ptr<Dialogues> nouveaux);
+
+// The program's dialogs.
+class DialoguesQt : public Dialogues {
+public:
+    Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre) override;
+    std::optional<QString> Saisie(const QString &invite, const QString &titre,
+                                  const QString &defaut) override;
+    QString FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre) override;
+    bool ChoisitImprimante(QPrinter &imprimante) override;
+};
+
+// Tests' dialogs: every request is recorded, answers come from queues, and
+// a request with no scripted answer gets the default one (OK / Oui, cancel
+// for input, file and print dialogs).
+class DialoguesScript : public Dialogues {
+public:
+    struct Trace {
+        QString texte;
+        QString titre;
+        Boutons boutons;
+        Icone icone;
+    };
+
+    Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre) override;
+    std::optional<QString> Saisie(const QString &invite, const QString &titre,
+                                  const QString &defaut) override;
+    QString FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre) override;
+    bool ChoisitImprimante(QPrinter &imprimante) override;
+
+    std::deque<Reponse> reponses;
+    std::deque<std::optional<QString>> saisies;
+    std::deque<QString> fichiers;
+    std::deque<bool> impressions;
+
+    std::vector<Trace> messages;
+    QStringList invites;
+    int dialoguesImpression = 0;
+
+    QStringList TextesMessages() const;
+};

@@ -1,0 +1,289 @@
+#include "plateformelinux.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+QString Racine(const QString &racine)
+{
+    return racine.isEmpty() ? QStringLiteral("HKEY_LOCAL_MACHINE") : racine;
+}
+
+QString NormaliseChemin(QString cle)
+{
+    cle = cle.trimmed();
+    while (cle.endsWith(QLatin1Char('\\')))
+        cle.chop(1);
+    return cle.toUpper();
+}
+
+// Programs that stand in for the Windows ones when the registry file does
+// not name them.
+QString ProgrammeDeRemplacement(const QString &cle)
+{
+    static const QString kAppPaths =
+        QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\APP PATHS\\");
+    const QString c = NormaliseChemin(cle);
+    if (!c.startsWith(kAppPaths))
+        return {};
+    const QString nom = c.mid(kAppPaths.size());
+    QStringList candidats;
+    if (nom == QLatin1String("WINWORD.EXE"))
+        candidats = {QStringLiteral("lowriter"), QStringLiteral("libreoffice")};
+    else if (nom == QLatin1String("WORDPAD.EXE"))
+        candidats = {QStringLiteral("abiword"), QStringLiteral("lowriter")};
+    else if (nom == QLatin1String("ACRORD32.EXE"))
+        candidats = {QStringLiteral("xdg-open")};
+    for (const QString &p : candidats)
+        if (const QString chemin = QStandardPaths::findExecutable(p); !chemin.isEmpty())
+            return chemin;
+    return {};
+}
+
+QString AvecBarre(QString d)
+{
+    if (!d.isEmpty() && !d.endsWith(QLatin1Char('/')))
+        d += QLatin1Char('/');
+    return d;
+}
+
+QString Xdg(const char *variable, const QString &defaut)
+{
+    const QString v = qEnvironmentVariable(variable);
+    return QDir::isAbsolutePath(v) ? v : QDir::homePath() + defaut;
+}
+
+QString DossierDocumentsXdg()
+{
+    // user-dirs.dirs names the documents folder; ~/Documents otherwise.
+    QFile f(Xdg("XDG_CONFIG_HOME", QStringLiteral("/.config")) + QStringLiteral("/user-dirs.dirs"));
+    if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        while (!f.atEnd()) {
+            const QString ligne = QString::fromUtf8(f.readLine()).trimmed();
+            if (!ligne.startsWith(QLatin1String("XDG_DOCUMENTS_DIR=")))
+                continue;
+            QString v = ligne.mid(18);
+            v.remove(QLatin1Char('"'));
+            v.replace(QLatin1String("$HOME"), QDir::homePath());
+            if (QDir::isAbsolutePath(v))
+                return v;
+        }
+    }
+    return QDir::homePath() + QStringLiteral("/Documents");
+}
+
+}  // namespace
+
+QString ValeurDansRegistre(const QString &contenu, const QString &cle, const QString &valeur,
+                           bool *trouvee)
+{
+    if (trouvee)
+        *trouvee = false;
+    const QString cherche = NormaliseChemin(cle);
+    const QString avecRacine = QStringLiteral("HKEY_LOCAL_MACHINE\\") + cherche;
+    const QString nom = valeur.isEmpty() ? QStringLiteral("@") : valeur.trimmed().toUpper();
+    bool dansCle = false;
+    const auto lignes = QStringView(contenu).split(QLatin1Char('\n'));
+    for (QStringView brute : lignes) {
+        const QStringView ligne = brute.trimmed();
+        if (ligne.isEmpty() || ligne.startsWith(QLatin1Char(';')) || ligne.startsWith(QLatin1Char('#')))
+            continue;
+        if (ligne.startsWith(QLatin1Char('[')) && ligne.endsWith(QLatin1Char(']'))) {
+            const QString section = NormaliseChemin(ligne.mid(1, ligne.size() - 2).toString());
+            dansCle = section == cherche || section == avecRacine;
+            if (dansCle && trouvee)
+                *trouvee = true;
+            continue;
+        }
+        if (!dansCle)
+            continue;
+        const auto egal = ligne.indexOf(QLatin1Char('='));
+        if (egal <= 0 || ligne.left(egal).trimmed().toString().toUpper() != nom)
+            continue;
+        const QStringView droite = ligne.mid(egal + 1);
+        const auto deuxPoints = droite.indexOf(QLatin1Char(':'));
+        if (deuxPoints < 0)
+            return {};
+        const QString type = droite.left(deuxPoints).trimmed().toString().toUpper();
+        if (type != QLatin1String("REG_SZ") && type != QLatin1String("REG_EXPAND_SZ"))
+            return {};
+        QString texte = droite.mid(deuxPoints + 1).toString();
+        if (const auto nul = texte.indexOf(QChar(0)); nul >= 0)
+            texte.truncate(nul);
+        return texte.trimmed();
+    }
+    return {};
+}
+
+PlateformeLinux::PlateformeLinux() = default;
+
+PlateformeLinux::~PlateformeLinux()
+{
+    if (verrou_ >= 0)
+        ::close(verrou_);
+    if (annonce_ >= 0)
+        ::close(annonce_);
+}
+
+QString PlateformeLinux::LigneCommande() const
+{
+    QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty())
+        args.removeFirst();
+    return args.join(QLatin1Char(' '));
+}
+
+QString PlateformeLinux::DossierExecutable() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString PlateformeLinux::FichierRegistre()
+{
+    const QString v = qEnvironmentVariable("VELARCANE_REGISTRE");
+    return v.isEmpty() ? QStringLiteral("/etc/velarcane/registre.ini") : v;
+}
+
+QString PlateformeLinux::LitValeurRegistre(const QString &racine, const QString &cle,
+                                           const QString &valeur) const
+{
+    if (Racine(racine) != QLatin1String("HKEY_LOCAL_MACHINE"))
+        return {};
+    bool cleTrouvee = false;
+    QString r;
+    QFile f(FichierRegistre());
+    if (f.open(QIODevice::ReadOnly))
+        r = ValeurDansRegistre(QString::fromUtf8(f.readAll()), cle, valeur, &cleTrouvee);
+    if (!cleTrouvee && valeur.isEmpty())
+        r = ProgrammeDeRemplacement(cle);
+    return r;
+}
+
+QString PlateformeLinux::DossierDuSysteme(DossierSysteme quel) const
+{
+    QString d;
+    switch (quel) {
+    case DossierSysteme::Windows: return QStringLiteral("/");
+    case DossierSysteme::Programmes: return QStringLiteral("/usr/");
+    case DossierSysteme::DonneesItinerantes:
+        d = Xdg("XDG_CONFIG_HOME", QStringLiteral("/.config"));
+        break;
+    case DossierSysteme::DonneesLocales:
+        d = Xdg("XDG_DATA_HOME", QStringLiteral("/.local/share"));
+        break;
+    case DossierSysteme::Documents:
+        d = DossierDocumentsXdg();
+        break;
+    }
+    if (!QDir().mkpath(d))
+        return {};
+    return AvecBarre(d);
+}
+
+qint32 PlateformeLinux::CompteurMillisecondes() const
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    const auto ms = static_cast<quint64>(ts.tv_sec) * 1000u + static_cast<quint64>(ts.tv_nsec) / 1000000u;
+    return static_cast<qint32>(static_cast<quint32>(ms));
+}
+
+bool PlateformeLinux::EstAdministrateur() const
+{
+    if (::geteuid() == 0)
+        return true;
+    const int n = ::getgroups(0, nullptr);
+    if (n <= 0)
+        return false;
+    std::vector<gid_t> groupes(static_cast<std::size_t>(n));
+    const int lus = ::getgroups(n, groupes.data());
+    for (int i = 0; i < lus; ++i) {
+        if (const group *g = ::getgrgid(groupes[static_cast<std::size_t>(i)])) {
+            const char *nom = g->gr_name;
+            if (!std::strcmp(nom, "sudo") || !std::strcmp(nom, "wheel") || !std::strcmp(nom, "admin"))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool PlateformeLinux::InstancePrecedente()
+{
+    if (verrou_ >= 0)
+        return false;
+    QString dossier = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
+        dossier = QDir::tempPath();
+    const QString chemin =
+        dossier + QStringLiteral("/velarcane-%1.verrou").arg(static_cast<qulonglong>(::getuid()));
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;  // no lock to be had: do not refuse to start
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return true;
+    }
+    verrou_ = fd;
+    return false;
+}
+
+void PlateformeLinux::AnnonceProgramme(const QString &nom)
+{
+    if (annonce_ >= 0)
+        return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const QByteArray n = nom.toUtf8().left(static_cast<int>(sizeof(adresse.sun_path)) - 2);
+    std::memcpy(adresse.sun_path + 1, n.constData(), static_cast<std::size_t>(n.size()));
+    const auto longueur = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n.size());
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&adresse), longueur) != 0) {
+        ::close(fd);  // someone holds the name already: ignored
+        return;
+    }
+    annonce_ = fd;
+}
+
+int PlateformeLinux::OuvreDocument(const QString &chemin, const QString &dossierTravail)
+{
+    QString complet = chemin;
+    if (QFileInfo(chemin).isRelative() && !dossierTravail.isEmpty())
+        complet = QDir(dossierTravail).filePath(chemin);
+    if (!QFileInfo::exists(complet))
+        return 2;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(complet)) ? 42 : 31;
+}
+
+bool PlateformeLinux::LanceProgramme(const QString &ligneCommande)
+{
+    QStringList mots = DecoupeLigneCommande(ligneCommande);
+    if (mots.isEmpty())
+        return false;
+    const QString programme = mots.takeFirst();
+    return QProcess::startDetached(programme, mots);
+}
+
+bool PlateformeLinux::ChangeDossierCourant(const QString &dossier)
+{
+    return !dossier.isEmpty() && QDir::setCurrent(dossier);
+}

@@ -1,0 +1,426 @@
+#include "lecteursection.h"
+
+#include "crypteligne.h"
+#include "lignes.h"
+#include "windows1252.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kLargeurCle = 11;
+constexpr int kGroupesMax = 20;
+
+RapporteurFichierAbsent &rapporteur()
+{
+    static RapporteurFichierAbsent r;
+    return r;
+}
+
+bool Existe(const std::string &chemin)
+{
+    struct stat st {};
+    return !chemin.empty() && ::stat(chemin.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+std::string_view SansEspacesFinales(std::string_view s)
+{
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+// The key with its markup taken out, ready to compare.
+struct ClePreparee {
+    std::string cle;
+    std::string prefixe;
+    std::string suffixe;
+};
+
+ClePreparee PrepareCle(std::string cle, bool richText)
+{
+    ClePreparee r;
+    static constexpr std::string_view kCR = "<CR>";
+    for (auto p = cle.find(kCR); p != std::string::npos; p = cle.find(kCR)) {
+        (p == 0 ? r.prefixe : r.suffixe) += "\\par";
+        cle.erase(p, kCR.size());
+    }
+    for (int groupes = 0; groupes < kGroupesMax; ++groupes) {
+        const auto b1 = cle.find('|');
+        if (b1 == std::string::npos)
+            break;
+        const auto b2 = cle.find('|', b1 + 1);
+        if (b2 == std::string::npos)
+            break;  // a lone bar: no group, and nothing more to take
+        auto b3 = cle.find('|', b2 + 1);
+        if (b3 == std::string::npos)
+            b3 = cle.size();
+        cle.erase(b1, b3 - b1);
+    }
+    if (richText)
+        cle.resize(kLargeurCle, ' ');
+    r.cle = cp1252::Majuscules(cle);
+    return r;
+}
+
+// The L characters of the normal form after its leading one, space-filled.
+std::string FenetreCle(std::string_view normale, std::size_t L)
+{
+    std::string f(normale.size() > 1 ? normale.substr(1, L) : std::string_view{});
+    f.resize(L, ' ');
+    return cp1252::Majuscules(f);
+}
+
+// What follows a matching key line, up to the terminating line.
+class Assembleur {
+public:
+    Assembleur(bool brouille) : brouille_(brouille) {}
+
+    void Ajoute(std::string_view piece)
+    {
+        std::string p = brouille_ ? CrypteLigne(false, piece) : std::string(piece);
+        if (!texte_.empty()) {
+            texte_ += '\n';
+            texte_ += p;
+        } else {
+            texte_ = std::move(p);
+        }
+    }
+
+    void DebutLigneCle(std::string_view ligne, std::size_t longueurNormale)
+    {
+        const auto p = ligne.find('_');
+        std::string reste(p + longueurNormale < ligne.size() ? ligne.substr(p + longueurNormale)
+                                                             : std::string_view{});
+        if (const auto par = reste.find("\\par"); par != std::string::npos)
+            reste.erase(par, 4);
+        if (!reste.empty())
+            texte_ = std::move(reste);
+    }
+
+    // False once the section has ended.
+    bool Ligne(std::string_view ligne)
+    {
+        if (EstTerminale(ligne)) {
+            const auto avant = SansEspacesFinales(ligne.substr(0, ligne.find('_')));
+            if (!avant.empty())
+                Ajoute(avant);
+            return false;
+        }
+        Ajoute(ligne);
+        return true;
+    }
+
+    std::string Termine(const ClePreparee &cle)
+    {
+        if (brouille_ && texte_.starts_with("\\par"))
+            texte_.erase(0, 4);
+        if (!cle.prefixe.empty() || !cle.suffixe.empty())
+            texte_ = cle.prefixe + texte_ + cle.suffixe;
+        return std::move(texte_);
+    }
+
+private:
+    bool brouille_;
+    std::string texte_;
+};
+
+// Header: lines up to the "_DEBUT" one joined by CR LF, the last cut before it.
+class LecteurEntete {
+public:
+    // False once the "_DEBUT" line has been taken.
+    bool Ligne(std::string_view ligne)
+    {
+        const auto p = ligne.find("_DEBUT");
+        const auto piece = p == std::string_view::npos ? ligne : ligne.substr(0, p);
+        if (!entete_.empty()) {
+            entete_ += "\r\n";
+            entete_ += piece;
+        } else {
+            entete_ = piece;
+        }
+        return p == std::string_view::npos;
+    }
+    std::string entete_;
+};
+
+bool SignaleSiAbsent(const ChoixFichier &choix)
+{
+    if (!choix.absent)
+        return false;
+    if (rapporteur())
+        rapporteur()("Fichier " + choix.chemin + " absent !");
+    return true;
+}
+
+std::string Ferme(std::string resultat, bool avecFermeture)
+{
+    if (avecFermeture)
+        resultat += kFermetureSection;
+    return resultat;
+}
+
+// A file held in memory: its lines and an index of its key lines.
+struct FichierIndexe {
+    struct Signature {
+        std::int64_t taille = -1;
+        std::int64_t secondes = 0;
+        std::int64_t nanos = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const Signature &) const = default;
+    };
+
+    Signature signature;
+    std::string donnees;
+    std::vector<std::string_view> lignes;
+    bool richText = false;
+    std::size_t finEntete = 0;  // first line after the "_DEBUT" line
+    std::string entete;
+    // Rich text: 11-character window -> lines whose window it is, in order.
+    std::unordered_map<std::string, std::vector<std::uint32_t>> index;
+    // Every line holding "_", with the length of its normal form and its
+    // upper-cased normal form (what a full-length key is compared with).
+    struct Candidate {
+        std::uint32_t ligne;
+        std::uint32_t longueurNormale;
+        std::string normaleMajuscules;
+    };
+    std::vector<Candidate> candidates;
+    std::unordered_map<std::uint32_t, std::uint32_t> longueurNormaleParLigne;
+};
+
+std::optional<FichierIndexe::Signature> SignatureDe(const std::string &chemin)
+{
+    struct stat st {};
+    if (::stat(chemin.c_str(), &st) != 0)
+        return std::nullopt;
+    return FichierIndexe::Signature{st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ino};
+}
+
+std::shared_ptr<const FichierIndexe> Indexe(const std::string &chemin, FichierIndexe::Signature sig)
+{
+    auto f = std::make_shared<FichierIndexe>();
+    f->signature = sig;
+    std::ifstream in(chemin, std::ios::binary);
+    if (!in)
+        return nullptr;
+    f->donnees.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    ParcourtLignes(f->donnees, [&](std::string_view l) { f->lignes.push_back(l); });
+    f->richText = !f->lignes.empty() && f->lignes.front().find("{\\rtf") != std::string_view::npos;
+    if (f->richText) {
+        LecteurEntete lecteur;
+        std::size_t i = 0;
+        while (i < f->lignes.size() && lecteur.Ligne(f->lignes[i]))
+            ++i;
+        f->finEntete = std::min(i + 1, f->lignes.size());
+        f->entete = std::move(lecteur.entete_);
+    }
+    for (std::uint32_t i = 0; i < f->lignes.size(); ++i) {
+        const auto ligne = f->lignes[i];
+        if (ligne.find('_') == std::string_view::npos)
+            continue;
+        const std::string normale = NormaliseCle(ligne);
+        f->longueurNormaleParLigne.emplace(i, static_cast<std::uint32_t>(normale.size()));
+        if (f->richText)
+            f->index[FenetreCle(normale, kLargeurCle)].push_back(i);
+        else
+            f->candidates.push_back({i, static_cast<std::uint32_t>(normale.size()),
+                                     cp1252::Majuscules(normale)});
+    }
+    return f;
+}
+
+std::map<std::string, std::shared_ptr<const FichierIndexe>> &Cache()
+{
+    static std::map<std::string, std::shared_ptr<const FichierIndexe>> cache;
+    return cache;
+}
+
+std::shared_ptr<const FichierIndexe> FichierEnMemoire(const std::string &chemin)
+{
+    auto &cache = Cache();
+    const auto sig = SignatureDe(chemin);
+    if (!sig) {
+        cache.erase(chemin);
+        return nullptr;
+    }
+    auto &entree = cache[chemin];
+    if (!entree || !(entree->signature == *sig))
+        entree = Indexe(chemin, *sig);
+    return entree;
+}
+
+}  // namespace
+
+ChoixFichier ChoisitFichier(const std::string &NomFichier)
+{
+    ChoixFichier r;
+    if (NomFichier.find_first_not_of(' ') == std::string::npos) {
+        r.absent = true;
+        return r;
+    }
+    const std::string majuscules = cp1252::Majuscules(NomFichier);
+    r.chemin = NomFichier;
+    if (const auto p = majuscules.find(".RTF"); p != std::string::npos) {
+        const std::string jumeau = NomFichier.substr(0, p) + ".Ryy";
+        if (!Existe(NomFichier) && Existe(jumeau)) {
+            r.chemin = jumeau;
+            r.brouille = true;
+        }
+    } else if (majuscules.find(".RYY") != std::string::npos) {
+        r.brouille = true;
+    }
+    r.absent = !Existe(r.chemin);
+    return r;
+}
+
+std::string NormaliseCle(std::string_view Ligne)
+{
+    std::string s(Ligne);
+    if (const auto p = s.find("\\line"); p != std::string::npos)
+        s.resize(p);
+    for (auto b = s.find('\\'); b != std::string::npos; b = s.find('\\', b)) {
+        const auto espace = s.find(' ', b);
+        if (espace == std::string::npos) {
+            s.resize(b);
+            break;
+        }
+        s.erase(b, espace - b + 1);
+    }
+    return s;
+}
+
+std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete,
+                       bool AvecFermeture)
+{
+    const ChoixFichier choix = ChoisitFichier(NomFichier);
+    if (SignaleSiAbsent(choix))
+        return {};
+    const auto fichier = FichierEnMemoire(choix.chemin);
+    if (!fichier)
+        return {};  // vanished or unreadable between the two looks
+
+    const bool avecEntete = fichier->richText && AvecEntete;
+    std::string resultat = avecEntete ? fichier->entete : std::string{};
+    const std::size_t depart = avecEntete ? fichier->finEntete : 0;
+
+    const ClePreparee cle = PrepareCle(Cle, fichier->richText);
+    if (cle.cle.empty())
+        return Ferme(std::move(resultat), AvecFermeture);
+
+    std::optional<std::uint32_t> trouvee;
+    if (fichier->richText) {
+        if (const auto it = fichier->index.find(cle.cle); it != fichier->index.end()) {
+            const auto &v = it->second;
+            if (const auto p = std::lower_bound(v.begin(), v.end(), depart); p != v.end())
+                trouvee = *p;
+        }
+    } else {
+        for (const auto &c : fichier->candidates) {
+            if (c.ligne < depart)
+                continue;
+            if (FenetreCle(c.normaleMajuscules, cle.cle.size()) == cle.cle) {
+                trouvee = c.ligne;
+                break;
+            }
+        }
+    }
+
+    Assembleur assembleur(choix.brouille);
+    if (trouvee) {
+        assembleur.DebutLigneCle(fichier->lignes[*trouvee],
+                                 fichier->longueurNormaleParLigne.at(*trouvee));
+        for (std::size_t i = *trouvee + 1; i < fichier->lignes.size(); ++i)
+            if (!assembleur.Ligne(fichier->lignes[i]))
+                break;
+    }
+    resultat += assembleur.Termine(cle);
+    return Ferme(std::move(resultat), AvecFermeture);
+}
+
+std::string LitSectionLigneALigne(const std::string &NomFichier, const std::string &Cle,
+                                  bool AvecEntete, bool AvecFermeture)
+{
+    const ChoixFichier choix = ChoisitFichier(NomFichier);
+    if (SignaleSiAbsent(choix))
+        return {};
+    std::ifstream in(choix.chemin, std::ios::binary);
+    if (!in)
+        return {};
+
+    // One line at a time, as a plain sequential reader does.
+    std::string tampon;
+    bool fin = false;
+    auto prochaine = [&](std::string &ligne) -> bool {
+        if (fin)
+            return false;
+        ligne.clear();
+        char c;
+        bool lu = false;
+        while (in.get(c)) {
+            lu = true;
+            if (c == '\r') {
+                if (in.peek() == '\n')
+                    in.get();
+                return true;
+            }
+            ligne += c;
+        }
+        fin = true;
+        return lu && !ligne.empty();
+    };
+
+    std::string ligne;
+    const bool richText = prochaine(ligne) && ligne.find("{\\rtf") != std::string::npos;
+    in.clear();
+    in.seekg(0);
+    fin = false;
+
+    std::string resultat;
+    if (richText && AvecEntete) {
+        LecteurEntete lecteur;
+        while (prochaine(ligne) && lecteur.Ligne(ligne)) {
+        }
+        resultat = std::move(lecteur.entete_);
+    }
+
+    const ClePreparee cle = PrepareCle(Cle, richText);
+    if (cle.cle.empty())
+        return Ferme(std::move(resultat), AvecFermeture);
+
+    Assembleur assembleur(choix.brouille);
+    while (prochaine(ligne)) {
+        if (ligne.find('_') == std::string::npos)
+            continue;
+        const std::string normale = NormaliseCle(ligne);
+        if (FenetreCle(normale, cle.cle.size()) != cle.cle)
+            continue;
+        assembleur.DebutLigneCle(ligne, normale.size());
+        while (prochaine(ligne) && assembleur.Ligne(ligne)) {
+        }
+        break;
+    }
+    resultat += assembleur.Termine(cle);
+    return Ferme(std::move(resultat), AvecFermeture);
+}
+
+RapporteurFichierAbsent DefinitRapporteurFichierAbsent(RapporteurFichierAbsent r)
+{
+    std::swap(rapporteur(), r);
+    return r;
+}
+
+void OublieFichiersSections()
+{
+    Cache().clear();
+}

@@ -1,0 +1,24 @@
+// Windows-1252 bytes: case mapping and conversion to and from UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace cp1252 {
+
+// Upper case of one Windows-1252 byte (ASCII and the accented letters).
+char Majuscule(char c);
+std::string Majuscules(std::string_view texte);
+
+// Unicode code point of one byte; the five undefined bytes map to themselves.
+char32_t VersUnicode(unsigned char octet);
+// The byte for a code point, or nothing when Windows-1252 cannot hold it.
+std::optional<unsigned char> DepuisUnicode(char32_t point);
+
+std::string VersUtf8(std::string_view octets);
+// UTF-8 to Windows-1252; a character it cannot hold becomes `remplacement`
+// and `perte` (when given) is set. Invalid UTF-8 bytes count as lost too.
+std::string DepuisUtf8(std::string_view utf8, char remplacement = '?', bool *perte = nullptr);
+
+}  // namespace cp1252
