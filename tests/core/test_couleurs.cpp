@@ -1,0 +1,115 @@
+#include "couleurs.h"
+#include "etat.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray Lit(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void Ecrit(const QString &chemin, const QByteArray &octets)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(octets);
+}
+QByteArray Enregistrement(const char *texte)
+{
+    return QByteArray(texte).leftJustified(16, ' ');
+}
+}  // namespace
+
+TEST(Couleurs, Palette)
+{
+    EXPECT_EQ(CouleurPalette(0), QColor(0, 0, 0));
+    EXPECT_EQ(CouleurPalette(7), QColor(192, 192, 192));
+    EXPECT_EQ(CouleurPalette(9), QColor(0, 0, 255));
+    EXPECT_EQ(CouleurPalette(15), QColor(255, 255, 255));
+    EXPECT_FALSE(CouleurPalette(16).isValid());
+    EXPECT_FALSE(CouleurPalette(-1).isValid());
+}
+
+TEST(Couleurs, RecordsReadWhateverTheFileHolds)
+{
+    QTemporaryDir temp;
+    const QString f = temp.filePath(QStringLiteral("TAROTFON.FIC"));
+    struct Cas {
+        const char *nom;
+        QByteArray octets;
+        int numero;
+        qint16 attendu;
+    };
+    const Cas cas[] = {
+        {"normal", Enregistrement(" 5") + Enregistrement(" 12"), 2, 12},
+        {"negatif", Enregistrement("-1"), 1, -1},
+        {"au-dela", Enregistrement(" 5"), 2, 0},
+        {"court", QByteArray(" 9"), 1, 9},
+        {"vide", QByteArray(), 1, 0},
+        {"zeros", QByteArray(16, '\0') + Enregistrement(" 5"), 1, 0},
+        {"dechets", QByteArray("\xff\xfe garbage!!!!!!!"), 1, 0},
+        {"trop grand", Enregistrement(" 99999999"), 1, 32767},
+        {"decimal", Enregistrement(" 2.5"), 1, 2},
+    };
+    for (const auto &c : cas) {
+        Ecrit(f, c.octets);
+        EXPECT_EQ(LitEnregistrementCouleur(f, c.numero), c.attendu) << c.nom;
+    }
+    EXPECT_EQ(LitEnregistrementCouleur(temp.filePath(QStringLiteral("absent")), 1), 0);
+    EXPECT_EQ(LitEnregistrementCouleur(f, 0), 0);
+}
+
+TEST(Couleurs, WritingRecordTwoOfANewFile)
+{
+    QTemporaryDir temp;
+    const QString f = temp.filePath(QStringLiteral("TAROTFON.FIC"));
+    ASSERT_TRUE(EcritEnregistrementCouleur(f, 2, 5));
+    EXPECT_EQ(Lit(f), QByteArray(16, '\0') + Enregistrement(" 5"));
+    EXPECT_EQ(LitEnregistrementCouleur(f, 1), 0);
+    EXPECT_EQ(LitEnregistrementCouleur(f, 2), 5);
+}
+
+TEST(Couleurs, StepsWrapAtTheTop)
+{
+    QTemporaryDir temp;
+    const QString centre = temp.filePath(QStringLiteral("CENTRFON.FIC"));
+    const QString tirage = temp.filePath(QStringLiteral("TAROTFON.FIC"));
+    EXPECT_EQ(PasDeCouleur(centre, 1, 15, 15), 0);
+    EXPECT_EQ(Lit(centre), Enregistrement(" 0"));
+    EXPECT_EQ(PasDeCouleur(tirage, 1, 15, 16), 16);
+    EXPECT_EQ(Lit(tirage).left(16), Enregistrement(" 16"));
+    EXPECT_EQ(PasDeCouleur(tirage, 1, 16, 16), 0);
+    // Sixteen steps from 0 come back to 0.
+    qint16 c = 0;
+    for (int i = 0; i < 16; ++i)
+        c = PasDeCouleur(centre, 1, c, 15);
+    EXPECT_EQ(c, 0);
+    EXPECT_EQ(Lit(centre), Enregistrement(" 0"));
+    // A damaged value starts the cycle again.
+    EXPECT_EQ(PasDeCouleur(centre, 1, -7, 15), 0);
+    EXPECT_EQ(PasDeCouleur(centre, 1, 32767, 15), 0);
+}
+
+TEST(Couleurs, UnwritableFileStillSteps)
+{
+    EXPECT_EQ(PasDeCouleur(QStringLiteral("/nulle/part/CENTRFON.FIC"), 1, 3, 15), 4);
+}
+
+TEST(Couleurs, SpreadWindowStepsOneSharedIndex)
+{
+    QTemporaryDir temp;
+    Etat().DossierDocuments = temp.path() + QLatin1Char('/');
+    Etat().IndiceCouleur = 4;
+    ChangeLaCouleurDeFond(0);
+    EXPECT_EQ(Etat().IndiceCouleur, 4);
+    ChangeLaCouleurDeFond(2);
+    EXPECT_EQ(Etat().IndiceCouleur, 5);
+    ChangeLaCouleurDeFond(1);
+    EXPECT_EQ(Etat().IndiceCouleur, 6);
+    EXPECT_EQ(LitEnregistrementCouleur(FichierCouleurTirage(), 1), 6);
+    EXPECT_EQ(LitEnregistrementCouleur(FichierCouleurTirage(), 2), 5);
+}

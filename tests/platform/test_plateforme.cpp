@@ -1,0 +1,150 @@
+#include "plateformelinux.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char *const kRegistre = R"(; registry of this installation
+[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\App Paths\WinWord.exe]
+@=REG_SZ:  /usr/bin/lowriter
+[SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Velarcane_is1]
+UninstallString=REG_EXPAND_SZ:%ProgramFiles%\Velarcane\unins000
+Version=REG_DWORD:42
+[HKEY_LOCAL_MACHINE\Software\Autre\]
+)";
+
+void EcritExecutable(const QString &chemin)
+{
+    QFile f(chemin);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+}  // namespace
+
+TEST(Registre, ValuesFromTheRegistryFile)
+{
+    // A value stops at its first NUL character.
+    const QString contenu = QString::fromUtf8(kRegistre) + QStringLiteral("Nom=REG_SZ:avant") + QChar(0) +
+                            QStringLiteral("apres\n");
+    struct Cas {
+        const char *cle;
+        const char *valeur;
+        const char *attendu;
+    };
+    const Cas cas[] = {
+        {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\WinWord.exe", "", "/usr/bin/lowriter"},
+        {"software\\microsoft\\windows\\currentversion\\app paths\\WINWORD.EXE", "", "/usr/bin/lowriter"},
+        {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velarcane_is1", "UninstallString",
+         "%ProgramFiles%\\Velarcane\\unins000"},
+        {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velarcane_is1", "Version", ""},
+        {"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Velarcane_is1", "Absente", ""},
+        {"Software\\Autre", "Nom", "avant"},
+        {"SOFTWARE\\Inconnue", "", ""},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(ValeurDansRegistre(contenu, QString::fromUtf8(c.cle), QString::fromUtf8(c.valeur)),
+                  QString::fromUtf8(c.attendu))
+            << c.cle << " / " << c.valeur;
+}
+
+TEST(Registre, AppPathsFallBackToProgramsOnPath)
+{
+    QTemporaryDir temp;
+    EcritExecutable(temp.filePath(QStringLiteral("abiword")));
+    EcritExecutable(temp.filePath(QStringLiteral("xdg-open")));
+    const QByteArray ancienPath = qgetenv("PATH");
+    qputenv("PATH", temp.path().toUtf8());
+    qputenv("VELARCANE_REGISTRE", temp.filePath(QStringLiteral("registre.ini")).toUtf8());
+    QFile f(temp.filePath(QStringLiteral("registre.ini")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\AcroRd32.exe]\n@=REG_SZ:/opt/lecteur\n");
+    f.close();
+
+    PlateformeLinux p;
+    const QString appPaths = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
+    EXPECT_EQ(p.LitValeurRegistre({}, appPaths + QStringLiteral("WORDPAD.EXE"), {}), temp.filePath(QStringLiteral("abiword")));
+    EXPECT_EQ(p.LitValeurRegistre({}, appPaths + QStringLiteral("WinWord.exe"), {}), QString()) << "neither lowriter nor libreoffice";
+    EXPECT_EQ(p.LitValeurRegistre({}, appPaths + QStringLiteral("AcroRd32.exe"), {}), QStringLiteral("/opt/lecteur"))
+        << "the registry file wins";
+    EXPECT_EQ(p.LitValeurRegistre(QStringLiteral("HKEY_CURRENT_USER"), appPaths + QStringLiteral("WORDPAD.EXE"), {}),
+              QString());
+    qputenv("PATH", ancienPath);
+    qunsetenv("VELARCANE_REGISTRE");
+}
+
+TEST(PlateformeLinux, SystemFoldersFollowXdg)
+{
+    QTemporaryDir temp;
+    qputenv("XDG_CONFIG_HOME", temp.filePath(QStringLiteral("cfg")).toUtf8());
+    qputenv("XDG_DATA_HOME", temp.filePath(QStringLiteral("data")).toUtf8());
+    PlateformeLinux p;
+    EXPECT_EQ(p.DossierDuSysteme(DossierSysteme::DonneesItinerantes), temp.filePath(QStringLiteral("cfg/")));
+    EXPECT_EQ(p.DossierDuSysteme(DossierSysteme::DonneesLocales), temp.filePath(QStringLiteral("data/")));
+    EXPECT_TRUE(QDir(temp.filePath(QStringLiteral("data"))).exists()) << "created when missing";
+    EXPECT_EQ(p.DossierDuSysteme(DossierSysteme::Programmes), QStringLiteral("/usr/"));
+    EXPECT_EQ(p.DossierDuSysteme(DossierSysteme::Windows), QStringLiteral("/"));
+    // user-dirs.dirs names the documents folder.
+    QFile f(temp.filePath(QStringLiteral("cfg/user-dirs.dirs")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("XDG_DOCUMENTS_DIR=\"") + temp.filePath(QStringLiteral("Mes documents")).toUtf8() + "\"\n");
+    f.close();
+    EXPECT_EQ(p.DossierDuSysteme(DossierSysteme::Documents), temp.filePath(QStringLiteral("Mes documents/")));
+    qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_HOME");
+}
+
+TEST(PlateformeLinux, OneInstancePerUser)
+{
+    QTemporaryDir temp;
+    qputenv("XDG_RUNTIME_DIR", temp.path().toUtf8());
+    {
+        PlateformeLinux premiere;
+        EXPECT_FALSE(premiere.InstancePrecedente());
+        EXPECT_FALSE(premiere.InstancePrecedente()) << "asking again keeps the lock";
+        PlateformeLinux seconde;
+        EXPECT_TRUE(seconde.InstancePrecedente());
+        premiere.AnnonceProgramme(QStringLiteral("Velarcane.exe-test"));
+        seconde.AnnonceProgramme(QStringLiteral("Velarcane.exe-test"));  // name taken: ignored
+    }
+    PlateformeLinux apres;
+    EXPECT_FALSE(apres.InstancePrecedente()) << "the lock goes with the process that held it";
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+TEST(PlateformeLinux, ProgramsStartWithoutAShell)
+{
+    QTemporaryDir temp;
+    const QString temoin = temp.filePath(QStringLiteral("temoin"));
+    PlateformeLinux p;
+    // A shell would run the second command; a plain start passes it to echo.
+    EXPECT_TRUE(p.LanceProgramme(QStringLiteral("/bin/echo bonjour ; touch ") + temoin));
+    QThread::msleep(200);
+    EXPECT_FALSE(QFile::exists(temoin));
+    EXPECT_FALSE(p.LanceProgramme(QString()));
+    EXPECT_EQ(DecoupeLigneCommande(QStringLiteral("\"/opt/Mon Traitement/bin\" \"/home/a b/Temp.Rtf\"")),
+              (QStringList{QStringLiteral("/opt/Mon Traitement/bin"), QStringLiteral("/home/a b/Temp.Rtf")}));
+}
+
+TEST(PlateformeLinux, DocumentsAndFolders)
+{
+    QTemporaryDir temp;
+    PlateformeLinux p;
+    EXPECT_EQ(p.OuvreDocument(QStringLiteral("absent.pdf"), temp.path()), 2);
+    const QString avant = QDir::currentPath();
+    EXPECT_TRUE(p.ChangeDossierCourant(temp.path()));
+    EXPECT_EQ(QDir::currentPath(), QDir(temp.path()).canonicalPath());
+    EXPECT_FALSE(p.ChangeDossierCourant(temp.filePath(QStringLiteral("absent"))));
+    EXPECT_FALSE(p.ChangeDossierCourant(QString()));
+    QDir::setCurrent(avant);
+    const qint32 t1 = p.CompteurMillisecondes();
+    const qint32 t2 = p.CompteurMillisecondes();
+    EXPECT_GE(static_cast<qint64>(static_cast<quint32>(t2)) - static_cast<quint32>(t1), 0);
+}
