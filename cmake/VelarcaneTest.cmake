@@ -1,11 +1,19 @@
-# velarcane_add_test(NAME SOURCES... LIBS ...)
+# velarcane_add_test(NAME [APPLICATION] SOURCES ... LIBS ...)
 # One GoogleTest program, registered with ctest, run headless in French.
+# APPLICATION: the test runs inside a QApplication (widgets, fonts, printing).
 find_package(GTest REQUIRED)
 
+add_library(velarcane_test_application STATIC ${CMAKE_SOURCE_DIR}/tests/support/main_application.cpp)
+target_link_libraries(velarcane_test_application PUBLIC Qt6::Widgets GTest::gtest)
+
 function(velarcane_add_test nom)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "APPLICATION" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${nom} ${T_SOURCES})
-  target_link_libraries(${nom} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  if(T_APPLICATION)
+    target_link_libraries(${nom} PRIVATE ${T_LIBS} velarcane_test_application GTest::gtest)
+  else()
+    target_link_libraries(${nom} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
   add_test(NAME ${nom} COMMAND ${nom})
   set_tests_properties(${nom} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=fr_FR.UTF-8;LC_ALL=C.UTF-8;VELARCANE_DOSSIER_PROGRAMME=${VELARCANE_DOSSIER_PROGRAMME};VELARCANE_SOURCES=${CMAKE_SOURCE_DIR}"

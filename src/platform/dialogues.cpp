@@ -106,9 +106,12 @@ std::optional<QString> DialoguesScript::Saisie(const QString &invite, const QStr
     invites << invite;
     if (saisies.empty())
         return std::nullopt;
-    auto r = saisies.front();
+    const bool reponse = saisies.front().has_value();
+    const QString texte = saisies.front().value_or(QString());
     saisies.pop_front();
-    return r;
+    if (!reponse)
+        return std::nullopt;
+    return texte;
 }
 
 QString DialoguesScript::FichierAOuvrir(const QString &, const QString &, const QString &)

@@ -7,10 +7,6 @@
 
 TEST(DialoguesScript, RecordsAndAnswersFromTheScript)
 {
-    int argc = 1;
-    char nom[] = "test";
-    char *argv[] = {nom};
-    QApplication app(argc, argv);
     auto script = std::make_unique<DialoguesScript>();
     DialoguesScript *d = script.get();
     auto precedents = DefinitDialogues(std::move(script));

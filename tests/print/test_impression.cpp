@@ -1,0 +1,211 @@
+#include "boiterichtexte.h"
+#include "dialogues.h"
+#include "etat.h"
+#include "impression.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Commande(const QString &programme, const QStringList &arguments)
+{
+    QProcess p;
+    p.start(programme, arguments);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int NombrePages(const QString &pdf)
+{
+    const QString info = Commande(QStringLiteral("pdfinfo"), {pdf});
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QStringList Pages(const QString &pdf)
+{
+    QString texte = Commande(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QStringList pages = texte.split(QChar(u'\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+class SourcesFactices : public ImagesImpression {
+public:
+    QString agrandie;
+    QString centrale;
+    QStringList chargees;
+    QImage image;
+    QString CheminImageAgrandie() const override { return agrandie; }
+    QString CheminImageCentrale() const override { return centrale; }
+    void ChargeImageCentrale(const QString &chemin) override
+    {
+        chargees << chemin;
+        image.load(chemin);
+    }
+    QImage ImageCentrale() const override { return image; }
+};
+
+class ImpressionTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto d = std::make_unique<DialoguesScript>();
+        script = d.get();
+        precedents = DefinitDialogues(std::move(d));
+        pdf = temp.filePath(QStringLiteral("sortie.pdf"));
+        qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf.toUtf8());
+    }
+    void TearDown() override
+    {
+        qunsetenv("VELARCANE_IMPRESSION");
+        DefinitImagesImpression(nullptr);
+        DefinitDialogues(std::move(precedents));
+    }
+
+    void Texte(BoiteRichTexte &boite, const QString &texte) { boite.setPlainText(texte); }
+
+    QTemporaryDir temp;
+    QString pdf;
+    DialoguesScript *script = nullptr;
+    std::unique_ptr<Dialogues> precedents;
+};
+
+}  // namespace
+
+TEST_F(ImpressionTest, EmptyTitlePrintsNoHeaderAndCountsNoPage)
+{
+    BoiteRichTexte boite;
+    Texte(boite, QStringLiteral("Corps du texte sans en-tête"));
+    ChoisitImprimante();
+    ASSERT_FALSE(Etat().ImpressionAnnulee);
+    qint16 page = 0;
+    ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QString(), true, false);
+    ASSERT_TRUE(TermineImpression());
+    EXPECT_EQ(page, 0);
+    const QStringList pages = Pages(pdf);
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Corps du texte sans en-tête")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Page")));
+}
+
+TEST_F(ImpressionTest, OneCounterRunsOnAcrossDocuments)
+{
+    BoiteRichTexte boite;
+    ChoisitImprimante();
+    qint16 page = 0;
+    for (int i = 1; i <= 3; ++i) {
+        Texte(boite, QStringLiteral("Document %1").arg(i));
+        ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre %1").arg(i),
+                   true, false);
+        if (i < 3)
+            NouvellePageImpression();
+    }
+    ASSERT_TRUE(TermineImpression());
+    EXPECT_EQ(page, 3);
+    const QStringList pages = Pages(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_TRUE(pages[i - 1].contains(QStringLiteral("Titre %1").arg(i)));
+        EXPECT_TRUE(pages[i - 1].contains(QStringLiteral("Page %1").arg(i)));
+        EXPECT_TRUE(pages[i - 1].contains(QStringLiteral("Document %1").arg(i)));
+    }
+}
+
+TEST_F(ImpressionTest, LongTextSpansPagesEachWithItsHeaderAndEveryLineOnce)
+{
+    BoiteRichTexte boite;
+    QStringList lignes;
+    for (int i = 1; i <= 400; ++i)
+        lignes << QStringLiteral("Ligne %1 du long texte").arg(i, 4, 10, QLatin1Char('0'));
+    Texte(boite, lignes.join(QLatin1Char('\n')));
+    ChoisitImprimante();
+    qint16 page = 0;
+    ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Un long texte"), true,
+               false);
+    ASSERT_TRUE(TermineImpression());
+    const QStringList pages = Pages(pdf);
+    ASSERT_GT(pages.size(), 3);
+    EXPECT_EQ(page, pages.size());
+    EXPECT_EQ(NombrePages(pdf), pages.size());
+    QStringList vues;
+    for (int p = 0; p < pages.size(); ++p) {
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Un long texte"))) << p;
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Page %1").arg(p + 1))) << p;
+        const auto it = QRegularExpression(QStringLiteral("Ligne \\d{4} du long texte")).globalMatch(pages[p]);
+        for (auto i = it; i.hasNext();)
+            vues << i.next().captured(0);
+    }
+    EXPECT_EQ(vues, lignes);
+}
+
+TEST_F(ImpressionTest, HeaderPictureComesFromTheEnlargedWindowAndIsGivenBack)
+{
+    const QString rouge = temp.filePath(QStringLiteral("rouge.png"));
+    const QString bleu = temp.filePath(QStringLiteral("bleu.png"));
+    QImage r(60, 120, QImage::Format_RGB32);
+    r.fill(Qt::red);
+    r.save(rouge);
+    QImage b(60, 120, QImage::Format_RGB32);
+    b.fill(Qt::blue);
+    b.save(bleu);
+    SourcesFactices sources;
+    sources.agrandie = rouge;
+    sources.centrale = bleu;
+    sources.image = b;
+    DefinitImagesImpression(&sources);
+
+    BoiteRichTexte boite;
+    Texte(boite, QStringLiteral("Avec image"));
+    ChoisitImprimante();
+    qint16 page = 0;
+    ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"), true, true);
+    ASSERT_TRUE(TermineImpression());
+    ASSERT_FALSE(sources.chargees.isEmpty());
+    EXPECT_EQ(sources.chargees.first(), rouge);
+    EXPECT_EQ(sources.chargees.last(), bleu) << "the main window gets its own picture back";
+
+    // The page shows red, not blue, where the header picture stands.
+    const QString png = temp.filePath(QStringLiteral("page"));
+    Commande(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"), pdf, png});
+    QImage rendu(png + QStringLiteral("-1.png"));
+    ASSERT_FALSE(rendu.isNull());
+    int rouges = 0, bleus = 0;
+    for (int y = 0; y < rendu.height(); ++y)
+        for (int x = 0; x < rendu.width(); ++x) {
+            const QColor c = rendu.pixelColor(x, y);
+            rouges += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+            bleus += c.blue() > 200 && c.red() < 60 && c.green() < 60;
+        }
+    EXPECT_GT(rouges, 20);
+    EXPECT_EQ(bleus, 0);
+}
+
+TEST_F(ImpressionTest, CancelledDialogAndUnwritableOutput)
+{
+    qunsetenv("VELARCANE_IMPRESSION");
+    ChoisitImprimante();
+    EXPECT_TRUE(Etat().ImpressionAnnulee);
+    EXPECT_EQ(script->dialoguesImpression, 1);
+
+    // A job that cannot start: one message, nothing printed, the program goes on.
+    qputenv("VELARCANE_IMPRESSION", "pdf:/nulle/part/sortie.pdf");
+    ChoisitImprimante();
+    BoiteRichTexte boite;
+    Texte(boite, QStringLiteral("Rien"));
+    qint16 page = 0;
+    ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"), true, false);
+    NouvellePageImpression();
+    ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"), true, false);
+    EXPECT_FALSE(TermineImpression());
+    EXPECT_EQ(script->messages.size(), 1u);
+    EXPECT_EQ(page, 0);
+}
