@@ -16,6 +16,15 @@
 
 namespace {
 
+// There is no desktop session at build time: Qt's notice about the missing
+// runtime folder is noise there. Everything else goes through.
+void FiltreMessages(QtMsgType type, const QMessageLogContext &contexte, const QString &texte)
+{
+    if (texte.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, contexte, texte)));
+}
+
 int Echec(const QString &texte)
 {
     std::fprintf(stderr, "velarcane-cartes : %s\n", qPrintable(texte));
@@ -116,6 +125,7 @@ int main(int argc, char *argv[])
     // Drawn at build time, with no screen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(&FiltreMessages);
     QGuiApplication application(argc, argv);
     QStringList args = application.arguments().mid(1);
     const QString commande = args.isEmpty() ? QString() : args.takeFirst();

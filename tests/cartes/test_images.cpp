@@ -1,0 +1,164 @@
+// The 22 card bitmaps, the contact sheets and the icon files a build leaves.
+#include <QColor>
+#include <QFile>
+#include <QImage>
+#include <QSet>
+#include <QString>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int Largeur = 250;
+constexpr int Hauteur = 502;
+
+QString DossierProgramme()
+{
+    return qEnvironmentVariable("VELARCANE_DOSSIER_PROGRAMME");
+}
+
+QString CheminCarte(int n)
+{
+    return DossierProgramme() + QStringLiteral("/BMP/TARO%1.Bmp").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// The pictures, read once for all the tests.
+const QList<QImage> &Cartes()
+{
+    static const QList<QImage> cartes = [] {
+        QList<QImage> liste;
+        for (int n = 1; n <= 22; ++n)
+            liste << QImage(CheminCarte(n)).convertToFormat(QImage::Format_RGB32);
+        return liste;
+    }();
+    return cartes;
+}
+
+// Pixels darker than the paper in a band of the frame: the ink of its text.
+int Encre(const QImage &image, const QRect &zone)
+{
+    int sombres = 0;
+    for (int y = zone.top(); y <= zone.bottom(); ++y)
+        for (int x = zone.left(); x <= zone.right(); ++x)
+            sombres += qGray(image.pixel(x, y)) < 100;
+    return sombres;
+}
+
+} // namespace
+
+TEST(ImagesCartes, EachIsA24BitWindowsBitmapOfTheCardSize)
+{
+    ASSERT_FALSE(DossierProgramme().isEmpty());
+    const int ligne = (Largeur * 3 + 3) / 4 * 4;
+    for (int n = 1; n <= 22; ++n) {
+        SCOPED_TRACE(CheminCarte(n).toStdString());
+        QFile fichier(CheminCarte(n));
+        ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+        const QByteArray octets = fichier.readAll();
+        ASSERT_GE(octets.size(), 54);
+        const auto *d = reinterpret_cast<const uchar *>(octets.constData());
+        EXPECT_EQ(octets.left(2), QByteArray("BM"));
+        EXPECT_EQ(qFromLittleEndian<quint32>(d + 2), quint32(octets.size()));
+        EXPECT_EQ(qFromLittleEndian<qint32>(d + 18), Largeur);
+        EXPECT_EQ(qAbs(qFromLittleEndian<qint32>(d + 22)), Hauteur);
+        EXPECT_EQ(qFromLittleEndian<quint16>(d + 28), 24);
+        EXPECT_EQ(qFromLittleEndian<quint32>(d + 30), 0u); // no compression
+        EXPECT_EQ(octets.size(), qFromLittleEndian<quint32>(d + 10) + ligne * Hauteur);
+
+        const QImage &image = Cartes()[n - 1];
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(Largeur, Hauteur));
+    }
+}
+
+TEST(ImagesCartes, EachShowsAColouredFigure)
+{
+    const QRect fenetre(12, 50, Largeur - 24, 402);
+    for (int n = 1; n <= 22; ++n) {
+        const QImage image = Cartes()[n - 1].copy(fenetre);
+        QSet<QRgb> couleurs;
+        int colorees = 0;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2) {
+                const QColor c = image.pixelColor(x, y);
+                couleurs.insert(c.rgb() & 0xf0f0f0);
+                colorees += c.hsvSaturation() > 90 && c.value() > 80;
+            }
+        }
+        EXPECT_GE(couleurs.size(), 12) << "carte " << n;
+        // At least a twentieth of the window in the palette's strong colours
+        // (the skeleton of XIII, flesh on black earth, has the least).
+        EXPECT_GT(colorees, image.width() * image.height() / 4 / 20) << "carte " << n;
+    }
+}
+
+TEST(ImagesCartes, NoTwoPicturesAlike)
+{
+    // Compared on the figure only: the frame is common to all of them.
+    const QRect fenetre(12, 50, Largeur - 24, 402);
+    for (int a = 0; a < 22; ++a) {
+        for (int b = a + 1; b < 22; ++b) {
+            const QImage ia = Cartes()[a].copy(fenetre), ib = Cartes()[b].copy(fenetre);
+            int differents = 0;
+            for (int y = 0; y < ia.height(); ++y)
+                for (int x = 0; x < ia.width(); ++x)
+                    differents += ia.pixel(x, y) != ib.pixel(x, y);
+            EXPECT_GT(differents, ia.width() * ia.height() / 10) << "cartes " << a + 1 << " et " << b + 1;
+        }
+    }
+}
+
+TEST(ImagesCartes, NumeralAndNameInTheBandsAsTheTraditionHasThem)
+{
+    // Le Mat has no numeral, card XIII no name; every other band carries text.
+    const QRect haut(10, 8, Largeur - 20, 34), bas(10, 460, Largeur - 20, 34);
+    for (int n = 1; n <= 22; ++n) {
+        const QImage &image = Cartes()[n - 1];
+        if (n == 22)
+            EXPECT_EQ(Encre(image, haut), 0) << "carte " << n;
+        else
+            EXPECT_GT(Encre(image, haut), 60) << "carte " << n;
+        if (n == 13)
+            EXPECT_EQ(Encre(image, bas), 0) << "carte " << n;
+        else
+            EXPECT_GT(Encre(image, bas), 120) << "carte " << n;
+    }
+    // Even the longest numeral (XVIIII) and name (LA ROUE DE FORTUNE) leave
+    // a margin at both ends of their band.
+    for (int n = 1; n <= 22; ++n) {
+        const QImage &image = Cartes()[n - 1];
+        for (const QRect &bande : {haut, bas}) {
+            EXPECT_EQ(Encre(image, QRect(bande.left(), bande.top(), 12, bande.height())), 0) << "carte " << n;
+            EXPECT_EQ(Encre(image, QRect(bande.right() - 11, bande.top(), 12, bande.height())), 0) << "carte " << n;
+        }
+    }
+}
+
+TEST(ImagesCartes, ContactSheetsHoldTheWholeSet)
+{
+    for (const auto &[chemin, carte] : {std::pair{VELARCANE_PLANCHE, QSize(Largeur, Hauteur)},
+                                        std::pair{VELARCANE_PLANCHE_EMPLACEMENT, QSize(90, 180)}}) {
+        const QImage planche(QString::fromUtf8(chemin));
+        ASSERT_FALSE(planche.isNull()) << chemin;
+        // Two rows of eleven.
+        EXPECT_GT(planche.width(), 11 * carte.width()) << chemin;
+        EXPECT_LT(planche.width(), 12 * carte.width()) << chemin;
+        EXPECT_GT(planche.height(), 2 * carte.height()) << chemin;
+        EXPECT_LT(planche.height(), 3 * carte.height()) << chemin;
+    }
+}
+
+TEST(ImagesCartes, IconAtEveryDesktopSize)
+{
+    for (const int taille : {16, 32, 48, 64, 128, 256}) {
+        const QString chemin = DossierProgramme() + QStringLiteral("/icones/velarcane-%1.png").arg(taille);
+        const QImage icone(chemin);
+        ASSERT_FALSE(icone.isNull()) << chemin.toStdString();
+        EXPECT_EQ(icone.size(), QSize(taille, taille));
+        EXPECT_TRUE(icone.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(icone.pixel(0, 0)), 0) << taille;
+        EXPECT_EQ(qAlpha(icone.pixel(taille / 2, taille / 2)), 255) << taille;
+    }
+    EXPECT_TRUE(QFile::exists(DossierProgramme() + QStringLiteral("/icones/velarcane.svg")));
+}
