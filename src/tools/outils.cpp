@@ -1,0 +1,164 @@
+#include "outils.h"
+
+#include "dossiers.h"
+#include "nombres.h"
+#include "plateforme.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kDossierOutils = QStringLiteral("Outils");
+const QString kProgrammePrincipal = QStringLiteral("Velarcane");
+
+bool EstUnProgramme(const QString &chemin)
+{
+    const QFileInfo f(chemin);
+    return f.isFile() && f.isExecutable();
+}
+
+// A value of type string in a desktop entry: its escapes.
+QString ValeurEchappee(const QString &texte)
+{
+    QString r;
+    r.reserve(texte.size());
+    for (const QChar c : texte) {
+        switch (c.unicode()) {
+        case '\\': r += QLatin1String("\\\\"); break;
+        case '\n': r += QLatin1String("\\n"); break;
+        case '\t': r += QLatin1String("\\t"); break;
+        case '\r': r += QLatin1String("\\r"); break;
+        default: r += c;
+        }
+    }
+    return r;
+}
+
+// One argument of the Exec key, always quoted so that blanks and reserved
+// characters stay part of it; "%" would start a field code.
+QString ArgumentExec(const QString &argument)
+{
+    QString r = QStringLiteral("\"");
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            r += QLatin1Char('\\');
+        r += c;
+        if (c == QLatin1Char('%'))
+            r += c;
+    }
+    return r + QLatin1Char('"');
+}
+
+}  // namespace
+
+qint16 ModeDeLancement(const QString &ligneCommande)
+{
+    return VersEntier16(NombreEnTete(ligneCommande));
+}
+
+DossierOutils DossierProgrammeOutils(const QString &dossierExecutable, const QString &ligneCommande)
+{
+    if (const QString nomme = DossierDeLaLigneCommande(ligneCommande); !nomme.isEmpty())
+        return {AjouteBarre(nomme), true};
+    QString dossier = dossierExecutable.trimmed();
+    while (dossier.size() > 1 && dossier.endsWith(QLatin1Char('/')))
+        dossier.chop(1);
+    // Only a last folder named exactly so: "/opt/MesOutils" is no subfolder.
+    if (dossier == kDossierOutils || dossier.endsWith(QLatin1Char('/') + kDossierOutils))
+        dossier.chop(kDossierOutils.size());
+    return {AjouteBarre(dossier), false};
+}
+
+QString ProgrammeDesinstallation(const QString &dossierProgramme)
+{
+    QString inscrit = plateforme().LitValeurRegistre({}, kCleDesinstallation, kValeurDesinstallation);
+    if (const auto nul = inscrit.indexOf(QChar(0)); nul >= 0)
+        inscrit.truncate(nul);
+    inscrit = inscrit.trimmed();
+    // The installer may quote the path, as uninstall entries usually are.
+    if (inscrit.size() >= 2 && inscrit.startsWith(QLatin1Char('"')) && inscrit.endsWith(QLatin1Char('"')))
+        inscrit = inscrit.mid(1, inscrit.size() - 2).trimmed();
+    if (!inscrit.isEmpty())
+        return inscrit;
+    const QString local = dossierProgramme + kFichierDesinstallation;
+    return QFileInfo(local).isFile() ? local : QString();
+}
+
+bool DemarreDesinstallation(const QString &programme)
+{
+    if (programme.isEmpty())
+        return false;
+    // Opening a script with its associated program would show it in an
+    // editor, not run it.
+    if (EstUnProgramme(programme))
+        return plateforme().LanceProgramme(QLatin1Char('"') + programme + QLatin1Char('"'));
+    return plateforme().OuvreDocument(programme, {}) > 32;
+}
+
+GeometrieOutils PlaceFenetreOutils(double largeurEcran, double hauteurEcran, qint16 mode)
+{
+    const double hauteur = mode == kModeRaccourci ? kHauteurOutilsAvecMenu : kHauteurOutils;
+    const QRectF fenetre(std::max(0.0, (largeurEcran - kLargeurOutils) / 2),
+                         std::max(0.0, 0.35 * (hauteurEcran - kHauteurConceptionOutils)), kLargeurOutils, hauteur);
+    return {fenetre, fenetre.size() - QSizeF(kCadreLargeur, kCadreHauteur)};
+}
+
+QStringList IconesDuProgramme(const QString &dossierProgramme)
+{
+    const QDir dossier(dossierProgramme + QStringLiteral("icones"));
+    std::vector<std::pair<int, QString>> trouvees;
+    const auto fichiers = dossier.entryInfoList({QStringLiteral("velarcane*.png")}, QDir::Files, QDir::Name);
+    for (const QFileInfo &f : fichiers) {
+        const int largeur = QImageReader(f.filePath()).size().width();
+        if (largeur > 0)
+            trouvees.emplace_back(largeur, f.filePath());
+    }
+    std::stable_sort(trouvees.begin(), trouvees.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList r;
+    for (const auto &t : trouvees)
+        r << t.second;
+    return r;
+}
+
+QString TexteRaccourci(const QString &dossierProgramme, const QString &icone)
+{
+    QString t = QStringLiteral("[Desktop Entry]\n"
+                               "Type=Application\n"
+                               "Version=1.0\n"
+                               "Name=Velarcane\n"
+                               "GenericName=Tarot des arcanes majeurs\n"
+                               "Comment=Apprendre et pratiquer le tarot avec les 22 arcanes majeurs\n");
+    t += QStringLiteral("Exec=") + ValeurEchappee(ArgumentExec(dossierProgramme + kProgrammePrincipal)) +
+         QLatin1Char('\n');
+    t += QStringLiteral("Path=") + ValeurEchappee(dossierProgramme) + QLatin1Char('\n');
+    if (!icone.isEmpty())
+        t += QStringLiteral("Icon=") + ValeurEchappee(icone) + QLatin1Char('\n');
+    t += QStringLiteral("Terminal=false\n"
+                        "Categories=Education;\n"
+                        "StartupNotify=true\n");
+    return t;
+}
+
+Raccourci CreeRaccourci(const QString &dossierProgramme, const QString &dossierApplications)
+{
+    if (!EstUnProgramme(dossierProgramme + kProgrammePrincipal))
+        return Raccourci::ProgrammeAbsent;
+    if (dossierApplications.isEmpty() || !QDir().mkpath(dossierApplications))
+        return Raccourci::EcritureImpossible;
+    const QStringList icones = IconesDuProgramme(dossierProgramme);
+    QSaveFile fichier(QDir(dossierApplications).filePath(kFichierRaccourci));
+    if (!fichier.open(QIODevice::WriteOnly))
+        return Raccourci::EcritureImpossible;
+    const QByteArray texte = TexteRaccourci(dossierProgramme, icones.isEmpty() ? QString() : icones.last()).toUtf8();
+    if (fichier.write(texte) != texte.size() || !fichier.commit())
+        return Raccourci::EcritureImpossible;
+    return Raccourci::Cree;
+}
