@@ -1,10 +1,7 @@
 // Velarcane: the main program.
-#include <QApplication>
+#include "programme.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Velarcane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Didizi Orvelia"));
-    return 0;
+    return Velarcane(argc, argv);
 }

@@ -1,0 +1,18 @@
+// The start-up sequence that the main window's load runs before the window
+// is ever visible.
+#pragma once
+
+#include <QString>
+
+// Trace messages and the section reader's "file missing" message go to
+// message boxes through the program's dialogs.
+void InstalleMessagesDuProgramme();
+
+// The load's start-up steps: command line, DemarrageProgramme, last trace.
+// `titreFenetre` is the main window's caption at that point (the title of
+// the refusal of a second instance). False when the program must end now.
+bool SequenceDeDemarrage(const QString &titreFenetre);
+
+// Administrator test and announcement, single instance, folders, the start
+// card and the splash, the card catalogue. False when the program must end.
+bool DemarrageProgramme(const QString &titreFenetre);

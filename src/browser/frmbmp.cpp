@@ -1,0 +1,137 @@
+#include "frmbmp.h"
+
+#include "etat.h"
+#include "feuilles.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+QPointer<FrmBMP> &Instance()
+{
+    static QPointer<FrmBMP> instance;
+    return instance;
+}
+
+}  // namespace
+
+FrmBMP &FrmBMP::Fenetre()
+{
+    auto &instance = Instance();
+    if (!instance) {
+        instance = new FrmBMP;
+        // The program may end with the window open: it goes with the
+        // application.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, instance.data(), [] { delete Instance().data(); });
+    }
+    return *instance;
+}
+
+FrmBMP *FrmBMP::Existante()
+{
+    return Instance().data();
+}
+
+FrmBMP::FrmBMP()
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                           Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FrmBMP"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const int hauteur = EnPixels(kHauteurTwips);
+    resize(EnPixels(kHauteurTwips * kRapport), hauteur);
+    if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
+        const QRect zone = ecran->geometry();
+        move(zone.x() + EnPixels(EnTwips(zone.width()) - 3800), zone.y() + EnPixels(900));
+    }
+}
+
+FrmBMP::~FrmBMP() = default;
+
+void FrmBMP::AfficheImageAgrandie(const QString &chemin)
+{
+    if (occupe_)
+        return;
+    occupe_ = true;
+    {
+        Sablier sablier;
+        if (!isMinimized()) {
+            // The window's outer size is fixed; the frame the window manager
+            // adds is taken off to get the inner size.
+            const double hauteur = kHauteurTwips;
+            const double largeur = static_cast<float>(hauteur) * kRapport;
+            const QSize cadre = frameGeometry().size() - size();
+            const QSize voulue(EnPixels(largeur) - cadre.width(), EnPixels(hauteur) - cadre.height());
+            if (size() != voulue)
+                resize(voulue.expandedTo(QSize(1, 1)));
+        }
+        if (!chemin.isEmpty()) {
+            image_ = ImageDuFichier(chemin);
+        }
+        update();
+        const bool premiereFois = !isVisible();
+        show();
+        raise();
+        // The window manager frames the window once it is on screen: the
+        // outer size is taken again then.
+        if (premiereFois)
+            PrevoitRetaille();
+    }
+    occupe_ = false;
+    Etat().ImageAgrandieOuverte = true;
+}
+
+void FrmBMP::paintEvent(QPaintEvent *)
+{
+    QPainter peintre(this);
+    if (image_.isNull()) {
+        peintre.fillRect(rect(), palette().window());
+        return;
+    }
+    peintre.drawPixmap(rect(), image_);
+}
+
+void FrmBMP::resizeEvent(QResizeEvent *evenement)
+{
+    QWidget::resizeEvent(evenement);
+    if (!occupe_)
+        PrevoitRetaille();
+}
+
+void FrmBMP::PrevoitRetaille()
+{
+    if (retaillePrevue_)
+        return;
+    // Taking the fixed size back inside the resize would fight the window
+    // manager, which is still dragging the border: it waits for the next turn.
+    retaillePrevue_ = true;
+    QTimer::singleShot(0, this, [this] {
+        retaillePrevue_ = false;
+        AfficheImageAgrandie(Tag(this));
+    });
+}
+
+void FrmBMP::mouseDoubleClickEvent(QMouseEvent *)
+{
+    const auto fenetres = QApplication::topLevelWidgets();
+    for (QWidget *w : fenetres)
+        if (w->objectName() == QLatin1String("TarotCours1") && w->isVisible()) {
+            w->raise();
+            w->activateWindow();
+            return;
+        }
+}
+
+void FrmBMP::closeEvent(QCloseEvent *evenement)
+{
+    Etat().ImageAgrandieOuverte = false;
+    QWidget::closeEvent(evenement);
+}

@@ -1,0 +1,41 @@
+// The enlarged card window: one card picture stretched over a small window
+// of fixed size.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class FrmBMP : public QWidget {
+    Q_OBJECT
+public:
+    // The window, created hidden at its initial place on first use.
+    static FrmBMP &Fenetre();
+    // The window if it exists, else nullptr.
+    static FrmBMP *Existante();
+
+    // Shows the picture file `chemin`. An empty path keeps the picture shown
+    // (the window only takes its size again); a file that cannot be read
+    // leaves the window blank.
+    void AfficheImageAgrandie(const QString &chemin);
+
+    // The picture painted (null when blank).
+    const QPixmap &Image() const { return image_; }
+
+    // Height in twips and width-to-height ratio of the window.
+    static constexpr double kHauteurTwips = 4200;
+    static constexpr float kRapport = 0.4984985f;
+
+protected:
+    void paintEvent(QPaintEvent *evenement) override;
+    void resizeEvent(QResizeEvent *evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent *evenement) override;
+    void closeEvent(QCloseEvent *evenement) override;
+
+private:
+    FrmBMP();
+    ~FrmBMP() override;
+    void PrevoitRetaille();
+    bool occupe_ = false;
+    bool retaillePrevue_ = false;
+    QPixmap image_;
+};

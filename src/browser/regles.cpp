@@ -1,0 +1,47 @@
+#include "regles.h"
+
+#include "nombres.h"
+
+qint16 CarteDuCompteur(qint32 compteurMillisecondes)
+{
+    int reste = compteurMillisecondes % 22;  // -21 to 21: C++ keeps the sign
+    if (reste < 0)
+        reste += 22;
+    return static_cast<qint16>(reste + 1);
+}
+
+qint16 CarteApres(const QString &tag)
+{
+    // A tag holds what SymboliqueCarte wrote; anything else reads as its
+    // leading number, as the program always read numbers from text.
+    const double n = NombreEnTete(tag.trimmed());
+    const double suivante = ArrondiPair(n) + 1;
+    if (suivante >= 23 || suivante < 1)
+        return 1;
+    return static_cast<qint16>(suivante);
+}
+
+bool LecteurPdfAbsent(int reponseSysteme, const QString &cheminLecteur)
+{
+    if (reponseSysteme == 2 || reponseSysteme == 14 || reponseSysteme == 31)
+        return true;
+    return reponseSysteme < 32 && cheminLecteur.isEmpty();
+}
+
+QString MessageLecteurPdfAbsent()
+{
+    return QStringLiteral(
+        "Le logiciel Acrobat Reader permettant de lire les documents PDF ne semble pas installé sur votre "
+        "ordinateur. Vous pouvez le télécharger sur le site https://get.adobe.com/fr/reader/, ou l'installer à "
+        "partir du fichier 'AdbeRdr920_fr_FR.exe' qui se trouve sur le cédérom, dans le répertoire 'Adobe'.");
+}
+
+QString VersionComplete()
+{
+    return QStringLiteral("%1.%2.%3").arg(VELARCANE_VERSION_MAJEURE).arg(VELARCANE_VERSION_MINEURE).arg(VELARCANE_VERSION_REVISION);
+}
+
+QString VersionCourte()
+{
+    return QStringLiteral("%1.%2").arg(VELARCANE_VERSION_MAJEURE).arg(VELARCANE_VERSION_MINEURE);
+}

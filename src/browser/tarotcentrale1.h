@@ -1,0 +1,85 @@
+// The main window: browses the 22 cards and opens every other window.
+#pragma once
+
+#include <QMainWindow>
+
+#include <map>
+
+class BoiteRichTexte;
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class SuiviActivation;
+
+class TarotCentrale1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TarotCentrale1(QWidget *parent = nullptr);
+    ~TarotCentrale1() override;
+
+    // The load: the start-up sequence and the window's last preparations.
+    // False when the program must end now (nothing was shown).
+    bool Charge();
+
+    // Shows one card: picture, title, name and lesson. A number outside
+    // 1..22 becomes 1, in the caller's variable too.
+    void SymboliqueCarte(qint16 &CarteDemarre);
+    // Shows the card after the one shown (1 after 22).
+    void CarteSuivante();
+    void MiseEnPage();
+    // The background's colour step, saved in CENTRFON.FIC.
+    void ChangeCouleurCentrale();
+    void OuvreManuel();
+    void MontreAPropos();
+    // A new course window in place of the one open, if any.
+    void OuvreCours();
+
+    // The menu entries that do something.
+    enum class Commande {
+        Ouvrir, Imprimer, ImprimerTout, Quitter,
+        CroixNouveau, CroixMethode, CroixInterpretations, CroixExercices,
+        AstroNouveau, AstroMethode, AstroInterpretations, AstroExercices,
+        Manuel, APropos,
+    };
+    QAction *Action(Commande c) const;
+
+    QScrollBar *HScroll1;
+    BoiteRichTexte *TxtCentrale;
+    QLabel *LabTitreTexteCarte;
+    QLabel *ImgCentrale;
+    QLabel *LabNomCarte;
+    QMenu *MenuFichier;
+    QMenu *MenuCroix;
+    QMenu *MenuAstro;
+    QMenu *MenuPetitCours;
+    QMenu *MenuAide;
+    QList<QAction *> MenuLecon;  // 0 to 21: cards 1 to 22
+    SuiviActivation *Activation;
+
+Q_SIGNALS:
+    // The window was closed: the program ends.
+    void Fermee();
+
+protected:
+    void showEvent(QShowEvent *evenement) override;
+    void closeEvent(QCloseEvent *evenement) override;
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
+
+private:
+    void CreeMenus();
+    void ConstruitMenuLecons();
+    void DevientActive();
+    void Prepare();
+    void AppliqueCouleur(int indice);
+    bool EcritTexteTemporaire(const QString &fichier, qint16 carte);
+    void NouveauTirage(qint16 nombreDeCartes);
+    void Cours(qint16 nombreDeCartes, qint16 onglet);
+    // After a modal window of the program, the main window takes the focus
+    // back even where no window manager hands it over.
+    void Reprend();
+
+    std::map<Commande, QAction *> actions_;
+    bool occupe_ = false;
+    bool prepare_ = false;
+};

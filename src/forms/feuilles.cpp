@@ -1,0 +1,159 @@
+#include "feuilles.h"
+
+#include "dialogues.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QFileInfo>
+#include <QPixmapCache>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+void CentreFeuille(QWidget *feuille)
+{
+    const QScreen *ecran = feuille ? (feuille->screen() ? feuille->screen() : QGuiApplication::primaryScreen()) : nullptr;
+    if (!feuille || !ecran) {
+        dialogues().Message(QStringLiteral("Erreur Routine CentreFeuille du Tarot"), Boutons::Ok, Icone::Critique);
+        return;
+    }
+    // The whole window, frame included, as the screen sees it.
+    const QRect zone = ecran->geometry();
+    const QSize taille = feuille->frameGeometry().size();
+    feuille->move(zone.x() + zone.width() / 2 - taille.width() / 2, zone.y() + zone.height() / 2 - taille.height() / 2);
+}
+
+QPixmap ImageDuFichier(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    if (chemin.isEmpty() || !info.isFile())
+        return {};
+    // The date and size in the key: a file replaced on disk is read again.
+    const QString cle = QStringLiteral("velarcane:") + info.absoluteFilePath() + QLatin1Char('|') +
+                        QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
+                        QString::number(info.size());
+    // Room for the 22 card pictures and more: a cache smaller than the deck
+    // would drop each picture just before it is needed again.
+    static const bool place = [] {
+        QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 64 * 1024));
+        return true;
+    }();
+    Q_UNUSED(place);
+    QPixmap image;
+    if (QPixmapCache::find(cle, &image))
+        return image;
+    if (!image.load(chemin))
+        return {};
+    QPixmapCache::insert(cle, image);
+    return image;
+}
+
+Sablier::Sablier()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Sablier::~Sablier()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
+QString Tag(const QObject *controle)
+{
+    return controle ? controle->property("Tag").toString() : QString();
+}
+
+void DefinitTag(QObject *controle, const QString &texte)
+{
+    if (controle)
+        controle->setProperty("Tag", texte);
+}
+
+namespace {
+
+class FiltreDoubleClic : public QObject {
+public:
+    FiltreDoubleClic(QObject *parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *evenement) override
+    {
+        if (evenement->type() != QEvent::MouseButtonDblClick)
+            return false;
+        action_();
+        return true;
+    }
+
+private:
+    std::function<void()> action_;
+};
+
+// The widget of a top-level window, if it has one.
+QWidget *WidgetDe(QWindow *fenetre)
+{
+    const auto fenetres = QApplication::topLevelWidgets();
+    for (QWidget *w : fenetres)
+        if (w->windowHandle() == fenetre)
+            return w;
+    return nullptr;
+}
+
+// Windows of the program whose coming and going makes another one active:
+// its own windows, not the message boxes and standard dialogs that stand in
+// for the system's, nor menus and tool tips.
+bool EstFenetreDuProgramme(QWindow *fenetre)
+{
+    const Qt::WindowType type = fenetre->type();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen)
+        return false;
+    const QWidget *w = WidgetDe(fenetre);
+    if (!w)
+        return false;
+    for (const char *classe : {"QMessageBox", "QInputDialog", "QFileDialog", "QAbstractPrintDialog",
+                               "QPageSetupDialog", "QColorDialog", "QFontDialog", "QProgressDialog"})
+        if (w->inherits(classe))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void SurDoubleClic(QWidget *cible, std::function<void()> action)
+{
+    if (cible)
+        cible->installEventFilter(new FiltreDoubleClic(cible, std::move(action)));
+}
+
+SuiviActivation::SuiviActivation(QWidget *fenetre) : QObject(fenetre), fenetre_(fenetre)
+{
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &SuiviActivation::FenetreActiveChangee);
+}
+
+void SuiviActivation::FenetreActiveChangee(QWindow *fenetre)
+{
+    QWindow *avant = derniere_;
+    derniere_ = fenetre;
+    if (!fenetre_)
+        return;
+    QWindow *moi = fenetre_->windowHandle();
+    if (!fenetre) {
+        // The program lost the focus. If the window that had it is still on
+        // screen, another application took it; a window that was closed
+        // hands the focus on within the program.
+        if (avant && avant->isVisible())
+            depuisLeProgramme_ = false;
+        return;
+    }
+    if (fenetre == moi) {
+        const bool compte = depuisLeProgramme_ && avant != moi;
+        depuisLeProgramme_ = false;
+        if (compte)
+            Q_EMIT ActiveDepuisLeProgramme();
+        return;
+    }
+    if (EstFenetreDuProgramme(fenetre))
+        depuisLeProgramme_ = true;
+}

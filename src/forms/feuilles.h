@@ -1,0 +1,65 @@
+// Small window parts that every window of the program shares.
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+class QWindow;
+
+// Centres a window on its screen; "Erreur Routine CentreFeuille du Tarot"
+// when there is no window or no screen to centre it on.
+void CentreFeuille(QWidget *feuille);
+
+// The picture of a file, or a null picture when the file is missing or is not
+// a picture. Pictures read once are kept while their file stays the same.
+QPixmap ImageDuFichier(const QString &chemin);
+
+// The hourglass pointer for the life of the object.
+class Sablier {
+public:
+    Sablier();
+    ~Sablier();
+    Sablier(const Sablier &) = delete;
+    Sablier &operator=(const Sablier &) = delete;
+};
+
+// The free text a control carries for the others (a picture path, a card
+// number), as a property named "Tag".
+QString Tag(const QObject *controle);
+void DefinitTag(QObject *controle, const QString &texte);
+
+// Calls `action` on a double-click of `cible` (for a scroll area, give its
+// viewport). The double-click goes no further.
+void SurDoubleClic(QWidget *cible, std::function<void()> action);
+
+// Tells when a window becomes the active window of the program coming from
+// another window of the program. Coming back from another application does
+// not count, nor does closing a message box or a standard dialog, nor a
+// menu or a tool tip.
+class SuiviActivation : public QObject {
+    Q_OBJECT
+public:
+    explicit SuiviActivation(QWidget *fenetre);
+
+    // Forgets where the focus came from: the next activation counts only
+    // if it comes from another window of the program after this call.
+    void Oublie() { depuisLeProgramme_ = false; }
+
+public Q_SLOTS:
+    // Connected to the application's focus-window change; tests call it to
+    // play another application taking the focus (nullptr).
+    void FenetreActiveChangee(QWindow *fenetre);
+
+Q_SIGNALS:
+    void ActiveDepuisLeProgramme();
+
+private:
+    QPointer<QWidget> fenetre_;
+    QPointer<QWindow> derniere_;
+    bool depuisLeProgramme_ = false;
+};

@@ -1,0 +1,130 @@
+// The browser's rules without a window: layout arithmetic, start card,
+// next card, screen class, PDF reader message, twips.
+#include "miseenpage.h"
+#include "regles.h"
+#include "twips.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+TEST(CarteDuCompteur, TouteValeurDonneUneCarte)
+{
+    struct Cas {
+        qint64 compteur;
+        qint16 carte;
+    };
+    // 2^31 + 5 ms read as a signed 32-bit count is -2147483643 ≡ 3 (mod 22).
+    const Cas cas[] = {{0, 1},  {21, 22}, {22, 1},  {-1, 22}, {-22, 1}, {(qint64(1) << 31) + 5, 4},
+                       {std::numeric_limits<qint32>::min(), 21}, {std::numeric_limits<qint32>::max(), 2}};
+    for (const Cas &c : cas)
+        EXPECT_EQ(CarteDuCompteur(static_cast<qint32>(static_cast<quint32>(c.compteur))), c.carte) << c.compteur;
+}
+
+TEST(CarteApres, SuitEtRevientAUn)
+{
+    const std::pair<const char *, qint16> cas[] = {
+        {"", 1}, {"1", 2}, {"7", 8}, {"21", 22}, {"22", 1}, {"30", 1}, {"-5", 1}, {"abc", 1}, {" 4 ", 5}};
+    for (const auto &[tag, carte] : cas)
+        EXPECT_EQ(CarteApres(QString::fromLatin1(tag)), carte) << tag;
+}
+
+TEST(ClasseEcran, SeuilsEnTwips)
+{
+    const std::pair<double, int> cas[] = {{0, 0},     {8499, 0},  {8500, 1},  {10999, 1},
+                                          {11000, 2}, {14999, 2}, {15000, 3}, {24000, 3}};
+    for (const auto &[largeur, classe] : cas)
+        EXPECT_EQ(ClasseEcranPour(largeur), classe) << largeur;
+}
+
+TEST(LecteurPdf, MessageSelonLaReponseDuSysteme)
+{
+    struct Cas {
+        int reponse;
+        const char *chemin;
+        bool message;
+    };
+    const Cas cas[] = {{2, "/usr/bin/xdg-open", true}, {14, "/usr/bin/xdg-open", true}, {31, "x", true},
+                       {5, "", true},  {5, "/usr/bin/xdg-open", false}, {32, "", false},
+                       {33, "", false}, {42, "/x", false}};
+    for (const Cas &c : cas)
+        EXPECT_EQ(LecteurPdfAbsent(c.reponse, QString::fromLatin1(c.chemin)), c.message) << c.reponse << c.chemin;
+    EXPECT_TRUE(MessageLecteurPdfAbsent().contains(QStringLiteral("https://get.adobe.com/fr/reader/")));
+}
+
+TEST(Version, CommeLaMontrentLesFenetres)
+{
+    EXPECT_EQ(VersionComplete(), QStringLiteral("2.5.0"));
+    EXPECT_EQ(VersionCourte(), QStringLiteral("2.5"));
+}
+
+TEST(Twips, QuinzeParPixelA96PointsParPouce)
+{
+    EXPECT_EQ(EnPixels(300, 15), 20);
+    EXPECT_EQ(EnPixels(4200, 15), 280);
+    EXPECT_EQ(EnPixels(22.5, 15), 2);  // 1.5 goes to the even 2
+    EXPECT_EQ(EnPixels(37.5, 15), 2);  // 2.5 goes to the even 2
+    EXPECT_EQ(EnPixels(1440, 10), 144);
+    EXPECT_DOUBLE_EQ(EnTwips(20, 15), 300);
+}
+
+namespace {
+
+MesuresCentrale Mesures(double largeur, double hauteur)
+{
+    MesuresCentrale m;
+    m.largeurInterieure = largeur;
+    m.hauteurInterieure = hauteur;
+    m.largeurExterieure = largeur + 120;
+    m.largeurImage = 2055;
+    m.hauteurImage = 4455;
+    m.hauteurTitre = 375;
+    m.hauteurNom = 300;
+    return m;
+}
+
+}  // namespace
+
+TEST(MiseEnPage, FenetreDeConception)
+{
+    // Inner 10980 x 7320: u = 274.5 -> 274 (half to even), m = 411.
+    const MiseEnPageCentrale p = CalculeMiseEnPage(Mesures(10980, 7320));
+    EXPECT_DOUBLE_EQ(p.image.haut, 1432);  // (7320 - 4455) / 2 = 1432.5, half twip dropped
+    EXPECT_DOUBLE_EQ(p.image.gauche, 10980 - 411 - 2055);
+    EXPECT_DOUBLE_EQ(p.texte.haut, 3 * 274);
+    EXPECT_DOUBLE_EQ(p.texte.gauche, 411);
+    EXPECT_EQ(p.texte.hauteur, 7320 - 822 - 274);
+    EXPECT_EQ(p.texte.largeur, 8514 - 274 - 411);
+    EXPECT_DOUBLE_EQ(p.titre.haut, 822 - 375);
+    EXPECT_DOUBLE_EQ(p.titre.gauche, 411);
+    EXPECT_EQ(p.titre.largeur, 11100 - 822);
+    EXPECT_DOUBLE_EQ(p.nom.haut, 1432 - 300);
+    EXPECT_DOUBLE_EQ(p.nom.gauche, 8514);
+    EXPECT_EQ(p.nom.largeur, 2055);
+    EXPECT_DOUBLE_EQ(p.defilement.haut, 1432 + 4455);
+    EXPECT_DOUBLE_EQ(p.defilement.gauche, 8514);
+    EXPECT_EQ(p.defilement.largeur, 2055);
+}
+
+TEST(MiseEnPage, DemiTwipEnleveVersZeroQuandLImageDepasse)
+{
+    // Picture taller than the window: the top goes negative, truncated
+    // towards zero like an integer division.
+    MesuresCentrale m = Mesures(10980, 4000);
+    m.hauteurImage = 4455;  // 4000 - 4455 = -455, halved: -227.5 -> -227
+    EXPECT_DOUBLE_EQ(CalculeMiseEnPage(m).image.haut, -227);
+}
+
+TEST(MiseEnPage, FenetreTropPetiteGardeLesTaillesPrecedentes)
+{
+    // 2000 x 150 twips: u = 50. The picture alone is wider and the text top
+    // (150) leaves no height: the text box keeps its size, every placement
+    // still happens.
+    const MiseEnPageCentrale p = CalculeMiseEnPage(Mesures(2000, 150));
+    EXPECT_FALSE(p.texte.largeur.has_value());
+    EXPECT_FALSE(p.texte.hauteur.has_value());
+    EXPECT_DOUBLE_EQ(p.texte.haut, 150);
+    EXPECT_DOUBLE_EQ(p.image.gauche, 2000 - 75 - 2055);
+    EXPECT_EQ(p.titre.largeur, 2120 - 150);
+    EXPECT_EQ(p.defilement.largeur, 2055);
+}
