@@ -1,0 +1,125 @@
+#include "impressionpetitcours.h"
+
+#include "dossiers.h"
+#include "etat.h"
+#include "feuilles.h"
+#include "frmbmp.h"
+#include "boiterichtexte.h"
+#include "impression.h"
+#include "tarotcentrale1.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+QString CheminAgrandie()
+{
+    const FrmBMP *f = FrmBMP::Existante();
+    return f ? Tag(f) : QString();
+}
+
+void DefinitCheminAgrandie(const QString &chemin)
+{
+    if (FrmBMP *f = FrmBMP::Existante())
+        DefinitTag(f, chemin);
+}
+
+// The enlarged window's picture stays out of the print for the life of the
+// object, and comes back afterwards whatever happened.
+class ImageAgrandieMiseDeCote {
+public:
+    ImageAgrandieMiseDeCote() : chemin_(CheminAgrandie()) { DefinitCheminAgrandie({}); }
+    ~ImageAgrandieMiseDeCote() { DefinitCheminAgrandie(chemin_); }
+    ImageAgrandieMiseDeCote(const ImageAgrandieMiseDeCote &) = delete;
+    ImageAgrandieMiseDeCote &operator=(const ImageAgrandieMiseDeCote &) = delete;
+
+private:
+    QString chemin_;
+};
+
+class ImagesFenetreCentrale : public ImagesImpression {
+public:
+    explicit ImagesFenetreCentrale(TarotCentrale1 &f) : fenetre_(f) {}
+    QString CheminImageAgrandie() const override { return CheminAgrandie(); }
+    QString CheminImageCentrale() const override { return Tag(fenetre_.ImgCentrale); }
+    void ChargeImageCentrale(const QString &chemin) override
+    {
+        if (chemin.isEmpty() || !QFileInfo::exists(chemin))
+            return;
+        const QPixmap image(chemin);
+        if (!image.isNull()) {
+            fenetre_.ImgCentrale->setPixmap(image);
+            fenetre_.ImgCentrale->resize(image.size());
+        }
+    }
+    QImage ImageCentrale() const override { return fenetre_.ImgCentrale->pixmap().toImage(); }
+
+private:
+    TarotCentrale1 &fenetre_;
+};
+
+void Imprime(qint16 &page, TarotCentrale1 &f, const QString &titre, bool avecImage)
+{
+    ImprimeRTF(page, *f.TxtCentrale, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, titre, true, avecImage);
+}
+
+}  // namespace
+
+void BrancheImagesImpression(TarotCentrale1 &fenetre)
+{
+    static std::unique_ptr<ImagesFenetreCentrale> images;
+    images = std::make_unique<ImagesFenetreCentrale>(fenetre);
+    DefinitImagesImpression(images.get());
+}
+
+void ImprimeLeconAffichee(TarotCentrale1 &f)
+{
+    const ImageAgrandieMiseDeCote miseDeCote;
+    ChoisitImprimante();
+    if (Etat().ImpressionAnnulee)
+        return;
+    {
+        const Sablier sablier;
+        VaDansDossierDocuments();
+        qint16 page = 0;
+        Imprime(page, f, f.LabTitreTexteCarte->text(), true);
+        TermineImpression();
+        EtablitDossierProgramme();
+    }
+}
+
+void ImprimePetitCours(TarotCentrale1 &f)
+{
+    const Sablier sablier;
+    const ImageAgrandieMiseDeCote miseDeCote;
+    const QString carteAffichee = Tag(f.TxtCentrale);
+    auto &e = Etat();
+    e.ImpressionAnnulee = false;
+    ChoisitImprimante();
+    if (!e.ImpressionAnnulee) {
+        e.ModeTexte = 2;
+        qint16 carte = 1;
+        f.SymboliqueCarte(carte);
+        VaDansDossierDocuments();
+        qint16 page = 0;
+        Imprime(page, f, QStringLiteral("SOLVANE - ") + f.windowTitle(), false);
+        e.ModeTexte = 0;
+        for (qint16 n = 1; n <= 22 && !e.ImpressionAnnulee; ++n) {
+            // A new page before each lesson rather than after it: the
+            // document ends on the last lesson, not on a blank page.
+            NouvellePageImpression();
+            carte = n;
+            f.SymboliqueCarte(carte);
+            DefinitCheminAgrandie({});
+            Imprime(page, f, f.LabTitreTexteCarte->text(), true);
+        }
+        TermineImpression();
+        EtablitDossierProgramme();
+    }
+    e.ModeTexte = 1;
+    DefinitTag(f.TxtCentrale, carteAffichee);
+    qint16 retour = static_cast<qint16>(carteAffichee.toInt());
+    f.SymboliqueCarte(retour);
+}
