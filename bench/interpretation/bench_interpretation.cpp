@@ -1,0 +1,107 @@
+// The interpretation of a full cross (all three themes, 49 sections) on the
+// real texts of the program folder, from the list of sections to the box
+// laid out at the width of a maximised window; and its two halves.
+//   build/bench/interpretation/bench_interpretation --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
+#include "boiterichtexte.h"
+#include "constructeur.h"
+#include "etat.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+void PrepareTirage()
+{
+    auto &t = TirageCourant();
+    t.NombreDeCartes = 4;
+    t.Cases = {3, 8, 15, 21, 11};
+    t.Theme.clear();
+}
+
+// Lays the whole document out, as showing or printing the box would.
+double MetEnPage(BoiteRichTexte &boite)
+{
+    return boite.document()->documentLayout()->documentSize().height();
+}
+
+BoiteRichTexte &Boite()
+{
+    static BoiteRichTexte *boite = [] {
+        auto *b = new BoiteRichTexte;
+        b->resize(1600, 950);
+        b->show();
+        QCoreApplication::processEvents();
+        return b;
+    }();
+    return *boite;
+}
+
+void InterpretationComplete(benchmark::State &state)
+{
+    PrepareTirage();
+    BoiteRichTexte &boite = Boite();
+    for (auto _ : state) {
+        ConstruitInterpretation(boite);
+        benchmark::DoNotOptimize(MetEnPage(boite));
+    }
+    state.counters["caracteres"] = boite.LongueurTexte();
+}
+
+void ListeEtEcriture(benchmark::State &state)
+{
+    PrepareTirage();
+    for (auto _ : state) {
+        VideListeSections();
+        ListeSectionsDuTirage();
+        benchmark::DoNotOptimize(EcritInterpretation());
+    }
+    state.counters["sections"] = NombreSections();
+    VideListeSections();
+}
+
+void ChargementEtMiseEnPage(benchmark::State &state)
+{
+    PrepareTirage();
+    VideListeSections();
+    ListeSectionsDuTirage();
+    const QString fichier = EcritInterpretation();
+    VideListeSections();
+    BoiteRichTexte &boite = Boite();
+    for (auto _ : state) {
+        boite.ChargeFichier(fichier);
+        benchmark::DoNotOptimize(MetEnPage(boite));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(InterpretationComplete)->Unit(benchmark::kMillisecond);
+BENCHMARK(ListeEtEcriture)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChargementEtMiseEnPage)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir documents;
+    auto &e = Etat();
+    const QString programme = qEnvironmentVariable("VELARCANE_DOSSIER_PROGRAMME", QStringLiteral(VELARCANE_DOSSIER_PROGRAMME));
+    e.DossierProgramme = programme + QLatin1Char('/');
+    e.DossierDocuments = documents.path() + QLatin1Char('/');
+    e.DossierTravail = e.DossierDocuments;
+    if (!QFile::exists(e.DossierProgramme + QStringLiteral("Tar04Txt.Rtf"))) {
+        std::fprintf(stderr, "No Tar04Txt.Rtf in %s: build the texts first.\n", qPrintable(programme));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

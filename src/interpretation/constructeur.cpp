@@ -1,0 +1,127 @@
+#include "constructeur.h"
+
+#include "boiterichtexte.h"
+#include "dialogues.h"
+#include "etat.h"
+#include "feuilles.h"
+#include "lecteursection.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTextCursor>
+#include <QWidget>
+
+namespace {
+
+std::vector<EntreeSection> &liste()
+{
+    static std::vector<EntreeSection> l;
+    return l;
+}
+
+const QString kNomInterpretation = QStringLiteral("Interpretation.RTF");
+
+bool OuvreEnEcriture(QFile &f, const QString &dossier)
+{
+    // An empty folder would put the file wherever the process stands.
+    if (dossier.isEmpty())
+        return false;
+    f.setFileName(dossier + kNomInterpretation);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+}  // namespace
+
+const std::vector<EntreeSection> &ListeSections()
+{
+    return liste();
+}
+
+int NombreSections()
+{
+    return static_cast<int>(liste().size());
+}
+
+void VideListeSections()
+{
+    liste().clear();
+}
+
+void AjouteSection(const std::string &Cle, const std::string &Fichier)
+{
+    if (NombreSections() >= kSectionsMax)
+        return;
+    liste().push_back({Fichier, Cle});
+}
+
+void ListeSectionsDuTirage(const QString &titre)
+{
+    const Tirage &t = TirageCourant();
+    std::vector<int> casesVides;
+    std::vector<EntreeSection> entrees;
+    if (t.NombreDeCartes == 4) {
+        std::array<int, 5> cases{};
+        for (std::size_t k = 0; k < cases.size(); ++k)
+            cases[k] = t.Cases[k];
+        entrees = ClesInterpretationCroix(cases, t.Theme.toStdString(), &casesVides);
+    } else {
+        std::array<int, 12> cases{};
+        for (std::size_t k = 0; k < cases.size(); ++k)
+            cases[k] = t.Cases[k];
+        entrees = ClesInterpretationRoue(cases, &casesVides);
+    }
+    for (const int position : casesVides)
+        dialogues().Message(QStringLiteral("Problème de non attribution de la Carte n° ") + QString::number(position),
+                            Boutons::Ok, Icone::Aucune, titre);
+    for (const auto &e : entrees)
+        AjouteSection(e.cle, e.fichier);
+}
+
+QString EcritInterpretation()
+{
+    const auto &e = Etat();
+    QFile f;
+    if (!OuvreEnEcriture(f, e.DossierDocuments) && !OuvreEnEcriture(f, e.DossierTravail))
+        return {};
+    const auto &l = liste();
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        const QString fichier = QString::fromStdString(l[i].fichier);
+        if (QString::fromStdString(l[i].cle).trimmed().isEmpty()) {
+            dialogues().Message(QStringLiteral("Problème ") + fichier + QStringLiteral(", absence de la clef."));
+            continue;
+        }
+        const std::string texte = LitSection(QFile::encodeName(e.DossierProgramme + fichier).toStdString(), l[i].cle,
+                                             i == 0, i + 1 == l.size());
+        f.write(texte.data(), static_cast<qint64>(texte.size()));
+        f.write("\r\n", 2);
+    }
+    f.close();
+    return QFileInfo(f).absoluteFilePath();
+}
+
+void ConstruitInterpretation(BoiteRichTexte &RTBInterprete)
+{
+    if (TirageCourant().NombreDeCartes == 0)
+        return;
+    VideListeSections();
+    // The messages about empty slots come before the hourglass, so that
+    // their boxes show the normal pointer.
+    const QWidget *proprietaire = &RTBInterprete;
+    while (proprietaire->parentWidget())
+        proprietaire = proprietaire->parentWidget();
+    // Without owners that is the interpretation window, whose caption is
+    // empty: the program's title then.
+    ListeSectionsDuTirage(proprietaire->windowTitle());
+    {
+        Sablier sablier;
+        const QString chemin = EcritInterpretation();
+        // A file that cannot be read leaves an empty box, never the text of
+        // an earlier spread.
+        if (chemin.isEmpty() || !RTBInterprete.ChargeFichier(chemin))
+            RTBInterprete.clear();
+        // The reading starts at the top, whatever the loading left the
+        // cursor on.
+        RTBInterprete.moveCursor(QTextCursor::Start);
+    }
+    VideListeSections();
+}

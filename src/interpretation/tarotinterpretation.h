@@ -1,0 +1,42 @@
+// The interpretation window: shows the interpretation of the current spread,
+// prints it and hands it to the word processors.
+#pragma once
+
+#include "traitementtexte.h"
+
+#include <QDialog>
+
+class BoiteRichTexte;
+class QToolButton;
+
+class TarotInterpretation : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Builds the interpretation of TirageCourant() (the spread window has set
+    // its Theme); every new window builds it anew.
+    explicit TarotInterpretation(QWidget *parent = nullptr);
+    ~TarotInterpretation() override;
+
+protected:
+    void showEvent(QShowEvent *evenement) override;
+    void resizeEvent(QResizeEvent *evenement) override;
+
+private:
+    void Disposition();
+    void BImprimerClick();
+    void Exporte(const QString &Logiciel);
+    QString EnregistreTexteExporte() const;
+
+    QToolButton *BExportWordpad = nullptr;
+    QToolButton *BExportWord = nullptr;
+    QToolButton *BImprimer = nullptr;
+    QToolButton *BQuitter = nullptr;
+    BoiteRichTexte *RTBInterprete = nullptr;
+    TraitementTexte traitement_;
+};
+
+// Opens the interpretation window modally over `parent` and destroys it when
+// it closes.
+void MontreInterpretation(QWidget *parent);

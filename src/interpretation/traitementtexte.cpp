@@ -1,0 +1,177 @@
+#include "traitementtexte.h"
+
+#include "dialogues.h"
+#include "dossiers.h"
+#include "etat.h"
+#include "feuilles.h"
+#include "plateforme.h"
+#include "windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString kGuillemet = QStringLiteral("\"");
+
+QString SansEspacesAutour(QString texte)
+{
+    qsizetype debut = 0;
+    qsizetype fin = texte.size();
+    while (debut < fin && texte[debut] == QLatin1Char(' '))
+        ++debut;
+    while (fin > debut && texte[fin - 1] == QLatin1Char(' '))
+        --fin;
+    return texte.mid(debut, fin - debut);
+}
+
+// An error of the path-file step, as the user is told about it.
+struct ErreurFichier {
+    int numero;
+    QString description;
+};
+
+ErreurFichier ErreurDe(const QString &fichier)
+{
+    if (!QFileInfo(QFileInfo(fichier).absolutePath()).isDir() || Etat().DossierDocuments.isEmpty())
+        return {76, QStringLiteral("Chemin d'accès introuvable")};
+    return {75, QStringLiteral("Erreur d'accès au chemin/fichier")};
+}
+
+}  // namespace
+
+bool EstWord(const QString &Logiciel)
+{
+    return Logiciel.toUpper() == QLatin1String("WINWORD");
+}
+
+QString FichierCheminLogiciel(const QString &Logiciel)
+{
+    return Etat().DossierDocuments + (EstWord(Logiciel) ? QStringLiteral("WINWORD") : QStringLiteral("WORDPAD")) +
+           QStringLiteral(".FIC");
+}
+
+QString LitFichierChemin(const QString &fichier)
+{
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray octets = f.read(kTailleFichierChemin);
+    // No path holds a NUL; a file cut short by hand must not smuggle one in.
+    if (const auto nul = octets.indexOf('\0'); nul >= 0)
+        octets.truncate(nul);
+    const std::string texte = cp1252::VersUtf8(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
+    return SansEspacesAutour(QString::fromStdString(texte));
+}
+
+QString EntreGuillemets(const QString &texte)
+{
+    if (texte.contains(QLatin1Char(' ')) && !texte.startsWith(kGuillemet))
+        return kGuillemet + texte + kGuillemet;
+    return texte;
+}
+
+void TraitementTexte::LanceTraitementTexte(const QString &FichierTexte, const QString &Logiciel)
+{
+    Sablier sablier;
+    bool erreur = false;
+    auto demarre = [&erreur](const QString &programme, const QString &fichier) {
+        if (!plateforme().LanceProgramme(programme + QLatin1Char(' ') + fichier))
+            erreur = true;
+    };
+    // The path remembered in the program's path file, when it still names a file.
+    auto depuisFichierChemin = [&](const QString &fichier) {
+        const QString chemin = FichierCheminLogiciel(Logiciel);
+        if (CompteFichiers(chemin) != 1) {
+            TraitementTexteTrouve = false;
+            return;
+        }
+        const QString lu = LitFichierChemin(chemin);
+        if (CompteFichiers(lu) != 1) {
+            TraitementTexteTrouve = false;
+            return;
+        }
+        demarre(lu, fichier);
+    };
+
+    const auto &e = Etat();
+    const QString F = EntreGuillemets(FichierTexte.trimmed());
+    if (EstWord(Logiciel)) {
+        // Word has no fixed locations: with no usable path of its own, the
+        // text goes to WordPad's registered program.
+        if (CompteFichiers(e.CheminWord.trimmed()) == 1)
+            demarre(e.CheminWord, F);
+        else if (CompteFichiers(e.CheminWordPad.trimmed()) == 1)
+            demarre(e.CheminWordPad, F);
+        else
+            depuisFichierChemin(F);
+        return;
+    }
+
+    if (CompteFichiers(e.CheminWordPad.trimmed()) == 1)
+        demarre(EntreGuillemets(e.CheminWordPad), F);
+    else
+        depuisFichierChemin(F);
+    if (erreur)
+        for (const char *secours : kSecoursWordPad)
+            if (plateforme().LanceProgramme(QLatin1String(secours) + QLatin1Char(' ') + F))
+                break;
+}
+
+void TraitementTexte::RechecheAccesTraitementTexte(const QString &Logiciel)
+{
+    const bool word = EstWord(Logiciel);
+    // The Linux programs have no ".exe": the dialog proposes the usual one in
+    // the programs folder and shows every file.
+    const QString propose = QStringLiteral("/usr/bin/") + (word ? QStringLiteral("lowriter") : QStringLiteral("abiword"));
+    const QString choisi =
+        dialogues().FichierAOuvrir(QString(), propose, QStringLiteral("Fichier Exécutable (*)"));
+    if (choisi.isEmpty())
+        return;  // cancelled: no message
+    const QString E = choisi.trimmed();
+    if (CompteFichiers(E) != 1) {
+        TraitementTexteTrouve = false;
+        return;
+    }
+
+    const QString fichier = FichierCheminLogiciel(Logiciel);
+    std::string octets = cp1252::DepuisUtf8(E.toStdString());
+    octets.resize(kTailleFichierChemin, ' ');
+    QFile f(fichier);
+    const bool ecrit = !Etat().DossierDocuments.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                       f.write(octets.data(), kTailleFichierChemin) == kTailleFichierChemin && f.flush();
+    f.close();
+    if (!ecrit) {
+        const ErreurFichier erreur = ErreurDe(fichier);
+        dialogues().Message(erreur.description + QStringLiteral("\nCode Erreur = ") + QString::number(erreur.numero),
+                            Boutons::Ok, Icone::Aucune, QStringLiteral("Opération Chemin d'Accés Annulée"));
+        return;
+    }
+
+    const QString lu = LitFichierChemin(fichier);
+    if (CompteFichiers(lu) != 1) {
+        TraitementTexteTrouve = false;
+        QFile::remove(fichier);
+        return;
+    }
+    if (word)
+        Etat().CheminWord = lu;
+    else
+        Etat().CheminWordPad = lu;
+}
+
+void TraitementTexte::Exporte(const QString &fichier, const QString &Logiciel)
+{
+    TraitementTexteTrouve = true;
+    LanceTraitementTexte(fichier, Logiciel);
+    if (!TraitementTexteTrouve) {
+        TraitementTexteTrouve = true;
+        RechecheAccesTraitementTexte(Logiciel);
+        LanceTraitementTexte(fichier, Logiciel);
+        if (!TraitementTexteTrouve)
+            dialogues().Message(EstWord(Logiciel) ? QStringLiteral("Le Chemin d'Accès à Word est introuvable")
+                                                  : QStringLiteral("Le Chemin d'Accès à WordPad est introuvable"),
+                                Boutons::Ok, Icone::Aucune, QStringLiteral("Opération annulée"));
+    }
+    TraitementTexteTrouve = false;
+}

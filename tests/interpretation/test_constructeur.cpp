@@ -1,0 +1,205 @@
+#include "environnement.h"
+
+#include "boiterichtexte.h"
+#include "constructeur.h"
+
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace {
+
+// The keys of the sections written, in order, read back from their "S[key]".
+QStringList SectionsEcrites(const QByteArray &rtf)
+{
+    QStringList r;
+    auto it = QRegularExpression(QStringLiteral("S\\[([^\\]]*)\\]")).globalMatch(QString::fromLatin1(rtf));
+    while (it.hasNext())
+        r << it.next().captured(1);
+    return r;
+}
+
+class Constructeur : public EnvironnementInterpretation {
+protected:
+    void SetUp() override
+    {
+        EnvironnementInterpretation::SetUp();
+        EcritTextesFactices();
+    }
+
+    void Croix(std::array<qint16, 5> cases, const QString &theme)
+    {
+        auto &t = TirageCourant();
+        t.NombreDeCartes = 4;
+        std::copy(cases.begin(), cases.end(), t.Cases.begin());
+        t.Theme = theme;
+    }
+
+    void Roue(std::array<qint16, 12> cases, const QString &theme = {})
+    {
+        auto &t = TirageCourant();
+        t.NombreDeCartes = 12;
+        t.Cases = cases;
+        t.Theme = theme;
+    }
+
+    QString Sortie() const { return documents + QStringLiteral("Interpretation.RTF"); }
+};
+
+TEST_F(Constructeur, OneThemeWritesSeventeenSectionsBetweenHeaderAndClosing)
+{
+    Croix({1, 2, 3, 4, 10}, QStringLiteral("TRA"));
+    BoiteRichTexte boite;
+    ConstruitInterpretation(boite);
+
+    const QByteArray rtf = Lit(Sortie());
+    EXPECT_EQ(SectionsEcrites(rtf),
+              QStringList({"00XXX00", "00TRA00", "TIR4 01 INTRO", "LAM 01 INTRO", "01TRA-1", "TIR4 02 INTRO",
+                           "LAM 02 INTRO", "02TRA-2", "TIR4 03 INTRO", "LAM 03 INTRO", "03TRA-3", "TIR4 04 INTRO",
+                           "LAM 04 INTRO", "04TRA-4", "TIR4 05 INTRO", "LAM 10 INTRO", "10TRA-4"}));
+    // The header once, before the first section; the closing once, after the
+    // synthesis card's text; every piece followed by CR LF.
+    EXPECT_TRUE(rtf.startsWith(QByteArray(EnteteFactice() + "S[00XXX00]")));
+    EXPECT_EQ(rtf.count("{\\rtf"), 1);
+    EXPECT_TRUE(rtf.endsWith("S[10TRA-4]\\par\\pard\\lang1033\\f1\\par}\r\n"));
+    EXPECT_EQ(rtf.count("\\pard\\lang1033\\f1\\par}"), 1);
+    EXPECT_EQ(rtf.count("\r\n"), 17 + 2);  // the header's own two lines
+
+    EXPECT_TRUE(boite.toPlainText().contains(QStringLiteral("S[LAM 10 INTRO]")));
+    EXPECT_TRUE(script->messages.empty());
+    EXPECT_EQ(NombreSections(), 0);  // emptied after the build
+}
+
+TEST_F(Constructeur, EntryCountsForEachKindOfSpread)
+{
+    struct Cas {
+        const char *nom;
+        qint16 nombreDeCartes;
+        QString theme;
+        int entrees;
+        QStringList reperes;  // (index, key) checked as "index:key"
+    };
+    const std::vector<Cas> cas = {
+        {"all three themes", 4, QString(), 49, {"1:00SEN00", "10:22SEN-3", "17:00TRA00", "33:00FIN00", "48:07FIN-4"}},
+        {"card 22 in position 3", 4, QStringLiteral("SEN"), 17, {"8:TIR4 03 INTRO", "9:LAM 22 INTRO", "10:22SEN-3"}},
+        {"wheel, theme ignored", 12, QStringLiteral("SEN"), 37, {"1:MAIS 01 INTRO", "3:07XXX01", "36:12XXX12"}},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.nombreDeCartes == 4)
+            Croix({1, 2, 22, 4, 7}, c.theme);
+        else
+            Roue({7, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12}, c.theme);
+        VideListeSections();
+        ListeSectionsDuTirage();
+        EXPECT_EQ(NombreSections(), c.entrees);
+        const QString chemin = EcritInterpretation();
+        EXPECT_EQ(chemin, Sortie());
+        const QStringList ecrites = SectionsEcrites(Lit(chemin));
+        ASSERT_EQ(ecrites.size(), c.entrees);
+        for (const QString &repere : c.reperes) {
+            const int index = repere.section(QLatin1Char(':'), 0, 0).toInt();
+            EXPECT_EQ(ecrites[index], repere.section(QLatin1Char(':'), 1)) << index;
+        }
+        for (const auto &e : ListeSections())
+            EXPECT_EQ(e.fichier, c.nombreDeCartes == 4 ? "Tar04Txt.Rtf" : "Tar12Txt.Rtf");
+    }
+    VideListeSections();
+}
+
+TEST_F(Constructeur, EmptySlotIsReportedForEachThemeAndTheRestIsBuilt)
+{
+    // The main window owns the spread window, which owns the box's window.
+    QWidget centrale;
+    centrale.setWindowTitle(QStringLiteral("Didizi Orvelia #2.5"));
+    QWidget tirage(&centrale, Qt::Window);
+    QWidget interpretation(&tirage, Qt::Window);
+
+    Croix({1, 0, 3, 4, 8}, QString());
+    BoiteRichTexte boite(&interpretation);
+    ConstruitInterpretation(boite);
+    ASSERT_EQ(script->messages.size(), 3u);
+    for (const auto &m : script->messages) {
+        EXPECT_EQ(m.texte, QStringLiteral("Problème de non attribution de la Carte n° 2"));
+        EXPECT_EQ(m.titre, QStringLiteral("Didizi Orvelia #2.5"));
+        EXPECT_EQ(m.boutons, Boutons::Ok);
+    }
+    const QStringList ecrites = SectionsEcrites(Lit(Sortie()));
+    EXPECT_EQ(ecrites.size(), 49 - 9);
+    EXPECT_FALSE(ecrites.contains(QStringLiteral("TIR4 02 INTRO")));
+
+    script->messages.clear();
+    Roue({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0});
+    ConstruitInterpretation(boite);
+    ASSERT_EQ(script->messages.size(), 1u);
+    EXPECT_EQ(script->messages[0].texte, QStringLiteral("Problème de non attribution de la Carte n° 12"));
+    EXPECT_EQ(SectionsEcrites(Lit(Sortie())).size(), 34);
+}
+
+TEST_F(Constructeur, NoSpreadDoesNothing)
+{
+    BoiteRichTexte boite;
+    boite.setPlainText(QStringLiteral("avant"));
+    ConstruitInterpretation(boite);
+    EXPECT_FALSE(QFile::exists(Sortie()));
+    EXPECT_EQ(boite.toPlainText(), QStringLiteral("avant"));
+    EXPECT_TRUE(script->messages.empty());
+}
+
+TEST_F(Constructeur, ListHoldsAtMostSixHundredEntries)
+{
+    VideListeSections();
+    for (int i = 1; i <= kSectionsMax + 5; ++i)
+        AjouteSection("K" + std::to_string(i), "Tar04Txt.Rtf");
+    ASSERT_EQ(NombreSections(), kSectionsMax);
+    EXPECT_EQ(ListeSections().back().cle, "K600");
+    VideListeSections();
+    EXPECT_EQ(NombreSections(), 0);
+}
+
+TEST_F(Constructeur, BlankKeyIsReportedAndWritesNothing)
+{
+    VideListeSections();
+    AjouteSection("   ", "Tar04Txt.Rtf");
+    AjouteSection("00SEN00", "Tar04Txt.Rtf");
+    AjouteSection("00FIN00", "Tar04Txt.Rtf");
+    const QByteArray rtf = Lit(EcritInterpretation());
+    VideListeSections();
+    EXPECT_EQ(script->TextesMessages(), QStringList{QStringLiteral("Problème Tar04Txt.Rtf, absence de la clef.")});
+    EXPECT_EQ(SectionsEcrites(rtf), QStringList({"00SEN00", "00FIN00"}));
+    // The header belongs to entry 1 only, blank or not.
+    EXPECT_FALSE(rtf.contains("{\\rtf"));
+    EXPECT_TRUE(rtf.endsWith("\\pard\\lang1033\\f1\\par}\r\n"));
+}
+
+TEST_F(Constructeur, MissingTextFileIsReportedForEveryEntryAndLeavesAnEmptyBox)
+{
+    QFile::remove(programme + QStringLiteral("Tar04Txt.Rtf"));
+    Croix({1, 2, 3, 4, 10}, QStringLiteral("FIN"));
+    BoiteRichTexte boite;
+    boite.setPlainText(QStringLiteral("le tirage précédent"));
+    ConstruitInterpretation(boite);
+
+    const QString message = QStringLiteral("Fichier ") + programme + QStringLiteral("Tar04Txt.Rtf absent !");
+    EXPECT_EQ(script->TextesMessages(), QStringList(17, message));
+    EXPECT_EQ(Lit(Sortie()), QByteArray("\r\n").repeated(17));
+    EXPECT_TRUE(boite.toPlainText().trimmed().isEmpty());
+}
+
+TEST_F(Constructeur, UnwritableDocumentsFolderFallsBackOnTheWorkFolder)
+{
+    Etat().DossierDocuments = DossierInutilisable();
+    Croix({5, 6, 7, 9, 9}, QStringLiteral("SEN"));
+    BoiteRichTexte boite;
+    ConstruitInterpretation(boite);
+    const QString secours = travail + QStringLiteral("Interpretation.RTF");
+    EXPECT_EQ(SectionsEcrites(Lit(secours)).size(), 17);
+    EXPECT_TRUE(boite.toPlainText().contains(QStringLiteral("S[09SEN-4]")));
+
+    // Neither folder: an empty box, never the previous interpretation.
+    Etat().DossierTravail = DossierInutilisable();
+    ConstruitInterpretation(boite);
+    EXPECT_TRUE(boite.toPlainText().isEmpty());
+    EXPECT_EQ(NombreSections(), 0);
+}
+
+}  // namespace

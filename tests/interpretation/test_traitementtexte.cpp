@@ -1,0 +1,191 @@
+#include "environnement.h"
+
+#include "traitementtexte.h"
+
+namespace {
+
+class Export : public EnvironnementInterpretation {
+protected:
+    void SetUp() override
+    {
+        EnvironnementInterpretation::SetUp();
+        bin = Dossier(QStringLiteral("bin"));
+        programmes = Dossier(QStringLiteral("Program Files"));
+        writer = bin + QStringLiteral("lowriter");
+        abiword = bin + QStringLiteral("abiword");
+        abiwordEspace = programmes + QStringLiteral("abiword");
+        for (const QString &p : {writer, abiword, abiwordEspace})
+            Ecrit(p, "#!/bin/sh\n");
+        texte = documents + QStringLiteral("Temp.Rtf");  // holds a space
+        Ecrit(texte, "{\\rtf1 }");
+    }
+
+    void EcritFichierChemin(const QString &cle, const QString &chemin)
+    {
+        Ecrit(documents + cle + QStringLiteral(".FIC"), chemin.toUtf8().leftJustified(kTailleFichierChemin, ' '));
+    }
+
+    QStringList Messages() const { return script->TextesMessages(); }
+
+    QString bin, programmes, writer, abiword, abiwordEspace, texte;
+    const QString absent = QStringLiteral("/nulle/part/winword");
+};
+
+TEST_F(Export, CommandLinesOfOneStart)
+{
+    struct Cas {
+        const char *nom;
+        QString logiciel;
+        QString cheminWord;
+        QString cheminWordPad;
+        QStringList echecs;
+        QStringList lancements;  // "%F" stands for the quoted text file
+        bool trouve;
+    };
+    const QString F = QStringLiteral("%F");
+    const std::vector<Cas> cas = {
+        {"Word from the registry", "WINWORD", writer, abiword, {}, {writer + " %F"}, true},
+        {"word in any case", "winword", writer, {}, {}, {writer + " %F"}, true},
+        {"Word falls back on WordPad's path, unquoted", "WINWORD", absent, abiwordEspace, {}, {abiwordEspace + " %F"},
+         true},
+        {"Word failing to start has no fallback", "WINWORD", writer, {}, {writer}, {writer + " %F"}, true},
+        {"Word nowhere", "WINWORD", absent, {}, {}, {}, false},
+        {"WordPad's path with a space is quoted", "WORDPAD", {}, abiwordEspace, {}, {"\"" + abiwordEspace + "\" %F"},
+         true},
+        {"WordPad failing tries the fixed locations until one starts", "WORDPAD", {}, abiword,
+         {abiword, "/usr/bin/abiword"},
+         {abiword + " %F", "/usr/bin/abiword %F", "/usr/bin/lowriter %F"}, true},
+        {"WordPad failing everywhere says nothing", "WORDPAD", {}, abiword,
+         {abiword, "/usr/bin/abiword", "/usr/bin/lowriter", "/usr/bin/libreoffice"},
+         {abiword + " %F", "/usr/bin/abiword %F", "/usr/bin/lowriter %F", "/usr/bin/libreoffice %F"}, true},
+        {"WordPad nowhere", "WORDPAD", writer, absent, {}, {}, false},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Etat().CheminWord = c.cheminWord;
+        Etat().CheminWordPad = c.cheminWordPad;
+        plateformeTest->echecs = c.echecs;
+        plateformeTest->lancements.clear();
+        TraitementTexte t;
+        t.TraitementTexteTrouve = true;
+        t.LanceTraitementTexte(texte, c.logiciel);
+        QStringList attendus = c.lancements;
+        attendus.replaceInStrings(F, "\"" + texte + "\"");
+        EXPECT_EQ(plateformeTest->lancements, attendus);
+        EXPECT_EQ(t.TraitementTexteTrouve, c.trouve);
+    }
+    EXPECT_TRUE(script->messages.empty());
+}
+
+TEST_F(Export, TextFilePathIsQuotedOnlyWhenItNeedsIt)
+{
+    Etat().CheminWordPad = abiword;
+    TraitementTexte t;
+    const QString sansEspace = travail + QStringLiteral("Temp.Rtf");
+    for (const auto &[fichier, attendu] : std::vector<std::pair<QString, QString>>{
+             {"  " + texte + " ", "\"" + texte + "\""},
+             {"\"" + texte + "\"", "\"" + texte + "\""},
+             {sansEspace, sansEspace}}) {
+        plateformeTest->lancements.clear();
+        t.LanceTraitementTexte(fichier, QStringLiteral("WORDPAD"));
+        EXPECT_EQ(plateformeTest->lancements, QStringList{abiword + " " + attendu});
+    }
+}
+
+TEST_F(Export, PathFilesStandInForAnUnusableRegistryPath)
+{
+    EcritFichierChemin(QStringLiteral("WINWORD"), writer);
+    EcritFichierChemin(QStringLiteral("WORDPAD"), abiwordEspace);
+    Etat().CheminWord = absent;
+    TraitementTexte t;
+    t.TraitementTexteTrouve = true;
+    t.LanceTraitementTexte(texte, QStringLiteral("WINWORD"));
+    t.LanceTraitementTexte(texte, QStringLiteral("WORDPAD"));
+    // Paths read from the path files go unquoted.
+    EXPECT_EQ(plateformeTest->lancements,
+              QStringList({writer + " \"" + texte + "\"", abiwordEspace + " \"" + texte + "\""}));
+    EXPECT_TRUE(t.TraitementTexteTrouve);
+
+    // A stored path that no longer exists is ignored and left in place.
+    EcritFichierChemin(QStringLiteral("WINWORD"), absent);
+    plateformeTest->lancements.clear();
+    t.LanceTraitementTexte(texte, QStringLiteral("WINWORD"));
+    EXPECT_TRUE(plateformeTest->lancements.isEmpty());
+    EXPECT_FALSE(t.TraitementTexteTrouve);
+    EXPECT_TRUE(QFile::exists(documents + QStringLiteral("WINWORD.FIC")));
+}
+
+TEST_F(Export, LocatedProgramIsRememberedAndUsedAtOnce)
+{
+    Etat().CheminWord = absent;
+    script->fichiers.push_back(QStringLiteral("  ") + writer + QStringLiteral(" "));
+    TraitementTexte t;
+    t.Exporte(texte, QStringLiteral("WINWORD"));
+
+    EXPECT_TRUE(Messages().isEmpty());
+    EXPECT_EQ(plateformeTest->lancements, QStringList{writer + " \"" + texte + "\""});
+    EXPECT_EQ(Etat().CheminWord, writer);
+    const QByteArray stocke = Lit(documents + QStringLiteral("WINWORD.FIC"));
+    EXPECT_EQ(stocke.size(), kTailleFichierChemin);
+    EXPECT_EQ(stocke, writer.toUtf8().leftJustified(kTailleFichierChemin, ' '));
+    EXPECT_EQ(LitFichierChemin(documents + QStringLiteral("WINWORD.FIC")), writer);
+    EXPECT_FALSE(t.TraitementTexteTrouve);
+}
+
+TEST_F(Export, ProgramNotFoundEndsWithTheMessage)
+{
+    // A path too long for the path file: cut, not found again, file removed.
+    QString long_ = temp.path();
+    while (long_.size() < 300)
+        long_ += QLatin1Char('/') + QString(60, QLatin1Char('d'));
+    QDir().mkpath(long_);
+    const QString tropLong = long_ + QStringLiteral("/WORDPAD");
+    Ecrit(tropLong, "#!/bin/sh\n");
+
+    struct Cas {
+        const char *nom;
+        QString logiciel;
+        std::optional<QString> choix;  // nothing: the dialog is cancelled
+        QString message;
+    };
+    const QString word = QStringLiteral("Le Chemin d'Accès à Word est introuvable");
+    const QString wordpad = QStringLiteral("Le Chemin d'Accès à WordPad est introuvable");
+    const std::vector<Cas> cas = {
+        {"dialog cancelled", "WINWORD", std::nullopt, word},
+        {"chosen file missing", "WORDPAD", absent, wordpad},
+        {"chosen path longer than the path file", "WORDPAD", tropLong, wordpad},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        Etat().CheminWord = absent;
+        Etat().CheminWordPad = absent;
+        script->messages.clear();
+        script->fichiers.clear();
+        script->fichiers.push_back(c.choix.value_or(QString()));
+        TraitementTexte t;
+        t.Exporte(texte, c.logiciel);
+        ASSERT_EQ(script->messages.size(), 1u);
+        EXPECT_EQ(script->messages[0].texte, c.message);
+        EXPECT_EQ(script->messages[0].titre, QStringLiteral("Opération annulée"));
+        EXPECT_EQ(script->messages[0].boutons, Boutons::Ok);
+        EXPECT_TRUE(plateformeTest->lancements.isEmpty());
+        EXPECT_FALSE(QFile::exists(FichierCheminLogiciel(c.logiciel)));
+        EXPECT_EQ(Etat().CheminWordPad, absent);
+    }
+}
+
+TEST_F(Export, PathFileThatCannotBeWrittenIsReported)
+{
+    Etat().DossierDocuments = DossierInutilisable();
+    Etat().CheminWordPad = absent;
+    script->fichiers.push_back(abiword);
+    TraitementTexte t;
+    t.Exporte(texte, QStringLiteral("WORDPAD"));
+    ASSERT_EQ(script->messages.size(), 2u);
+    EXPECT_EQ(script->messages[0].texte, QStringLiteral("Chemin d'accès introuvable\nCode Erreur = 76"));
+    EXPECT_EQ(script->messages[0].titre, QStringLiteral("Opération Chemin d'Accés Annulée"));
+    EXPECT_EQ(script->messages[1].texte, QStringLiteral("Le Chemin d'Accès à WordPad est introuvable"));
+    EXPECT_TRUE(plateformeTest->lancements.isEmpty());
+}
+
+}  // namespace
