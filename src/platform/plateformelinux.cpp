@@ -279,7 +279,22 @@ bool PlateformeLinux::LanceProgramme(const QString &ligneCommande)
     QStringList mots = DecoupeLigneCommande(ligneCommande);
     if (mots.isEmpty())
         return false;
-    const QString programme = mots.takeFirst();
+    // An unquoted program path with blanks in it: like the system the command
+    // lines come from, try the first words joined, shortest first, until they
+    // name an existing file.
+    qsizetype mot = 1;
+    if (!QFileInfo(mots.first()).isFile()) {
+        QString essai = mots.first();
+        for (qsizetype k = 1; k < mots.size(); ++k) {
+            essai += QLatin1Char(' ') + mots[k];
+            if (QFileInfo(essai).isFile()) {
+                mot = k + 1;
+                break;
+            }
+        }
+    }
+    const QString programme = mots.mid(0, mot).join(QLatin1Char(' '));
+    mots = mots.mid(mot);
     return QProcess::startDetached(programme, mots);
 }
 

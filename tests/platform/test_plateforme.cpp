@@ -129,6 +129,23 @@ TEST(PlateformeLinux, ProgramsStartWithoutAShell)
     QThread::msleep(200);
     EXPECT_FALSE(QFile::exists(temoin));
     EXPECT_FALSE(p.LanceProgramme(QString()));
+
+    // An unquoted program path with a blank in it still starts the program,
+    // with the words after it as its arguments.
+    QDir().mkdir(temp.filePath(QStringLiteral("Mon Traitement")));
+    const QString programme = temp.filePath(QStringLiteral("Mon Traitement/ecrit"));
+    QFile script(programme);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/recu\"\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(p.LanceProgramme(programme + QStringLiteral(" \"/home/a b/Temp.Rtf\"")));
+    const QString recu = temp.filePath(QStringLiteral("Mon Traitement/recu"));
+    for (int i = 0; i < 100 && !QFile::exists(recu); ++i)
+        QThread::msleep(20);
+    QFile lu(recu);
+    ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lu.readAll(), QByteArray("/home/a b/Temp.Rtf\n"));
     EXPECT_EQ(DecoupeLigneCommande(QStringLiteral("\"/opt/Mon Traitement/bin\" \"/home/a b/Temp.Rtf\"")),
               (QStringList{QStringLiteral("/opt/Mon Traitement/bin"), QStringLiteral("/home/a b/Temp.Rtf")}));
 }
