@@ -1,0 +1,126 @@
+// The whole small course (introduction and 22 lessons) printed to a PDF file
+// through the main window's command, against LibreOffice converting one RTF
+// file that holds the same 23 texts.
+//   build/bench/print/bench_petitcours
+#include "catalogue.h"
+#include "clessections.h"
+#include "dialogues.h"
+#include "etat.h"
+#include "impressionpetitcours.h"
+#include "lecteursection.h"
+#include "plateformelinux.h"
+#include "tarotcentrale1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QString Programme()
+{
+    return qEnvironmentVariable("VELARCANE_DOSSIER_PROGRAMME") + QLatin1Char('/');
+}
+
+int NombrePages(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished();
+    for (const QString &ligne : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (ligne.startsWith(QLatin1String("Pages:")))
+            return ligne.mid(6).trimmed().toInt();
+    return 0;
+}
+
+// The program folder is the build's, as for the installed program: printing
+// re-establishes it from the platform when it ends.
+class PlateformeDuBanc : public PlateformeLinux {
+public:
+    QString DossierExecutable() const override { return Programme(); }
+    QString LigneCommande() const override { return {}; }
+};
+
+void PetitCoursEnPdf(benchmark::State &etat)
+{
+    DefinitPlateforme(std::make_unique<PlateformeDuBanc>());
+    QTemporaryDir temp;
+    auto &e = Etat();
+    e.DossierProgramme = Programme();
+    e.DossierTravail = temp.path() + QLatin1Char('/');
+    e.DossierDocuments = temp.path() + QLatin1Char('/');
+    RemplitCatalogueLames();
+    DefinitDialogues(std::make_unique<DialoguesScript>());
+    const QString pdf = temp.filePath(QStringLiteral("petit-cours.pdf"));
+    qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf.toUtf8());
+
+    TarotCentrale1 fenetre;
+    fenetre.setWindowTitle(QStringLiteral("Didizi Orvelia #2.5"));
+    fenetre.resize(1280, 900);
+    fenetre.show();
+    QCoreApplication::processEvents();
+    qint16 carte = 5;
+    fenetre.SymboliqueCarte(carte);
+    BrancheImagesImpression(fenetre);
+    for (auto _ : etat)
+        ImprimePetitCours(fenetre);
+    if (QFileInfo(pdf).size() < 10000)
+        etat.SkipWithError("no PDF: VELARCANE_DOSSIER_PROGRAMME must name the program folder");
+    etat.counters["pages"] = NombrePages(pdf);
+    if (const QString garde = qEnvironmentVariable("VELARCANE_GARDE_PDF"); !garde.isEmpty())
+        QFile::copy(pdf, garde);
+}
+
+void LibreOfficeEnPdf(benchmark::State &etat)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        etat.SkipWithError("soffice not installed");
+        return;
+    }
+    QTemporaryDir temp;
+    // The same 23 texts, one after the other in one RTF document.
+    const std::string lecons = QString(Programme() + QLatin1String(fichiers::kLecons)).toStdString();
+    std::string rtf = LitSection(lecons, CleLecon(1, 2), true, false) + "\r\n";
+    for (int n = 1; n <= 22; ++n)
+        rtf += "\\page\r\n" + LitSection(lecons, CleLecon(n, 1), false, n == 22) + "\r\n";
+    const QString source = temp.filePath(QStringLiteral("PetitCours.rtf"));
+    QFile f(source);
+    f.open(QIODevice::WriteOnly);
+    f.write(rtf.data(), static_cast<qint64>(rtf.size()));
+    f.close();
+    const QString profil = QStringLiteral("-env:UserInstallation=file://") + temp.filePath(QStringLiteral("profil"));
+    for (auto _ : etat) {
+        QProcess p;
+        p.start(soffice, {profil, QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                          QStringLiteral("--outdir"), temp.path(), source});
+        p.waitForFinished(300000);
+    }
+    if (!QFile::exists(temp.filePath(QStringLiteral("PetitCours.pdf"))))
+        etat.SkipWithError("LibreOffice wrote no PDF");
+    etat.counters["pages"] = NombrePages(temp.filePath(QStringLiteral("PetitCours.pdf")));
+}
+
+}  // namespace
+
+BENCHMARK(PetitCoursEnPdf)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(LibreOfficeEnPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("VELARCANE_DOSSIER_PROGRAMME"))
+        qputenv("VELARCANE_DOSSIER_PROGRAMME", VELARCANE_DOSSIER_PROGRAMME_DEFAUT);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "assemblage.h"
+
+#include "clessections.h"
+#include "reglescours.h"
+
+#include <QFile>
+
+TexteOnglet AssembleTexteOnglet(const QString &dossierProgramme, int nombreDeCartes, int onglet, int position,
+                                int modeTexte)
+{
+    const int sorte = SorteDeTirage(nombreDeCartes);
+    std::vector<EntreeSection> pieces;
+    TexteOnglet texte;
+    if (onglet == kOngletLecons) {
+        pieces = ClesCoursLecon(sorte, modeTexte, position);
+    } else {
+        pieces.push_back(CleCoursOnglet(sorte, onglet, position));
+        texte.cle = QString::fromStdString(pieces.front().cle);
+    }
+    if (!pieces.empty())
+        texte.fichier = QString::fromStdString(pieces.front().fichier);
+
+    const std::string dossier = QFile::encodeName(dossierProgramme).toStdString();
+    const std::size_t dernier = pieces.size() - 1;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const EntreeSection &piece = pieces[k];
+        if (piece.cle.empty())
+            texte.octets += "\\par ";
+        else
+            texte.octets += LitSection(dossier + piece.fichier, piece.cle, k == 0, k == dernier);
+        texte.octets += "\r\n";
+    }
+    return texte;
+}
+
+QString MessageProblemeTexte(const TexteOnglet &texte)
+{
+    return QStringLiteral("Problème avec ") + texte.fichier + QLatin1Char('\n') + QLatin1Char('_') + texte.cle;
+}
+
+bool EcritTexteTemporaire(const QString &chemin, const std::string &octets)
+{
+    QFile::remove(chemin);
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const auto taille = static_cast<qint64>(octets.size());
+    const bool ecrit = f.write(octets.data(), taille) == taille && f.flush();
+    f.close();
+    return ecrit && f.error() == QFileDevice::NoError;
+}
+
+UnMessageParFichierAbsent::UnMessageParFichierAbsent()
+{
+    precedent_ = DefinitRapporteurFichierAbsent([this](const std::string &message) {
+        if (dits_.insert(message).second && precedent_)
+            precedent_(message);
+    });
+}
+
+UnMessageParFichierAbsent::~UnMessageParFichierAbsent()
+{
+    DefinitRapporteurFichierAbsent(std::move(precedent_));
+}

@@ -1,0 +1,42 @@
+// The text of a course tab: its sections read from the program's text
+// files, ready to be written into "Temp.RTF".
+#pragma once
+
+#include "lecteursection.h"
+
+#include <QString>
+
+#include <set>
+#include <string>
+
+struct TexteOnglet {
+    std::string octets;  // the pieces, each followed by CR LF
+    QString fichier;     // the text file read
+    QString cle;         // the section read; empty on the lessons tab
+    // The text opens with its file's rich-text header: false when the file
+    // was missing, and the pieces are then nothing worth showing.
+    bool riche() const { return octets.rfind("{\\rtf", 0) == 0; }
+};
+
+TexteOnglet AssembleTexteOnglet(const QString &dossierProgramme, int nombreDeCartes, int onglet, int position,
+                                int modeTexte);
+
+// "Problème avec " + file + line break + "_" + key.
+QString MessageProblemeTexte(const TexteOnglet &texte);
+
+// Replaces the file with these bytes; false when it cannot be written.
+bool EcritTexteTemporaire(const QString &chemin, const std::string &octets);
+
+// While it lives, a missing text file is reported once, not once for each
+// of the sections asked of it.
+class UnMessageParFichierAbsent {
+public:
+    UnMessageParFichierAbsent();
+    ~UnMessageParFichierAbsent();
+    UnMessageParFichierAbsent(const UnMessageParFichierAbsent &) = delete;
+    UnMessageParFichierAbsent &operator=(const UnMessageParFichierAbsent &) = delete;
+
+private:
+    RapporteurFichierAbsent precedent_;
+    std::set<std::string> dits_;
+};

@@ -1,0 +1,128 @@
+#include "reglescours.h"
+
+#include "catalogue.h"
+#include "clessections.h"
+
+#include <array>
+
+int SorteDeTirage(int nombreDeCartes)
+{
+    return nombreDeCartes == 4 ? 4 : 12;
+}
+
+QString LegendeCours(int nombreDeCartes)
+{
+    return SorteDeTirage(nombreDeCartes) == 4 ? QStringLiteral("Le Tirage en Croix")
+                                              : QStringLiteral("Le Tarot Astrologique");
+}
+
+namespace {
+
+QString NomCarte(int carte)
+{
+    return carte >= 1 && carte <= kNombreLames ? CatalogueLames()[static_cast<std::size_t>(carte)].Nom.trimmed()
+                                               : QString();
+}
+
+QString ChiffreCarte(int carte)
+{
+    return carte >= 1 && carte <= kNombreLames
+               ? CatalogueLames()[static_cast<std::size_t>(carte)].ChiffreRomain.trimmed()
+               : QString();
+}
+
+}  // namespace
+
+QString TitreOnglet(const QString &legende, int onglet, int position)
+{
+    QString piece;
+    switch (onglet) {
+    case 0: piece = QStringLiteral("Présentation "); break;
+    case 1: piece = QStringLiteral("Méthode"); break;
+    case kOngletLecons: piece = QStringLiteral("Interprétations Lame ") + ChiffreCarte(position); break;
+    case kOngletExercices: piece = QStringLiteral("Exercice n° ") + QString::number(position); break;
+    case kOngletCorriges: piece = QStringLiteral("Corrigé n° ") + QString::number(position); break;
+    default: break;
+    }
+    return legende + QStringLiteral(" - ") + piece;
+}
+
+QString NomTheme(int theme)
+{
+    switch (theme) {
+    case 0: return QStringLiteral("Sentiments");
+    case 1: return QStringLiteral("Travail");
+    case 2: return QStringLiteral("Finances");
+    default: return {};
+    }
+}
+
+LegendesImpression LegendesMenu(int onglet, int position)
+{
+    const QString tousExercices = QStringLiteral("Imprimer &tous les exercices et corrigés");
+    switch (onglet) {
+    case kOngletLecons:
+        return {QStringLiteral("&Imprimer Leçon ") + NomCarte(position),
+                QStringLiteral("Imprimer le texte de &toutes les leçons")};
+    case kOngletExercices: return {QStringLiteral("&Imprimer exercice ") + QString::number(position), tousExercices};
+    case kOngletCorriges: return {QStringLiteral("&Imprimer corrigé ") + QString::number(position), tousExercices};
+    default: return {QStringLiteral("&Imprimer"), std::nullopt};
+    }
+}
+
+namespace {
+
+std::array<std::array<qint16, 2>, kNombreOnglets> &Positions()
+{
+    static std::array<std::array<qint16, 2>, kNombreOnglets> positions{};
+    return positions;
+}
+
+}  // namespace
+
+qint16 &PositionCours(int onglet, int nombreDeCartes)
+{
+    static qint16 rebut = 0;
+    if (onglet < 0 || onglet >= kNombreOnglets) {
+        rebut = 0;
+        return rebut;
+    }
+    return Positions()[static_cast<std::size_t>(onglet)][SorteDeTirage(nombreDeCartes) == 4 ? 0 : 1];
+}
+
+void OubliePositionsCours()
+{
+    Positions() = {};
+}
+
+int PositionInitiale(int onglet, int nombreDeCartes)
+{
+    const int p = PositionCours(onglet, nombreDeCartes);
+    return p >= 1 && p <= PositionsOnglet(SorteDeTirage(nombreDeCartes), onglet) ? p : 1;
+}
+
+std::vector<DocumentImpression> PlanImprimeTout(int nombreDeCartes, int onglet)
+{
+    using Titre = DocumentImpression::Titre;
+    const int sorte = SorteDeTirage(nombreDeCartes);
+    const int dernier = PositionsOnglet(sorte, onglet);
+    std::vector<DocumentImpression> plan;
+    if (onglet != kOngletLecons) {
+        if (dernier > 1)
+            for (int p = 1; p <= dernier; ++p)
+                plan.push_back({0, p, Titre::Onglet, -1, false});
+        return plan;
+    }
+    plan.push_back({2, 0, Titre::Solvane, -1, false});
+    if (sorte == 4) {
+        for (int t = 0; t < 3; ++t) {
+            plan.push_back({static_cast<qint16>(6 + t), 0, Titre::Solvane, -1, false});
+            for (int p = 1; p <= dernier; ++p)
+                plan.push_back({static_cast<qint16>(3 + t), p, Titre::OngletEtTheme, t, true});
+        }
+    } else {
+        for (int p = 1; p <= dernier; ++p)
+            plan.push_back({0, p, Titre::Onglet, -1, true});
+    }
+    return plan;
+}

@@ -1,0 +1,56 @@
+// What the course window shows, remembers and prints, without a window.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+inline constexpr int kNombreOnglets = 5;
+inline constexpr int kOngletLecons = 2;
+inline constexpr int kOngletExercices = 3;
+inline constexpr int kOngletCorriges = 4;
+
+// The course is on the cross spread for 4 cards, on the wheel otherwise.
+int SorteDeTirage(int nombreDeCartes);  // 4 or 12
+
+// "Le Tirage en Croix" or "Le Tarot Astrologique".
+QString LegendeCours(int nombreDeCartes);
+// The window's caption, " - " and the tab's title piece at that position.
+QString TitreOnglet(const QString &legende, int onglet, int position);
+// "Sentiments", "Travail", "Finances" for themes 0, 1, 2.
+QString NomTheme(int theme);
+
+// Captions of MenFichier(0) and MenFichier(1); nothing for the second means
+// it keeps its caption (it is hidden on that tab).
+struct LegendesImpression {
+    QString imprimer;
+    std::optional<QString> imprimerTout;
+};
+LegendesImpression LegendesMenu(int onglet, int position);
+
+// The last position shown on each tab for each spread kind, kept for the
+// whole run (0 until the tab has been shown).
+qint16 &PositionCours(int onglet, int nombreDeCartes);
+void OubliePositionsCours();
+// Where a tab opens: its remembered position, or 1 when that lies outside
+// the tab's positions.
+int PositionInitiale(int onglet, int nombreDeCartes);
+
+// One document of a print-all run, in printing order.
+struct DocumentImpression {
+    enum class Titre {
+        Solvane,        // "SOLVANE - " and the window's caption
+        Onglet,         // the tab's title
+        OngletEtTheme,  // the tab's title, " - " and the theme's name
+    };
+    qint16 modeTexte = 1;
+    int position = 0;   // 0: the position the tab shows at that moment
+    Titre titre = Titre::Onglet;
+    int theme = -1;     // with OngletEtTheme
+    bool image = false; // the enlarged card's picture, when that window shows one
+    bool operator==(const DocumentImpression &) const = default;
+};
+// What "print all" prints from a tab. The exercises and corrections are
+// printed once each, whatever the spread.
+std::vector<DocumentImpression> PlanImprimeTout(int nombreDeCartes, int onglet);

@@ -1,0 +1,82 @@
+// The course window: five tabs (presentation, method, the card lessons,
+// exercises, corrections) on the cross spread or the astrological wheel.
+//
+// Control arrays are named with their index after an underscore:
+// RichTextBox2_0..4, Frame1_0..4, LabTitr_0..4, Lab01_0..4, HScroll1_0..4,
+// Lab22_0..4, BQuitter_0..4, MenFichier_0..3.
+#pragma once
+
+#include <QColor>
+#include <QMainWindow>
+
+#include <array>
+
+class BoiteRichTexte;
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QTabWidget;
+
+class TarotCours1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // Reads NombreDeCartes and OngletCours and loads the tab asked for; the
+    // window is left hidden.
+    explicit TarotCours1(QWidget *parent = nullptr);
+    ~TarotCours1() override;
+
+    // Shows a tab's text at the position of its scroll bar (nothing while
+    // the window is setting a position).
+    void ChargeOnglet(int onglet);
+    // Places the foot strip and the text box of a tab.
+    void DisposeOnglet(int onglet);
+    // The background colour kept in CENTRFON.FIC.
+    void CouleurDeFond();
+    // MenFichier(0): the text shown.
+    void Imprime();
+    // MenFichier(1): every text of the tab.
+    void ImprimeTout();
+
+    int NombreDeCartes() const { return nombreDeCartes_; }
+    QColor CouleurFond() const;
+
+    QTabWidget *SSTab1 = nullptr;
+    std::array<BoiteRichTexte *, 5> RichTextBox2{};
+    std::array<QGroupBox *, 5> Frame1{};
+    std::array<QLabel *, 5> LabTitr{};
+    std::array<QLabel *, 5> Lab01{};
+    std::array<QScrollBar *, 5> HScroll1{};
+    std::array<QLabel *, 5> Lab22{};
+    std::array<QPushButton *, 5> BQuitter{};
+    QMenu *MenuFichier = nullptr;
+    std::array<QAction *, 4> MenFichier{};
+    QAction *MenCry = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *evenement) override;
+    void showEvent(QShowEvent *evenement) override;
+    void closeEvent(QCloseEvent *evenement) override;
+
+private:
+    void ConstruitOnglet(int onglet);
+    void CreeMenus();
+    void Ouvre();
+    void ClicOnglet(int onglet);
+    // Moves a scroll bar without loading anything.
+    void PlacePosition(int onglet, int position);
+    void Redimensionne();
+    void FermeImageAgrandie();
+
+    class Fond;
+    Fond *fond_ = nullptr;
+    int nombreDeCartes_ = 4;
+    bool placement_ = false;
+    bool dejaMontree_ = false;
+};
+
+// The main window's hook: a new course window, not yet shown. It goes with
+// `parent` but stays a window of its own.
+QWidget *NouveauTarotCours1(QWidget *parent);

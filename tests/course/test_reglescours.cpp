@@ -1,0 +1,113 @@
+#include "catalogue.h"
+#include "reglescours.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReglesCours : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RemplitCatalogueLames();
+        OubliePositionsCours();
+    }
+};
+
+TEST_F(ReglesCours, tabTitlesFollowTheCaptionAndThePosition)
+{
+    const struct {
+        int cartes, onglet, position;
+        const char *titre;
+    } cas[] = {
+        {4, 0, 1, "Le Tirage en Croix - Présentation "},
+        {12, 1, 1, "Le Tarot Astrologique - Méthode"},
+        {12, 2, 12, "Le Tarot Astrologique - Interprétations Lame XII"},
+        {4, 2, 19, "Le Tirage en Croix - Interprétations Lame XVIIII"},
+        {4, 2, 22, "Le Tirage en Croix - Interprétations Lame "},
+        {4, 3, 3, "Le Tirage en Croix - Exercice n° 3"},
+        {4, 4, 4, "Le Tirage en Croix - Corrigé n° 4"},
+        {0, 4, 2, "Le Tarot Astrologique - Corrigé n° 2"},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(TitreOnglet(LegendeCours(c.cartes), c.onglet, c.position), QString::fromUtf8(c.titre));
+}
+
+TEST_F(ReglesCours, printCaptionsNameTheTextShown)
+{
+    const struct {
+        int onglet, position;
+        const char *imprimer;
+        const char *imprimerTout;  // nullptr: left as it is
+    } cas[] = {
+        {0, 1, "&Imprimer", nullptr},
+        {1, 1, "&Imprimer", nullptr},
+        {2, 22, "&Imprimer Leçon Le Mat", "Imprimer le texte de &toutes les leçons"},
+        {2, 1, "&Imprimer Leçon Le Bateleur", "Imprimer le texte de &toutes les leçons"},
+        {3, 6, "&Imprimer exercice 6", "Imprimer &tous les exercices et corrigés"},
+        {4, 2, "&Imprimer corrigé 2", "Imprimer &tous les exercices et corrigés"},
+    };
+    for (const auto &c : cas) {
+        const LegendesImpression l = LegendesMenu(c.onglet, c.position);
+        EXPECT_EQ(l.imprimer, QString::fromUtf8(c.imprimer));
+        EXPECT_EQ(l.imprimerTout.has_value(), c.imprimerTout != nullptr);
+        if (c.imprimerTout) {
+            EXPECT_EQ(*l.imprimerTout, QString::fromUtf8(c.imprimerTout));
+        }
+    }
+}
+
+TEST_F(ReglesCours, positionsAreKeptPerSpreadKindAndFallBackToOne)
+{
+    EXPECT_EQ(PositionInitiale(3, 4), 1);  // never shown
+    PositionCours(3, 4) = 5;
+    EXPECT_EQ(PositionInitiale(3, 4), 5);
+    EXPECT_EQ(PositionInitiale(3, 12), 1) << "the wheel keeps its own value";
+    PositionCours(3, 12) = 5;  // beyond the wheel's three exercises
+    EXPECT_EQ(PositionInitiale(3, 12), 1);
+    PositionCours(3, 12) = 2;
+    EXPECT_EQ(PositionInitiale(3, 12), 2);
+    EXPECT_EQ(PositionInitiale(3, 4), 5);
+    PositionCours(2, 4) = -3;
+    EXPECT_EQ(PositionInitiale(2, 4), 1);
+    PositionCours(2, 4) = 22;
+    EXPECT_EQ(PositionInitiale(2, 4), 22);
+    EXPECT_EQ(PositionInitiale(4, 4), 1) << "exercises and corrections are remembered apart";
+}
+
+TEST_F(ReglesCours, printAllOfTheCrossLessonsGoesThemeByTheme)
+{
+    using T = DocumentImpression::Titre;
+    const auto plan = PlanImprimeTout(4, 2);
+    ASSERT_EQ(plan.size(), 1u + 3u * (1u + 22u));
+    EXPECT_EQ(plan[0], (DocumentImpression{2, 0, T::Solvane, -1, false}));
+    for (int t = 0; t < 3; ++t) {
+        const std::size_t tete = 1 + static_cast<std::size_t>(t) * 23;
+        EXPECT_EQ(plan[tete], (DocumentImpression{static_cast<qint16>(6 + t), 0, T::Solvane, -1, false}));
+        for (int p = 1; p <= 22; ++p)
+            EXPECT_EQ(plan[tete + static_cast<std::size_t>(p)],
+                      (DocumentImpression{static_cast<qint16>(3 + t), p, T::OngletEtTheme, t, true}));
+    }
+}
+
+TEST_F(ReglesCours, printAllOfTheWheelLessonsAndOfEveryExerciseTabPrintsEachPositionOnce)
+{
+    using T = DocumentImpression::Titre;
+    const auto roue = PlanImprimeTout(12, 2);
+    ASSERT_EQ(roue.size(), 23u);
+    EXPECT_EQ(roue[0], (DocumentImpression{2, 0, T::Solvane, -1, false}));
+    EXPECT_EQ(roue[22], (DocumentImpression{0, 22, T::Onglet, -1, true}));
+
+    const struct {
+        int cartes, onglet, documents;
+    } cas[] = {{4, 3, 6}, {4, 4, 6}, {12, 3, 3}, {12, 4, 3}, {4, 0, 0}, {12, 1, 0}};
+    for (const auto &c : cas) {
+        const auto plan = PlanImprimeTout(c.cartes, c.onglet);
+        ASSERT_EQ(plan.size(), static_cast<std::size_t>(c.documents));
+        for (int p = 1; p <= c.documents; ++p)
+            EXPECT_EQ(plan[static_cast<std::size_t>(p - 1)], (DocumentImpression{0, p, T::Onglet, -1, false}))
+                << "no card picture beside an exercise";
+    }
+}
+
+}  // namespace
