@@ -1,19 +1,15 @@
-// Velarcane: the main program.
+// Velarcane: the main program. The windows of the other subsystems are given
+// to the main window here.
 #include "fenetresannexes.h"
 #include "impressionpetitcours.h"
 #include "programme.h"
-#include "tarotcentrale1.h"
+#include "tarotcours1.h"
 
 int main(int argc, char *argv[])
 {
     auto &annexes = Annexes();
-    annexes.ImprimeLecon = [](TarotCentrale1 &f) {
-        BrancheImagesImpression(f);
-        ImprimeLeconAffichee(f);
-    };
-    annexes.ImprimeTout = [](TarotCentrale1 &f) {
-        BrancheImagesImpression(f);
-        ImprimePetitCours(f);
-    };
+    annexes.Cours = NouveauTarotCours1;
+    annexes.ImprimeLecon = ImprimeLeconAffichee;
+    annexes.ImprimeTout = ImprimePetitCours;
     return Velarcane(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 
 namespace {
 
@@ -41,23 +42,23 @@ private:
 
 class ImagesFenetreCentrale : public ImagesImpression {
 public:
-    explicit ImagesFenetreCentrale(TarotCentrale1 &f) : fenetre_(f) {}
+    explicit ImagesFenetreCentrale(TarotCentrale1 &f) : fenetre_(&f) {}
     QString CheminImageAgrandie() const override { return CheminAgrandie(); }
-    QString CheminImageCentrale() const override { return Tag(fenetre_.ImgCentrale); }
+    QString CheminImageCentrale() const override { return fenetre_ ? Tag(fenetre_->ImgCentrale) : QString(); }
     void ChargeImageCentrale(const QString &chemin) override
     {
-        if (chemin.isEmpty() || !QFileInfo::exists(chemin))
+        if (!fenetre_ || chemin.isEmpty() || !QFileInfo::exists(chemin))
             return;
         const QPixmap image(chemin);
         if (!image.isNull()) {
-            fenetre_.ImgCentrale->setPixmap(image);
-            fenetre_.ImgCentrale->resize(image.size());
+            fenetre_->ImgCentrale->setPixmap(image);
+            fenetre_->ImgCentrale->resize(image.size());
         }
     }
-    QImage ImageCentrale() const override { return fenetre_.ImgCentrale->pixmap().toImage(); }
+    QImage ImageCentrale() const override { return fenetre_ ? fenetre_->ImgCentrale->pixmap().toImage() : QImage(); }
 
 private:
-    TarotCentrale1 &fenetre_;
+    QPointer<TarotCentrale1> fenetre_;
 };
 
 void Imprime(qint16 &page, TarotCentrale1 &f, const QString &titre, bool avecImage)

@@ -1,5 +1,6 @@
 #include "programme.h"
 
+#include "impressionpetitcours.h"
 #include "tarotcentrale1.h"
 #include "traduction.h"
 
@@ -41,6 +42,8 @@ int Velarcane(int argc, char *argv[])
         QApplication::setWindowIcon(icone);
 
     TarotCentrale1 fenetre;
+    // Every print of the program takes its header picture from this window.
+    BrancheImagesImpression(fenetre);
     if (!fenetre.Charge())
         return 0;
     QObject::connect(&fenetre, &TarotCentrale1::Fermee, &application, &QCoreApplication::quit,

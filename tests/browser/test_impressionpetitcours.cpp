@@ -50,14 +50,8 @@ protected:
         Navigateur::SetUp();
         pdf_ = dossier_.path() + QStringLiteral("/cours.pdf");
         qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf_.toUtf8());
-        Annexes().ImprimeLecon = [](TarotCentrale1 &f) {
-            BrancheImagesImpression(f);
-            ImprimeLeconAffichee(f);
-        };
-        Annexes().ImprimeTout = [](TarotCentrale1 &f) {
-            BrancheImagesImpression(f);
-            ImprimePetitCours(f);
-        };
+        Annexes().ImprimeLecon = ImprimeLeconAffichee;
+        Annexes().ImprimeTout = ImprimePetitCours;
     }
     void TearDown() override
     {
@@ -83,6 +77,7 @@ TEST_F(PetitCours, MenuEntriesAreEnabledWithTheirCaptions)
 TEST_F(PetitCours, TheLessonShownPrintsWithItsTitleAndTheCardsPicture)
 {
     TarotCentrale1 &f = Demarre(0);  // card 2 shown
+    BrancheImagesImpression(f);
     ASSERT_EQ(CarteAffichee(), 2);
     // A picture in the enlarged window stays out of the print and comes back.
     FrmBMP::Fenetre().AfficheImageAgrandie(Image(9));
@@ -103,6 +98,7 @@ TEST_F(PetitCours, TheLessonShownPrintsWithItsTitleAndTheCardsPicture)
 TEST_F(PetitCours, TheWholeCourseRunsOneCounterAndComesBackToTheCardShown)
 {
     TarotCentrale1 &f = Demarre(6);  // card 8 shown
+    BrancheImagesImpression(f);
     ASSERT_EQ(CarteAffichee(), 8);
     FrmBMP::Fenetre().AfficheImageAgrandie(Image(3));
     DefinitTag(&FrmBMP::Fenetre(), Image(3));
