@@ -1,0 +1,276 @@
+#include "controles.h"
+
+#include "catalogue.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+Forme::Forme(Contour contour, QWidget *parent) : QWidget(parent), contour_(contour)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Forme::DefinitRemplissage(Remplissage remplissage, const QColor &remplissageCouleur, const QColor &fond)
+{
+    remplissage_ = remplissage;
+    couleur_ = remplissageCouleur;
+    fond_ = fond;
+    update();
+}
+
+void Forme::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath chemin;
+    if (contour_ == Contour::Ovale) {
+        chemin.addEllipse(r);
+    } else {
+        const double rayon = std::min(r.width(), r.height()) / 8;
+        chemin.addRoundedRect(r, rayon, rayon);
+    }
+    switch (remplissage_) {
+    case Remplissage::Plein:
+        p.fillPath(chemin, couleur_);
+        break;
+    case Remplissage::Hachure:
+        p.fillPath(chemin, fond_);
+        p.fillPath(chemin, QBrush(couleur_, Qt::DiagCrossPattern));
+        break;
+    case Remplissage::Transparent:
+        break;
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.drawPath(chemin);
+}
+
+ImageCarte::ImageCarte(QWidget *parent) : QWidget(parent)
+{
+}
+
+void ImageCarte::ChargeCarte(qint16 carte)
+{
+    if (carte == carte_ && (carte == 0 || !image_.isNull()))
+        return;
+    carte_ = carte;
+    image_ = QPixmap();
+    if (carte != 0) {
+        qint16 n = carte;
+        QImageReader lecteur(FichierImageLame(n));
+        lecteur.setDecideFormatFromContent(true);
+        image_ = QPixmap::fromImageReader(&lecteur);
+    }
+    update();
+}
+
+void ImageCarte::paintEvent(QPaintEvent *)
+{
+    if (carte_ == 0)
+        return;
+    QPainter p(this);
+    PeintLaCarte(p, QRectF(rect()), carte_, image_);
+}
+
+void ImageCarte::mousePressEvent(QMouseEvent *evenement)
+{
+    evenement->accept();
+}
+
+void ImageCarte::mouseDoubleClickEvent(QMouseEvent *evenement)
+{
+    evenement->accept();
+}
+
+Etiquette::Etiquette(QWidget *parent) : QWidget(parent)
+{
+}
+
+void Etiquette::DefinitTexte(const QString &texte)
+{
+    texte_ = texte;
+    update();
+}
+
+void Etiquette::DefinitCouleurs(const QColor &texte, const QColor &fond)
+{
+    couleurTexte_ = texte;
+    couleurFond_ = fond;
+    update();
+}
+
+void Etiquette::DefinitOpaque(bool opaque)
+{
+    opaque_ = opaque;
+    update();
+}
+
+int Etiquette::HauteurDuTexte() const
+{
+    if (texte_.isEmpty())
+        return 0;
+    return QFontMetrics(font())
+        .boundingRect(QRect(0, 0, std::max(1, width()), 100000), Qt::AlignHCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                      texte_)
+        .height();
+}
+
+void Etiquette::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (opaque_)
+        p.fillRect(rect(), couleurFond_);
+    if (texte_.isEmpty())
+        return;
+    p.setPen(couleurTexte_);
+    p.setFont(font());
+    int drapeaux = Qt::AlignHCenter | Qt::TextShowMnemonic;
+    drapeaux |= retour_ ? (Qt::AlignTop | Qt::TextWordWrap) : Qt::AlignVCenter;
+    p.drawText(rect(), drapeaux, texte_);
+}
+
+void Etiquette::mousePressEvent(QMouseEvent *evenement)
+{
+    evenement->accept();
+    if (evenement->button() != Qt::LeftButton)
+        return;
+    appuye_ = true;
+    if (SurAppui)
+        SurAppui(evenement->position().toPoint());
+}
+
+void Etiquette::mouseMoveEvent(QMouseEvent *evenement)
+{
+    evenement->accept();
+    if (appuye_ && SurDeplacement)
+        SurDeplacement(evenement->position().toPoint());
+}
+
+void Etiquette::mouseReleaseEvent(QMouseEvent *evenement)
+{
+    evenement->accept();
+    if (evenement->button() != Qt::LeftButton || !appuye_)
+        return;
+    appuye_ = false;
+    const QPoint point = evenement->position().toPoint();
+    if (SurRelache)
+        SurRelache(point);
+    if (rect().contains(point) && SurClic)
+        SurClic();
+}
+
+void Etiquette::mouseDoubleClickEvent(QMouseEvent *evenement)
+{
+    // The second press of a double-click is a press like any other.
+    mousePressEvent(evenement);
+}
+
+namespace {
+
+QColor Creme()
+{
+    return QColor(0xF4, 0xEB, 0xD0);
+}
+
+}  // namespace
+
+QPixmap ImageDeLaCarte(qint16 carte, QSize taille)
+{
+    qint16 n = carte;
+    QImageReader lecteur(FichierImageLame(n));
+    lecteur.setDecideFormatFromContent(true);
+    QPixmap image = QPixmap::fromImageReader(&lecteur);
+    if (!image.isNull())
+        return image;
+    QPixmap face(taille);
+    face.fill(Qt::transparent);
+    QPainter p(&face);
+    PeintLaCarte(p, QRectF(QPointF(0, 0), QSizeF(taille)), carte, QPixmap());
+    return face;
+}
+
+void PeintLaCarte(QPainter &peintre, const QRectF &rectangle, qint16 carte, const QPixmap &image)
+{
+    if (!image.isNull()) {
+        peintre.drawPixmap(rectangle, image, QRectF(image.rect()));
+        return;
+    }
+    // No picture: a plain face with the card's numeral, number and name.
+    peintre.save();
+    peintre.setRenderHint(QPainter::Antialiasing);
+    peintre.fillRect(rectangle, Creme());
+    peintre.setPen(QPen(Qt::black, 0));
+    peintre.drawRect(rectangle.adjusted(0, 0, -1, -1));
+    if (carte >= 1 && carte <= kNombreLames) {
+        const auto &fiche = CatalogueLames()[static_cast<std::size_t>(carte)];
+        QFont police(QStringLiteral("Arial"));
+        police.setPixelSize(std::max(6, static_cast<int>(rectangle.width() / 9)));
+        police.setBold(true);
+        peintre.setFont(police);
+        const QRectF haut(rectangle.left(), rectangle.top(), rectangle.width(), rectangle.height() / 5);
+        const QRectF bas(rectangle.left(), rectangle.bottom() - rectangle.height() / 4, rectangle.width(),
+                         rectangle.height() / 4);
+        peintre.drawText(haut, Qt::AlignCenter, fiche.ChiffreRomain.trimmed());
+        peintre.drawText(rectangle, Qt::AlignCenter, QString::number(carte));
+        peintre.drawText(bas, Qt::AlignCenter | Qt::TextWordWrap, fiche.Nom.trimmed());
+    }
+    peintre.restore();
+}
+
+QPixmap DosDeCarte(QSize taille)
+{
+    QPixmap dos(taille);
+    dos.fill(Qt::transparent);
+    QPainter p(&dos);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(dos.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double rayon = std::min(r.width(), r.height()) / 10;
+    QPainterPath contour;
+    contour.addRoundedRect(r, rayon, rayon);
+    p.fillPath(contour, Creme());
+    p.setClipPath(contour);
+
+    // A lattice of red lozenges with a blue dot at each crossing.
+    const QRectF champ = r.adjusted(r.width() / 8, r.width() / 8, -r.width() / 8, -r.width() / 8);
+    const QColor rouge(0xB0, 0x20, 0x20);
+    const QColor bleu(0x20, 0x40, 0xA0);
+    const double pas = std::max(3.0, champ.width() / 4);
+    p.save();
+    p.setClipRect(champ, Qt::IntersectClip);
+    p.fillRect(champ, QColor(0xE8, 0xD8, 0xB0));
+    p.setPen(QPen(rouge, std::max(1.0, pas / 6)));
+    for (double x = champ.left() - champ.height(); x < champ.right() + champ.height(); x += pas) {
+        p.drawLine(QPointF(x, champ.top()), QPointF(x + champ.height(), champ.bottom()));
+        p.drawLine(QPointF(x, champ.bottom()), QPointF(x + champ.height(), champ.top()));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(bleu);
+    const double point = std::max(1.0, pas / 5);
+    for (double y = champ.top(); y <= champ.bottom() + pas; y += pas / 2)
+        for (double x = champ.left() + (static_cast<int>((y - champ.top()) / (pas / 2)) % 2 ? pas / 2 : 0);
+             x <= champ.right() + pas; x += pas)
+            p.drawEllipse(QPointF(x, y), point, point);
+    p.restore();
+    p.setPen(QPen(bleu, std::max(1.0, r.width() / 30)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(champ);
+    p.setClipping(false);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawPath(contour);
+    return dos;
+}
+
+QCursor CurseurGlisser()
+{
+    const QPixmap dos = DosDeCarte(QSize(16, 30));
+    QPixmap curseur(32, 32);
+    curseur.fill(Qt::transparent);
+    QPainter p(&curseur);
+    p.drawPixmap(8, 1, dos);
+    return QCursor(curseur, 16, 16);
+}

@@ -1,0 +1,110 @@
+// The light controls of the spread window: shapes, stretched pictures and
+// labels that draw themselves, plus the card pictures and the card back.
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// A rounded rectangle or an oval with a black outline: a solid fill, a
+// diagonal cross-hatch over a back colour, or no fill. Mouse events pass
+// through it to the window, as they would through a drawn shape.
+class Forme : public QWidget {
+public:
+    enum class Contour { RectangleArrondi, Ovale };
+    enum class Remplissage { Plein, Hachure, Transparent };
+
+    explicit Forme(Contour contour, QWidget *parent = nullptr);
+
+    void DefinitRemplissage(Remplissage remplissage, const QColor &remplissageCouleur, const QColor &fond);
+    Remplissage remplissage() const { return remplissage_; }
+    QColor CouleurRemplissage() const { return couleur_; }
+    QColor CouleurFond() const { return fond_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    Contour contour_;
+    Remplissage remplissage_ = Remplissage::Plein;
+    QColor couleur_ = Qt::white;
+    QColor fond_ = Qt::white;
+};
+
+// A picture stretched to the control's size. A card whose picture file is
+// missing or unreadable is drawn as a plain face with its number and name.
+class ImageCarte : public QWidget {
+public:
+    explicit ImageCarte(QWidget *parent = nullptr);
+
+    // Loads the picture of a card (0 clears it).
+    void ChargeCarte(qint16 carte);
+    void Efface() { ChargeCarte(0); }
+    qint16 Carte() const { return carte_; }
+    // True when the card's picture file could be read.
+    bool ImageTrouvee() const { return !image_.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    // A picture keeps the mouse: a press on it is not a press on the window.
+    void mousePressEvent(QMouseEvent *evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent *evenement) override;
+
+private:
+    qint16 carte_ = 0;
+    QPixmap image_;
+};
+
+// A label that draws its own text (an "&" underlines the next letter),
+// opaque or transparent, and that keeps the mouse for itself.
+class Etiquette : public QWidget {
+public:
+    explicit Etiquette(QWidget *parent = nullptr);
+
+    void DefinitTexte(const QString &texte);
+    QString Texte() const { return texte_; }
+    void DefinitCouleurs(const QColor &texte, const QColor &fond);
+    QColor CouleurTexte() const { return couleurTexte_; }
+    QColor CouleurFond() const { return couleurFond_; }
+    void DefinitOpaque(bool opaque);
+    bool Opaque() const { return opaque_; }
+    void DefinitRetourALaLigne(bool oui) { retour_ = oui; update(); }
+    // The height the text needs at the present width, wrapped at words.
+    int HauteurDuTexte() const;
+
+    // What a press, a move, a release and a click do (positions in pixels
+    // within the label). A click is a press and a release inside the label.
+    std::function<void(QPoint)> SurAppui;
+    std::function<void(QPoint)> SurDeplacement;
+    std::function<void(QPoint)> SurRelache;
+    std::function<void()> SurClic;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *evenement) override;
+    void mouseMoveEvent(QMouseEvent *evenement) override;
+    void mouseReleaseEvent(QMouseEvent *evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent *evenement) override;
+
+private:
+    QString texte_;
+    QColor couleurTexte_ = Qt::black;
+    QColor couleurFond_ = Qt::white;
+    bool opaque_ = true;
+    bool retour_ = false;
+    bool appuye_ = false;
+};
+
+// The picture of a card from its file, or a plain face when the file is
+// missing or unreadable (never a crash).
+QPixmap ImageDeLaCarte(qint16 carte, QSize taille = QSize(250, 502));
+// Draws a card picture stretched into a rectangle, or the plain face.
+void PeintLaCarte(QPainter &peintre, const QRectF &rectangle, qint16 carte, const QPixmap &image);
+// The back of a card: a red and blue pattern on cream.
+QPixmap DosDeCarte(QSize taille);
+// The pointer while a card is carried: a small card seen from the back.
+QCursor CurseurGlisser();

@@ -1,0 +1,92 @@
+#include "fenetrestirage.h"
+
+#include "dialogues.h"
+#include "etat.h"
+#include "fichetirage.h"
+#include "reglestirage.h"
+#include "tarotouvrefichier.h"
+#include "tarottirage.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWidget>
+
+std::function<void(QWidget *parent)> &OuvreInterpretation()
+{
+    static std::function<void(QWidget *)> ouvre;
+    return ouvre;
+}
+
+QString TitreFenetrePrincipale()
+{
+    const auto fenetres = QApplication::topLevelWidgets();
+    for (const QWidget *w : fenetres)
+        if (w->objectName() == QLatin1String("TarotCentrale1"))
+            return w->windowTitle();
+    return {};
+}
+
+void MontreTirage(QWidget *parent)
+{
+    TarotTirage fenetre(parent);
+    if (const QScreen *ecran = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen())
+        fenetre.setGeometry(ecran->availableGeometry());
+    fenetre.setWindowState(Qt::WindowMaximized);
+    fenetre.exec();
+}
+
+void OuvreTirageEnregistre(QWidget *parent)
+{
+    auto &echange = EchangeTirage();
+    echange.FicheAEnregistrer.clear();
+    echange.FicheChoisie.clear();
+    echange.ModeEnregistrement = false;
+    Tirage &tirage = TirageCourant();
+    tirage.DepuisFichier = false;
+    {
+        TarotOuvreFichier fichier(parent);
+        fichier.exec();
+    }
+    if (echange.FicheChoisie.size() != kLongueurFiche)
+        return;
+    const int nombre = NombreDeCartesDeFiche(echange.FicheChoisie);
+    if (nombre != 4 && nombre != 12) {
+        // A damaged record: it holds neither a cross nor a wheel.
+        dialogues().Message(QStringLiteral("Ce tirage enregistré est endommagé : il ne peut pas être ouvert."),
+                            Boutons::Ok, Icone::Exclamation, TitreFenetrePrincipale());
+        return;
+    }
+    tirage.DepuisFichier = true;
+    tirage.NombreDeCartes = static_cast<qint16>(nombre);
+    MontreTirage(parent);
+}
+
+void EnregistrerTirage(QWidget *parent)
+{
+    Tirage &tirage = TirageCourant();
+    auto &echange = EchangeTirage();
+    const QString reponse =
+        dialogues()
+            .Saisie(QStringLiteral("Entrez le Nom du Tirage à Enregistrer"), QStringLiteral("Enregistrer le Tirage"))
+            .value_or(QString())
+            .trimmed();
+    if (reponse.isEmpty()) {
+        tirage.Intitule = InviteDuTirage(tirage.NombreDeCartes);
+        return;
+    }
+    bool remplace = false;
+    const QString nom = NomEnregistrable(reponse, &remplace);
+    if (remplace)
+        dialogues().Message(QStringLiteral("Certains caractères du nom ne peuvent pas être enregistrés : "
+                                           "ils sont remplacés par « ? »."),
+                            Boutons::Ok, Icone::Information, TitreFenetrePrincipale());
+    echange.FicheAEnregistrer = ConstruitFiche(nom, tirage.Cases, tirage.NombreDeCartes);
+    tirage.Intitule = nom;
+    echange.ModeEnregistrement = true;
+    {
+        TarotOuvreFichier fichier(parent);
+        fichier.exec();
+    }
+    echange.ModeEnregistrement = false;
+    echange.FicheAEnregistrer.clear();
+}

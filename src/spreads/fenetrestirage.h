@@ -1,0 +1,31 @@
+// What the spread windows give the rest of the program: the spread window
+// and the opening of a saved spread for the main window, the saving of a
+// spread, and the hook through which they open the interpretation window.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Opens the interpretation window modally over `parent` (TirageCourant().Theme
+// is set). The program fills it; nothing happens while it is empty.
+std::function<void(QWidget *parent)> &OuvreInterpretation();
+
+// The spread window, maximised and modal over `parent`, for
+// TirageCourant().NombreDeCartes (and the record FicheChoisie when
+// DepuisFichier is set).
+void MontreTirage(QWidget *parent);
+
+// "&Ouvrir...": the file window in open mode, then the spread window on the
+// record chosen there.
+void OuvreTirageEnregistre(QWidget *parent);
+
+// The Save command of a complete spread: asks for a name, builds the record
+// and shows the file window in save mode. The heading becomes the name.
+void EnregistrerTirage(QWidget *parent);
+
+// The caption of the main window, which titles the spread windows' messages
+// (empty when there is none: the program's title then).
+QString TitreFenetrePrincipale();

@@ -1,0 +1,212 @@
+#include "fichetirage.h"
+
+#include "catalogue.h"
+#include "dossiers.h"
+#include "etat.h"
+#include "windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+EchangeFichier &EchangeTirage()
+{
+    static EchangeFichier e;
+    return e;
+}
+
+QString DepuisWindows1252(const QByteArray &octets)
+{
+    QString texte;
+    texte.reserve(octets.size());
+    for (const char c : octets)
+        texte += QChar(static_cast<char16_t>(cp1252::VersUnicode(static_cast<unsigned char>(c))));
+    return texte;
+}
+
+QByteArray VersWindows1252(const QString &texte, bool *perte)
+{
+    QByteArray octets;
+    octets.reserve(texte.size());
+    for (const char32_t point : texte.toUcs4()) {
+        const auto octet = cp1252::DepuisUnicode(point);
+        if (octet) {
+            octets += static_cast<char>(*octet);
+        } else {
+            octets += '?';
+            if (perte)
+                *perte = true;
+        }
+    }
+    return octets;
+}
+
+QString NomEnregistrable(const QString &nom, bool *remplace)
+{
+    bool perte = false;
+    const QString r = DepuisWindows1252(VersWindows1252(nom, &perte));
+    if (remplace)
+        *remplace = perte;
+    return r;
+}
+
+QString JetonDeCarte(qint16 carte)
+{
+    if (carte < 1 || carte > kNombreLames)
+        return QStringLiteral("?-");
+    return CatalogueLames()[static_cast<std::size_t>(carte)].ChiffreRomain.trimmed() + QLatin1Char('-');
+}
+
+QString ConstruitFiche(const QString &nom, const std::array<qint16, 12> &cases, int nombre)
+{
+    QString jetons;
+    for (int k = 0; k < std::min<int>(nombre, static_cast<int>(cases.size())); ++k)
+        jetons += JetonDeCarte(cases[static_cast<std::size_t>(k)]);
+    const QString fiche = nom.leftJustified(kLongueurNomFiche, QLatin1Char(' '), true) + jetons;
+    return fiche.leftJustified(kLongueurFiche, QLatin1Char(' '), true);
+}
+
+QString FicheExemple()
+{
+    const QString fiche = QStringLiteral("Premier Tirage Solvane ").leftJustified(kLongueurNomFiche, QLatin1Char(' ')) +
+                          QStringLiteral("I-VII-XVIIII-XXI-");
+    return fiche.leftJustified(kLongueurFiche, QLatin1Char(' '));
+}
+
+int NombreDeCartesDeFiche(const QString &fiche)
+{
+    return static_cast<int>(fiche.mid(kLongueurNomFiche).count(QLatin1Char('-')));
+}
+
+QString NomDeFiche(const QString &fiche)
+{
+    return fiche.left(kLongueurNomFiche).trimmed();
+}
+
+std::vector<std::optional<qint16>> CartesDeFiche(const QString &fiche)
+{
+    std::vector<std::optional<qint16>> cartes;
+    QStringList morceaux = fiche.mid(kLongueurNomFiche).split(QLatin1Char('-'));
+    morceaux.removeLast();  // what follows the last "-" (or the whole when there is none)
+    for (const QString &jeton : morceaux)
+        cartes.push_back(LameDuJeton(jeton));
+    return cartes;
+}
+
+QString FichierTirage(const QString &dossier)
+{
+    return dossier + QStringLiteral("TIRAGE.FIC");
+}
+
+bool FichierTirageExiste(const QString &dossier)
+{
+    return CompteFichiers(FichierTirage(dossier)) > 0;
+}
+
+QStringList LitFichesTirage(const QString &chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList fiches;
+    for (;;) {
+        const QByteArray octets = f.read(kLongueurFiche);
+        if (octets.size() < kLongueurFiche)
+            break;
+        fiches << DepuisWindows1252(octets);
+    }
+    return fiches;
+}
+
+namespace {
+
+QByteArray OctetsDeFiche(const QString &fiche)
+{
+    return VersWindows1252(fiche).leftJustified(kLongueurFiche, ' ', true);
+}
+
+bool EcritFiches(const QString &chemin, const QStringList &fiches)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    for (const QString &fiche : fiches)
+        if (f.write(OctetsDeFiche(fiche)) != kLongueurFiche)
+            return false;
+    return f.flush();
+}
+
+}  // namespace
+
+bool AjouteFicheTirage(const QString &chemin, const QString &fiche)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    // After the last whole record: a partial record left at the end by a
+    // damaged file is written over.
+    const qint64 position = f.size() / kLongueurFiche * kLongueurFiche;
+    const QByteArray octets = OctetsDeFiche(fiche);
+    return f.seek(position) && f.write(octets) == octets.size() && f.flush();
+}
+
+bool CreeFichierTirage(const QString &chemin)
+{
+    return EcritFiches(chemin, {FicheExemple()});
+}
+
+ResultatSuppression SupprimeFicheTirage(const QString &chemin, const QString &temporaire, int position,
+                                        const QString &texte)
+{
+    const QStringList fiches = LitFichesTirage(chemin);
+    ResultatSuppression r;
+    for (int i = 0; i < fiches.size(); ++i)
+        if (!(i + 1 == position && fiches[i] == texte))
+            r.gardees << fiches[i];
+    if (r.gardees.isEmpty()) {
+        // Nothing left: an empty spread file, so that the record is really gone.
+        QFile::remove(temporaire);
+        QFile f(chemin);
+        r.fichierRemplace = !fiches.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    } else {
+        r.fichierRemplace = EcritFiches(temporaire, r.gardees) && DeplaceFichier(temporaire, chemin);
+        QFile::remove(temporaire);
+    }
+    if (!r.fichierRemplace)
+        r.gardees = LitFichesTirage(chemin);
+    return r;
+}
+
+namespace {
+
+QString FichierRep()
+{
+    return Etat().DossierDocuments + QStringLiteral("Rep.Dat");
+}
+
+}  // namespace
+
+QString DossierMemorise()
+{
+    QString dossier = Etat().DossierDocuments;
+    QFile f(FichierRep());
+    if (f.open(QIODevice::ReadOnly)) {
+        QByteArray ligne = f.readLine(4096);
+        while (ligne.endsWith('\n') || ligne.endsWith('\r'))
+            ligne.chop(1);
+        const QString lu = DepuisWindows1252(ligne).trimmed();
+        if (!lu.isEmpty() && QFileInfo(lu).isDir())
+            dossier = lu;
+    }
+    return AjouteBarre(dossier);
+}
+
+bool MemoriseDossier(const QString &dossier)
+{
+    bool perte = false;
+    const QByteArray ligne = VersWindows1252(dossier, &perte) + "\r\n";
+    if (perte)
+        return false;
+    QFile f(FichierRep());
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(ligne) == ligne.size() && f.flush();
+}

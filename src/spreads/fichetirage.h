@@ -1,0 +1,77 @@
+// The saved-spread file TIRAGE.FIC: 128-byte Windows-1252 records (name on
+// 50 bytes, then one card token per drawn card), the folder memory Rep.Dat,
+// and the values the spread window and the file window hand each other.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+inline constexpr int kLongueurFiche = 128;
+inline constexpr int kLongueurNomFiche = 50;
+
+// What the windows hand each other around the file window.
+struct EchangeFichier {
+    QString FicheChoisie;        // the record chosen for opening (128 characters), or ""
+    QString FicheAEnregistrer;   // the record to append in save mode, or ""
+    bool ModeEnregistrement = false;
+};
+EchangeFichier &EchangeTirage();
+
+// Windows-1252 at the edge of the file: one character per byte both ways.
+// A character the code page cannot hold becomes "?" and sets `perte`.
+QString DepuisWindows1252(const QByteArray &octets);
+QByteArray VersWindows1252(const QString &texte, bool *perte = nullptr);
+// A name the user typed, as the file can hold it ("?" for what it cannot).
+QString NomEnregistrable(const QString &nom, bool *remplace = nullptr);
+
+// A card's token: its numeral followed by "-" ("VII-"; "-" alone for Le Mat).
+// An empty slot gives "?-", which reads back as no card, so the record keeps
+// its count of cards.
+QString JetonDeCarte(qint16 carte);
+// The record: the name padded or cut to 50, then the tokens of the first
+// `nombre` slots, the whole padded or cut to 128.
+QString ConstruitFiche(const QString &nom, const std::array<qint16, 12> &cases, int nombre);
+// The sample record a new file starts with.
+QString FicheExemple();
+
+// The number of cards of a record: its "-" from the 51st character on.
+int NombreDeCartesDeFiche(const QString &fiche);
+// The name: the first 50 characters, trimmed.
+QString NomDeFiche(const QString &fiche);
+// The cards, one per token in order; nothing for a token that names no card.
+std::vector<std::optional<qint16>> CartesDeFiche(const QString &fiche);
+
+// The spread file of a folder (ending with "/").
+QString FichierTirage(const QString &dossier);
+bool FichierTirageExiste(const QString &dossier);
+// Every whole record of the file, in order; a partial record at the end is
+// left out. Empty when the file cannot be read.
+QStringList LitFichesTirage(const QString &chemin);
+// Writes the record after the last whole record (the file is created when
+// missing). False when it could not be written.
+bool AjouteFicheTirage(const QString &chemin, const QString &fiche);
+// A new file holding the sample record.
+bool CreeFichierTirage(const QString &chemin);
+
+// Deletes the record at `position` (from 1) when it reads `texte`: the other
+// records go to `temporaire`, which then replaces the file. When no record is
+// left the file is emptied. Returns the records the file now holds.
+struct ResultatSuppression {
+    QStringList gardees;
+    bool fichierRemplace = false;  // false: the file is as it was
+};
+ResultatSuppression SupprimeFicheTirage(const QString &chemin, const QString &temporaire, int position,
+                                        const QString &texte);
+
+// The folder the file window starts in: the line Rep.Dat holds in the
+// documents folder when it names a folder that exists, else the documents
+// folder. Always ends with "/".
+QString DossierMemorise();
+// Remembers the folder in Rep.Dat. A folder that Windows-1252 cannot write
+// is not remembered (false), rather than stored wrong.
+bool MemoriseDossier(const QString &dossier);

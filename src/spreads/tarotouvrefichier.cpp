@@ -1,0 +1,274 @@
+#include "tarotouvrefichier.h"
+
+#include "dialogues.h"
+#include "dossiers.h"
+#include "etat.h"
+#include "fenetrestirage.h"
+#include "feuilles.h"
+#include "fichetirage.h"
+#include "twips.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPushButton>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+QString SansBarreFinale(QString chemin)
+{
+    while (chemin.size() > 1 && chemin.endsWith(QLatin1Char('/')))
+        chemin.chop(1);
+    return chemin;
+}
+
+// The volumes a user keeps files on, as the list of drives shows them.
+QStringList Volumes()
+{
+    QStringList racines{QStringLiteral("/")};
+    const QString maison = QStorageInfo(QDir::homePath()).rootPath();
+    if (!maison.isEmpty() && !racines.contains(maison))
+        racines << maison;
+    const auto volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &v : volumes) {
+        const QString racine = v.rootPath();
+        if (!v.isValid() || !v.isReady() || racines.contains(racine))
+            continue;
+        for (const char *debut : {"/home", "/media/", "/mnt/", "/run/media/"})
+            if (racine.startsWith(QLatin1String(debut)))
+                racines << racine;
+    }
+    return racines;
+}
+
+}  // namespace
+
+ListeDossiers::ListeDossiers(QWidget *parent) : QListWidget(parent)
+{
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *element) {
+        if (element && DefinitChemin(element->data(Qt::UserRole).toString()))
+            Q_EMIT CheminChange();
+    });
+}
+
+bool ListeDossiers::DefinitChemin(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    if (chemin.isEmpty() || !info.isDir() || !info.isReadable())
+        return false;
+    chemin_ = SansBarreFinale(QDir::cleanPath(info.absoluteFilePath()));
+    Remplit();
+    return true;
+}
+
+void ListeDossiers::Remplit()
+{
+    clear();
+    const QIcon ouvert = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon ferme = style()->standardIcon(QStyle::SP_DirIcon);
+    QStringList parties = chemin_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString chemin = QStringLiteral("/");
+    auto *racine = new QListWidgetItem(ouvert, QStringLiteral("/"), this);
+    racine->setData(Qt::UserRole, chemin);
+    QListWidgetItem *courant = racine;
+    int profondeur = 1;
+    for (const QString &partie : parties) {
+        chemin = SansBarreFinale(chemin) + (chemin == QLatin1String("/") ? QString() : QStringLiteral("/")) + partie;
+        courant = new QListWidgetItem(ouvert, QString(profondeur * 2, QLatin1Char(' ')) + partie, this);
+        courant->setData(Qt::UserRole, chemin);
+        ++profondeur;
+    }
+    const QDir dossier(chemin_);
+    const auto enfants = dossier.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString &enfant : enfants) {
+        auto *e = new QListWidgetItem(ferme, QString(profondeur * 2, QLatin1Char(' ')) + enfant, this);
+        e->setData(Qt::UserRole, dossier.filePath(enfant));
+    }
+    setCurrentItem(courant);
+}
+
+TarotOuvreFichier::TarotOuvreFichier(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TarotOuvreFichier"));
+    enregistrement_ = EchangeTirage().ModeEnregistrement;
+    setWindowTitle(enregistrement_ ? QStringLiteral("Enregistrer un Tirage de Didizi")
+                                   : QStringLiteral("Ouvrir un Tirage de Didizi"));
+    setFixedSize(RectangleEnPixels(0, 0, 9030, 4170).size());
+
+    Drive1 = new QComboBox(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setGeometry(RectangleEnPixels(240, 480, 2175, 315));
+    Dir1 = new ListeDossiers(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setGeometry(RectangleEnPixels(240, 990, 2175, 2340));
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setGeometry(RectangleEnPixels(2655, 495, 6165, 2790));
+    List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    CmdSup = new QPushButton(QStringLiteral("&Supprimer"), this);
+    CmdSup->setObjectName(QStringLiteral("CmdSup"));
+    CmdSup->setGeometry(RectangleEnPixels(2655, 3465, 1000, 495));
+    CmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    CmdOk->setObjectName(QStringLiteral("CmdOk"));
+    CmdOk->setGeometry(RectangleEnPixels(7830, 3465, 1000, 495));
+    CmdQuitter = new QPushButton(QStringLiteral("&Quitter"), this);
+    CmdQuitter->setObjectName(QStringLiteral("CmdQuitter"));
+    CmdQuitter->setGeometry(RectangleEnPixels(240, 3480, 1000, 495));
+
+    // Saving: the list holds the new record, not a record of the file, so
+    // there is nothing to delete, and Enter saves.
+    CmdSup->setEnabled(!enregistrement_);
+    CmdSup->setDefault(!enregistrement_);
+    CmdOk->setDefault(enregistrement_);
+    CmdSup->setAutoDefault(false);
+    CmdOk->setAutoDefault(false);
+    CmdQuitter->setAutoDefault(false);
+
+    connect(CmdSup, &QPushButton::clicked, this, &TarotOuvreFichier::Supprimer);
+    connect(CmdOk, &QPushButton::clicked, this, &TarotOuvreFichier::Ok);
+    connect(CmdQuitter, &QPushButton::clicked, this, &TarotOuvreFichier::reject);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &TarotOuvreFichier::Ok);
+    connect(Dir1, &ListeDossiers::CheminChange, this, &TarotOuvreFichier::RemplitLaListe);
+    connect(Drive1, &QComboBox::activated, this, &TarotOuvreFichier::ChangeLecteur);
+
+    CentreFeuille(this);
+    RemplitLecteurs();
+    if (!Dir1->DefinitChemin(DossierMemorise()) && !Dir1->DefinitChemin(Etat().DossierDocuments))
+        Dir1->DefinitChemin(QDir::homePath());
+    RemplitLaListe();
+}
+
+void TarotOuvreFichier::RemplitLecteurs()
+{
+    Drive1->clear();
+    for (const QString &racine : Volumes()) {
+        const QStorageInfo info(racine);
+        const QString nom = info.displayName();
+        Drive1->addItem(nom.isEmpty() || nom == racine ? racine : racine + QStringLiteral(" [") + nom + QLatin1Char(']'),
+                        racine);
+    }
+}
+
+void TarotOuvreFichier::SelectionneLecteur()
+{
+    const QString racine = QStorageInfo(Dir1->Chemin()).rootPath();
+    int indice = Drive1->findData(racine);
+    if (indice < 0 && !racine.isEmpty()) {
+        Drive1->addItem(racine, racine);
+        indice = Drive1->count() - 1;
+    }
+    Drive1->setCurrentIndex(indice);
+}
+
+void TarotOuvreFichier::ChangeLecteur(int indice)
+{
+    const QString racine = Drive1->itemData(indice).toString();
+    if (Dir1->DefinitChemin(racine))
+        RemplitLaListe();
+    else
+        SelectionneLecteur();  // a volume that cannot be read: stay where we were
+}
+
+QString TarotOuvreFichier::DossierChoisi() const
+{
+    return AjouteBarre(Dir1->Chemin());
+}
+
+void TarotOuvreFichier::RemplitLaListe()
+{
+    List1->clear();
+    SelectionneLecteur();
+    if (enregistrement_) {
+        List1->addItem(EchangeTirage().FicheAEnregistrer);
+        return;
+    }
+    if (!FichierTirageExiste(DossierChoisi()))
+        return;
+    List1->addItems(LitFichesTirage(FichierTirage(DossierChoisi())));
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+}
+
+void TarotOuvreFichier::showEvent(QShowEvent *evenement)
+{
+    QDialog::showEvent(evenement);
+    if (!premierAffichage_)
+        return;
+    premierAffichage_ = false;
+    if (!enregistrement_)
+        QTimer::singleShot(0, this, [this] {
+            if (List1->count() == 0 || !List1->currentItem() || !FichierTirageExiste(DossierChoisi()))
+                CreeFichierTarot();
+        });
+}
+
+void TarotOuvreFichier::CreeFichierTarot()
+{
+    if (FichierTirageExiste(DossierChoisi()))
+        return;
+    const QChar cr(u'\r');
+    const QString question = QStringLiteral("Aucune Fiche Tirage n'est accessible dans le répertoire désigné") + cr +
+                             QString(11, QLatin1Char(' ')) +
+                             QStringLiteral("Voulez-vous créer une Fiche dans le répertoire") + cr +
+                             QString(18, QLatin1Char(' ')) + Dir1->Chemin();
+    if (dialogues().Message(question, Boutons::OuiNonAnnuler, Icone::Question, TitreFenetrePrincipale()) != Reponse::Oui)
+        return;
+    if (!CreeFichierTirage(FichierTirage(DossierChoisi())))
+        dialogues().Message(QStringLiteral("La Fiche Tirage n'a pas pu être créée dans le répertoire ") +
+                                Dir1->Chemin(),
+                            Boutons::Ok, Icone::Exclamation, TitreFenetrePrincipale());
+    RemplitLaListe();
+}
+
+void TarotOuvreFichier::Ok()
+{
+    const QString dossier = DossierChoisi();
+    MemoriseDossier(dossier);
+    auto &echange = EchangeTirage();
+    if (enregistrement_) {
+        if (AjouteFicheTirage(FichierTirage(dossier), echange.FicheAEnregistrer)) {
+            accept();
+        } else {
+            // Nothing was saved: say so, and let the user choose another folder.
+            dialogues().Message(QStringLiteral("Le tirage n'a pas pu être enregistré dans le répertoire ") +
+                                    Dir1->Chemin(),
+                                Boutons::Ok, Icone::Exclamation, TitreFenetrePrincipale());
+        }
+        return;
+    }
+    if (List1->count() == 0 || !List1->currentItem() || !FichierTirageExiste(dossier)) {
+        CreeFichierTarot();
+        return;
+    }
+    echange.FicheChoisie = List1->currentItem()->text();
+    accept();
+}
+
+void TarotOuvreFichier::Supprimer()
+{
+    if (enregistrement_ || !FichierTirageExiste(DossierChoisi()))
+        return;
+    const QListWidgetItem *element = List1->currentItem();
+    const int position = element ? List1->currentRow() + 1 : 0;
+    const QString texte = element ? element->text() : QString();
+    const QString question = QStringLiteral("Etes vous sûr de vouloir supprimer le tirage :") + QChar(u'\r') +
+                             QLatin1Char('"') + texte + QStringLiteral("\" ?");
+    if (dialogues().Message(question, Boutons::OuiNon, Icone::Question) != Reponse::Oui)
+        return;
+    const ResultatSuppression r = SupprimeFicheTirage(FichierTirage(DossierChoisi()),
+                                                      Etat().DossierTravail + QStringLiteral("TEMP.FIC"), position, texte);
+    List1->clear();
+    List1->addItems(r.gardees);
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+}
+
+void TarotOuvreFichier::reject()
+{
+    EchangeTirage().FicheChoisie.clear();
+    QDialog::reject();
+}

@@ -1,0 +1,65 @@
+// The saved-spread file window: the folder of TIRAGE.FIC and its records,
+// to open or delete one, or to confirm where a new record goes.
+#pragma once
+
+#include <QDialog>
+#include <QListWidget>
+
+class QComboBox;
+class QPushButton;
+
+// A folder list: the folders from the root down to the open one, then the
+// folders inside it. Double-click or Enter opens a folder.
+class ListeDossiers : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListeDossiers(QWidget *parent = nullptr);
+
+    // The open folder, without a final "/" (the root stays "/").
+    QString Chemin() const { return chemin_; }
+    // Opens a folder; false (and nothing changes) when it cannot be read.
+    bool DefinitChemin(const QString &chemin);
+
+Q_SIGNALS:
+    void CheminChange();
+
+private:
+    void Remplit();
+
+    QString chemin_;
+};
+
+class TarotOuvreFichier : public QDialog {
+    Q_OBJECT
+public:
+    // The mode is that of EchangeTirage().ModeEnregistrement at creation.
+    explicit TarotOuvreFichier(QWidget *parent = nullptr);
+
+    QComboBox *Drive1 = nullptr;
+    ListeDossiers *Dir1 = nullptr;
+    QListWidget *List1 = nullptr;
+    QPushButton *CmdSup = nullptr;
+    QPushButton *CmdOk = nullptr;
+    QPushButton *CmdQuitter = nullptr;
+
+    bool ModeEnregistrement() const { return enregistrement_; }
+    // The folder of Dir1, ending with "/".
+    QString DossierChoisi() const;
+
+    void RemplitLaListe();
+    void CreeFichierTarot();
+    void Ok();
+    void Supprimer();
+    void reject() override;  // Quitter, Esc
+
+protected:
+    void showEvent(QShowEvent *evenement) override;
+
+private:
+    void RemplitLecteurs();
+    void SelectionneLecteur();
+    void ChangeLecteur(int indice);
+
+    bool enregistrement_ = false;
+    bool premierAffichage_ = true;
+};

@@ -1,0 +1,226 @@
+#include "catalogue.h"
+#include "etat.h"
+#include "fichetirage.h"
+#include "octets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::array<qint16, 12> Cases(std::initializer_list<qint16> cartes)
+{
+    std::array<qint16, 12> c{};
+    std::copy(cartes.begin(), cartes.end(), c.begin());
+    return c;
+}
+
+class FicheTirage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RemplitCatalogueLames();
+        ASSERT_TRUE(temp.isValid());
+        Etat().DossierDocuments = temp.path() + QStringLiteral("/documents/");
+        Etat().DossierTravail = temp.path() + QStringLiteral("/travail/");
+        QDir().mkpath(Etat().DossierDocuments);
+        QDir().mkpath(Etat().DossierTravail);
+        fichier = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+        temporaire = Etat().DossierTravail + QStringLiteral("TEMP.FIC");
+    }
+    QTemporaryDir temp;
+    QString fichier;
+    QString temporaire;
+};
+
+}  // namespace
+
+TEST_F(FicheTirage, RecordsRoundTripThroughTheFile)
+{
+    struct Cas {
+        const char *nom;
+        QString saisi;
+        std::array<qint16, 12> cases;
+        int nombre;
+        QByteArray octets;        // the record as stored
+        QString nomRelu;          // the heading after reopening
+    };
+    const Cas cas[] = {
+        {"sample cross", QStringLiteral("Premier Tirage Solvane "), Cases({1, 7, 19, 21}), 4,
+         Octets("Premier Tirage Solvane ", "I-VII-XVIIII-XXI-"), QStringLiteral("Premier Tirage Solvane")},
+        {"Le Mat first: a dash at byte 51", QStringLiteral("Mat"), Cases({22, 4, 9, 14}), 4,
+         Octets("Mat", "-IIII-VIIII-XIIII-"), QStringLiteral("Mat")},
+        {"Le Mat inside: two dashes in a row", QStringLiteral("M"), Cases({3, 22, 5, 6}), 4,
+         Octets("M", "III--V-VI-"), QStringLiteral("M")},
+        {"a dash in the name does not count", QStringLiteral("Jean-Marie - été"), Cases({2, 3, 4, 5}), 4,
+         Octets("Jean-Marie - \xe9t\xe9", "II-III-IIII-V-"), QStringLiteral("Jean-Marie - été")},
+        {"a name cut at 50", QString(60, QLatin1Char('n')), Cases({1, 2, 3, 4}), 4,
+         Octets(QByteArray(50, 'n').constData(), "I-II-III-IIII-"), QString(50, QLatin1Char('n'))},
+        {"the twelve longest numerals of a wheel fit", QStringLiteral("Roue"),
+         Cases({19, 18, 14, 9, 17, 13, 8, 16, 20, 21, 12, 11}), 12,
+         Octets("Roue", "XVIIII-XVIII-XIIII-VIIII-XVII-XIII-VIII-XVI-XX-XXI-XII-XI-"), QStringLiteral("Roue")},
+    };
+    for (const Cas &c : cas) {
+        QFile::remove(fichier);
+        const QString fiche = ConstruitFiche(c.saisi, c.cases, c.nombre);
+        ASSERT_EQ(fiche.size(), 128) << c.nom;
+        ASSERT_TRUE(AjouteFicheTirage(fichier, fiche)) << c.nom;
+        EXPECT_EQ(ContenuDe(fichier), c.octets) << c.nom;
+        const QStringList relues = LitFichesTirage(fichier);
+        ASSERT_EQ(relues.size(), 1) << c.nom;
+        EXPECT_EQ(relues[0], fiche) << c.nom;
+        EXPECT_EQ(NombreDeCartesDeFiche(relues[0]), c.nombre) << c.nom;
+        EXPECT_EQ(NomDeFiche(relues[0]), c.nomRelu) << c.nom;
+        const auto cartes = CartesDeFiche(relues[0]);
+        ASSERT_EQ(static_cast<int>(cartes.size()), c.nombre) << c.nom;
+        for (int k = 0; k < c.nombre; ++k)
+            EXPECT_EQ(cartes[static_cast<std::size_t>(k)], c.cases[static_cast<std::size_t>(k)]) << c.nom << " " << k;
+    }
+}
+
+TEST_F(FicheTirage, FilesWhateverTheyHold)
+{
+    const QByteArray exemple = Octets("Premier Tirage Solvane ", "I-VII-XVIIII-XXI-");
+    QByteArray corrompue = Octets("Abime", "I-IV-XXX-");
+    corrompue[10] = '\0';
+    struct Cas {
+        const char *nom;
+        std::optional<QByteArray> contenu;  // nothing: no file
+        int fiches;
+        QString nomPremiere;
+        std::vector<std::optional<qint16>> cartesPremiere;
+    };
+    const Cas cas[] = {
+        {"no file", std::nullopt, 0, {}, {}},
+        {"empty file", QByteArray(), 0, {}, {}},
+        {"shorter than a record", exemple.left(100), 0, {}, {}},
+        {"a partial record after a whole one", exemple + exemple.left(60), 1, QStringLiteral("Premier Tirage Solvane"),
+         {1, 7, 19, 21}},
+        {"unknown tokens and a NUL byte", corrompue, 1, QStringLiteral("Abime").leftJustified(10) + QChar(0),
+         {1, std::nullopt, std::nullopt}},
+        {"no dash at all", Octets("Rien", "ABC"), 1, QStringLiteral("Rien"), {}},
+        {"every byte value", [] {
+             QByteArray b;
+             for (int i = 0; i < 256; ++i)
+                 b += static_cast<char>(i);
+             return b.left(128);
+         }(), 1, {}, {}},
+    };
+    for (const Cas &c : cas) {
+        QFile::remove(fichier);
+        if (c.contenu) {
+            ASSERT_TRUE(Remplace(fichier, *c.contenu));
+        }
+        const QStringList fiches = LitFichesTirage(fichier);
+        ASSERT_EQ(fiches.size(), c.fiches) << c.nom;
+        if (fiches.isEmpty())
+            continue;
+        EXPECT_EQ(fiches[0].size(), 128) << c.nom;
+        if (!c.nomPremiere.isEmpty()) {
+            EXPECT_EQ(NomDeFiche(fiches[0]), c.nomPremiere) << c.nom;
+            EXPECT_EQ(CartesDeFiche(fiches[0]), c.cartesPremiere) << c.nom;
+        }
+        // Rewriting what was read gives back the same bytes.
+        QFile::remove(temporaire);
+        ASSERT_TRUE(AjouteFicheTirage(temporaire, fiches[0])) << c.nom;
+        EXPECT_EQ(ContenuDe(temporaire), c.contenu->left(128)) << c.nom;
+    }
+}
+
+TEST_F(FicheTirage, AppendsAfterTheLastWholeRecord)
+{
+    const QByteArray exemple = Octets("Premier Tirage Solvane ", "I-VII-XVIIII-XXI-");
+    ASSERT_TRUE(Remplace(fichier, exemple + "debris"));
+    const QString nouvelle = ConstruitFiche(QStringLiteral("Deux"), Cases({2, 3, 4, 5}), 4);
+    ASSERT_TRUE(AjouteFicheTirage(fichier, nouvelle));
+    EXPECT_EQ(ContenuDe(fichier), exemple + Octets("Deux", "II-III-IIII-V-"));
+    // A folder that cannot take the file: false, nothing written.
+    EXPECT_FALSE(AjouteFicheTirage(temp.path() + QStringLiteral("/absent/TIRAGE.FIC"), nouvelle));
+}
+
+TEST_F(FicheTirage, SampleFileAndEmptySlotToken)
+{
+    ASSERT_TRUE(CreeFichierTirage(fichier));
+    EXPECT_EQ(ContenuDe(fichier), Octets("Premier Tirage Solvane ", "I-VII-XVIIII-XXI-"));
+    EXPECT_TRUE(FichierTirageExiste(Etat().DossierDocuments));
+    // A slot left empty by a damaged record keeps its place when saved again.
+    const QString fiche = ConstruitFiche(QStringLiteral("Trou"), Cases({1, 0, 3, 4}), 4);
+    EXPECT_EQ(NombreDeCartesDeFiche(fiche), 4);
+    EXPECT_EQ(CartesDeFiche(fiche), (std::vector<std::optional<qint16>>{1, std::nullopt, 3, 4}));
+}
+
+TEST_F(FicheTirage, NamesOutsideTheCodePageBecomeQuestionMarks)
+{
+    bool remplace = false;
+    EXPECT_EQ(NomEnregistrable(QStringLiteral("Tirage d'été œuvre €"), &remplace), QStringLiteral("Tirage d'été œuvre €"));
+    EXPECT_FALSE(remplace);
+    EXPECT_EQ(NomEnregistrable(QStringLiteral("Ωmega 😀 ok"), &remplace), QStringLiteral("?mega ? ok"));
+    EXPECT_TRUE(remplace);
+}
+
+TEST_F(FicheTirage, DeletionKeepsEverythingButTheSelectedPosition)
+{
+    const QByteArray a = Octets("A", "I-II-III-IIII-");
+    const QByteArray b = Octets("B", "V-VI-VII-VIII-");
+    struct Cas {
+        const char *nom;
+        QByteArray avant;
+        int position;
+        QByteArray texte;
+        QByteArray apres;
+        int gardees;
+    };
+    const Cas cas[] = {
+        {"the selected record", a + b + a, 2, b, a + a, 2},
+        {"same text elsewhere: only the selected position", a + b + a, 3, a, a + b, 2},
+        {"no selection: nothing removed, file rewritten unchanged", a + b, 0, QByteArray(), a + b, 2},
+        {"text does not match the position: nothing removed", a + b, 1, b, a + b, 2},
+        {"the last record: the file is emptied", a, 1, a, QByteArray(), 0},
+        {"a partial record at the end is dropped", a + b + "xyz", 1, a, b, 1},
+    };
+    for (const Cas &c : cas) {
+        ASSERT_TRUE(Remplace(fichier, c.avant));
+        const auto r = SupprimeFicheTirage(fichier, temporaire, c.position, DepuisWindows1252(c.texte));
+        EXPECT_EQ(ContenuDe(fichier), c.apres) << c.nom;
+        EXPECT_EQ(r.gardees.size(), c.gardees) << c.nom;
+        EXPECT_FALSE(QFile::exists(temporaire)) << c.nom;
+    }
+}
+
+TEST_F(FicheTirage, DeletionNeverLosesTheFileWhenTheWorkFileCannotBeWritten)
+{
+    const QByteArray a = Octets("A", "I-II-III-IIII-");
+    const QByteArray b = Octets("B", "V-VI-VII-VIII-");
+    ASSERT_TRUE(Remplace(fichier, a + b));
+    const auto r = SupprimeFicheTirage(fichier, temp.path() + QStringLiteral("/absent/TEMP.FIC"), 1,
+                                       DepuisWindows1252(a));
+    EXPECT_FALSE(r.fichierRemplace);
+    EXPECT_EQ(ContenuDe(fichier), a + b);
+    EXPECT_EQ(r.gardees.size(), 2);  // the list shows what the file still holds
+}
+
+TEST_F(FicheTirage, RememberedFolder)
+{
+    const QString rep = Etat().DossierDocuments + QStringLiteral("Rep.Dat");
+    EXPECT_EQ(DossierMemorise(), Etat().DossierDocuments);  // no Rep.Dat
+
+    const QString autre = temp.path() + QStringLiteral("/Tirages été/");
+    QDir().mkpath(autre);
+    ASSERT_TRUE(MemoriseDossier(autre));
+    EXPECT_EQ(ContenuDe(rep), VersWindows1252(autre) + "\r\n");
+    EXPECT_EQ(DossierMemorise(), autre);
+
+    // A folder that is gone, or an empty line: the documents folder.
+    ASSERT_TRUE(Remplace(rep, "/nulle/part/\r\n"));
+    EXPECT_EQ(DossierMemorise(), Etat().DossierDocuments);
+    ASSERT_TRUE(Remplace(rep, "\r\n"));
+    EXPECT_EQ(DossierMemorise(), Etat().DossierDocuments);
+
+    // A folder Windows-1252 cannot write is not stored wrong.
+    ASSERT_TRUE(Remplace(rep, VersWindows1252(autre) + "\r\n"));
+    EXPECT_FALSE(MemoriseDossier(temp.path() + QStringLiteral("/Ωmega/")));
+    EXPECT_EQ(DossierMemorise(), autre);
+}

@@ -1,0 +1,164 @@
+#include "fenetrestest.h"
+#include "octets.h"
+
+#include "controles.h"
+#include "tarotouvrefichier.h"
+#include "tarottirage.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace {
+
+class FenetreFichier : public FenetresTirage {
+protected:
+    static void Ecrit(const QString &dossier, const QByteArray &octets)
+    {
+        ASSERT_TRUE(Remplace(dossier + QStringLiteral("TIRAGE.FIC"), octets));
+    }
+    QString Question(const QString &dossier) const
+    {
+        return QStringLiteral("Aucune Fiche Tirage n'est accessible dans le répertoire désigné\r") + QString(11, QLatin1Char(' ')) +
+               QStringLiteral("Voulez-vous créer une Fiche dans le répertoire\r") + QString(18, QLatin1Char(' ')) + dossier;
+    }
+    std::unique_ptr<TarotOuvreFichier> Ouvre()
+    {
+        auto f = std::make_unique<TarotOuvreFichier>();
+        f->show();
+        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        return f;
+    }
+};
+
+}  // namespace
+
+TEST_F(FenetreFichier, NoFileOffersTheSampleWhichOpens)
+{
+    script->reponses.push_back(Reponse::Oui);
+    auto f = Ouvre();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Ouvrir un Tirage de Didizi"));
+    ASSERT_EQ(script->messages.size(), 1u);
+    const QString documents = Etat().DossierDocuments.chopped(1);
+    EXPECT_EQ(script->messages[0].texte, Question(documents));
+    EXPECT_EQ(script->messages[0].boutons, Boutons::OuiNonAnnuler);
+    ASSERT_EQ(f->List1->count(), 1);
+    EXPECT_EQ(f->List1->currentRow(), 0);
+    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), Octets("Premier Tirage Solvane ", "I-VII-XVIIII-XXI-"));
+
+    f->CmdOk->click();
+    EXPECT_EQ(EchangeTirage().FicheChoisie, FicheExemple());
+    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("Rep.Dat")), Etat().DossierDocuments.toUtf8() + "\r\n");
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(FenetreFichier, RefusingTheSampleLeavesTheWindowOpenAndEmpty)
+{
+    script->reponses = {Reponse::Non, Reponse::Annuler};
+    auto f = Ouvre();
+    EXPECT_EQ(f->List1->count(), 0);
+    f->CmdOk->click();  // asks again, stays open
+    EXPECT_EQ(script->messages.size(), 2u);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(QFile::exists(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")));
+    // Ok remembers the folder, whatever follows.
+    EXPECT_EQ(DossierMemorise(), Etat().DossierDocuments);
+}
+
+TEST_F(FenetreFichier, RecordsOfTheChosenFolderAndItsMemory)
+{
+    const QString autre = Dossier(QStringLiteral("ailleurs"));
+    Ecrit(Etat().DossierDocuments, Octets("Doc", "I-II-III-IIII-"));
+    Ecrit(autre, Octets("Un", "V-VI-VII-VIII-") + Octets("Deux", "X-XI-XII-XIII-") + "reste");
+    auto f = Ouvre();
+    EXPECT_TRUE(script->messages.empty());
+    ASSERT_EQ(f->List1->count(), 1);
+
+    // Opening another folder in the folder list refills the records.
+    QListWidgetItem *element = nullptr;
+    for (int i = 0; i < f->Dir1->count(); ++i)
+        if (f->Dir1->item(i)->data(Qt::UserRole).toString() == autre.chopped(1))
+            element = f->Dir1->item(i);
+    EXPECT_EQ(element, nullptr);  // a sibling, not a child of documents
+    ASSERT_TRUE(f->Dir1->DefinitChemin(temp.path()));
+    for (int i = 0; i < f->Dir1->count(); ++i)
+        if (f->Dir1->item(i)->data(Qt::UserRole).toString() == autre.chopped(1))
+            element = f->Dir1->item(i);
+    ASSERT_NE(element, nullptr);
+    Q_EMIT f->Dir1->itemActivated(element);
+    EXPECT_EQ(f->DossierChoisi(), autre);
+    ASSERT_EQ(f->List1->count(), 2);
+    EXPECT_EQ(NomDeFiche(f->List1->item(1)->text()), QStringLiteral("Deux"));
+
+    f->List1->setCurrentRow(1);
+    f->CmdOk->click();
+    EXPECT_EQ(NomDeFiche(EchangeTirage().FicheChoisie), QStringLiteral("Deux"));
+    EXPECT_EQ(DossierMemorise(), autre);
+
+    // The next window starts in the remembered folder; Quitter hands nothing.
+    auto g = Ouvre();
+    EXPECT_EQ(g->DossierChoisi(), autre);
+    EXPECT_EQ(g->List1->count(), 2);
+    g->CmdQuitter->click();
+    EXPECT_TRUE(EchangeTirage().FicheChoisie.isEmpty());
+}
+
+TEST_F(FenetreFichier, DeleteAsksThenRewritesTheFileWithoutTheRecord)
+{
+    const QByteArray a = Octets("A", "I-II-III-IIII-"), b = Octets("B", "V-VI-VII-VIII-");
+    Ecrit(Etat().DossierDocuments, a + b + a);
+    auto f = Ouvre();
+    ASSERT_EQ(f->List1->count(), 3);
+    f->List1->setCurrentRow(2);
+    script->reponses = {Reponse::Non};
+    f->CmdSup->click();
+    EXPECT_EQ(script->messages.back().texte, QStringLiteral("Etes vous sûr de vouloir supprimer le tirage :\r\"") +
+                                                 DepuisWindows1252(a) + QStringLiteral("\" ?"));
+    EXPECT_EQ(script->messages.back().boutons, Boutons::OuiNon);
+    EXPECT_EQ(f->List1->count(), 3);
+
+    QTest::keyClick(f->List1, Qt::Key_Return);  // Enter: the default button, Supprimer
+    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), a + b);
+    EXPECT_EQ(f->List1->count(), 2);
+    EXPECT_EQ(f->List1->currentRow(), 0);
+    EXPECT_FALSE(QFile::exists(Etat().DossierTravail + QStringLiteral("TEMP.FIC")));
+}
+
+TEST_F(FenetreFichier, OpeningASavedSpreadFromTheMainWindow)
+{
+    Ecrit(Etat().DossierDocuments, Octets("Roue", "I-II-III-IIII-V-VI-VII-VIII-VIIII-X-XI-XII-") + Octets("Cinq", "I-II-III-IIII-V-"));
+    bool vue = false;
+    DansLaFenetreModale<TarotOuvreFichier>([&](TarotOuvreFichier *fichier) {
+        EXPECT_EQ(fichier->List1->count(), 2);
+        DansLaFenetreModale<TarotTirage>([&](TarotTirage *tirage) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return tirage->Shape1[1]->x() >= 0; }));
+            vue = true;
+            EXPECT_TRUE(TirageCourant().DepuisFichier);
+            EXPECT_EQ(tirage->PictureSel.size(), 12u);
+            EXPECT_EQ(tirage->PictureSel[11]->Carte(), 12);
+            EXPECT_EQ(tirage->LabelRef->Texte(), QStringLiteral("Roue"));
+            tirage->ExecuteCommande(2);
+        });
+        fichier->CmdOk->click();
+    });
+    OuvreTirageEnregistre(nullptr);
+    EXPECT_TRUE(vue);
+    EXPECT_EQ(TirageCourant().NombreDeCartes, 12);
+    EXPECT_FALSE(TirageCourant().DepuisFichier);
+
+    // A record of five cards is neither kind: refused with a message.
+    script->messages.clear();
+    DansLaFenetreModale<TarotOuvreFichier>([](TarotOuvreFichier *fichier) {
+        fichier->List1->setCurrentRow(1);
+        fichier->CmdOk->click();
+    });
+    OuvreTirageEnregistre(nullptr);
+    ASSERT_EQ(script->messages.size(), 1u);
+    EXPECT_FALSE(TirageCourant().DepuisFichier);
+
+    // Quitter: nothing opens.
+    DansLaFenetreModale<TarotOuvreFichier>([](TarotOuvreFichier *fichier) { fichier->CmdQuitter->click(); });
+    OuvreTirageEnregistre(nullptr);
+    EXPECT_TRUE(EchangeTirage().FicheChoisie.isEmpty());
+}

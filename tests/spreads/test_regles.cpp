@@ -1,0 +1,236 @@
+#include "etat.h"
+#include "melange.h"
+#include "reglestirage.h"
+
+#include <Qt>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <numeric>
+#include <set>
+
+namespace {
+
+std::array<qint16, 22> Identite()
+{
+    std::array<qint16, 22> j{};
+    std::iota(j.begin(), j.end(), qint16(1));
+    return j;
+}
+
+bool EstPermutation(std::array<qint16, 22> jeu)
+{
+    std::sort(jeu.begin(), jeu.end());
+    return jeu == Identite();
+}
+
+}  // namespace
+
+TEST(Melange, HoleOfADrawnCardIsFilledByTheLastOne)
+{
+    // Always the first card left: 1, then 22 moved into its hole, then 21…
+    MelangeJeu(22, [] { return 0.0f; });
+    const std::array<qint16, 22> attendu{1, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+    EXPECT_EQ(JeuMelange(), attendu);
+
+    // Always the last card left: the deck comes out reversed.
+    MelangeJeu(22, [] { return 0.99999994f; });
+    std::array<qint16, 22> inverse = Identite();
+    std::reverse(inverse.begin(), inverse.end());
+    EXPECT_EQ(JeuMelange(), inverse);
+}
+
+TEST(Melange, AlwaysAPermutationAndClearsManualMode)
+{
+    const std::vector<std::function<float()>> hasards = {
+        [] { return 1.0f; }, [] { return -0.5f; }, [] { return std::numeric_limits<float>::quiet_NaN(); },
+        [] { return 7.0f; }, [] { return 0.5f; },
+    };
+    for (const auto &hasard : hasards) {
+        TirageCourant().ModeManuel = true;
+        MelangeJeu(22, hasard);
+        EXPECT_TRUE(EstPermutation(JeuMelange()));
+        EXPECT_FALSE(TirageCourant().ModeManuel);
+    }
+    // The real generator: permutations, and not all in the same order.
+    std::set<std::array<qint16, 22>> vus;
+    for (int i = 0; i < 50; ++i) {
+        MelangeJeu(22);
+        EXPECT_TRUE(EstPermutation(JeuMelange()));
+        vus.insert(JeuMelange());
+    }
+    EXPECT_GT(vus.size(), 45u);
+}
+
+TEST(Synthese, SumThenItsDigitsOnceAbove22)
+{
+    struct Cas {
+        qint16 a, b, c, d, attendu;
+    };
+    const Cas cas[] = {
+        {1, 2, 3, 4, 10},     // 10: unchanged
+        {5, 6, 7, 9, 9},      // 27 -> 9, the fourth card again
+        {22, 21, 20, 19, 10}, // 82 -> 10
+        {1, 7, 19, 21, 12},   // 48 -> 12
+        {3, 4, 5, 10, 22},    // 22 stays
+        {4, 5, 6, 8, 5},      // 23 -> 5
+        {5, 6, 9, 10, 3},     // 30 -> 3
+        {0, 21, 22, 2, 9},    // an empty slot counts 0: 45 -> 9
+        {22, 21, 20, 18, 9},  // 81 -> 9
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(CarteSynthese(c.a, c.b, c.c, c.d), c.attendu) << c.a << "+" << c.b << "+" << c.c << "+" << c.d;
+}
+
+TEST(Synthese, FourDistinctCardsAlwaysGiveACard)
+{
+    for (int a = 1; a <= 22; ++a)
+        for (int b = a + 1; b <= 22; ++b)
+            for (int c = b + 1; c <= 22; ++c)
+                for (int d = c + 1; d <= 22; ++d) {
+                    const qint16 s = CarteSynthese(qint16(a), qint16(b), qint16(c), qint16(d));
+                    ASSERT_GE(s, 1);
+                    ASSERT_LE(s, 22);
+                }
+}
+
+TEST(Cases, CountsCaptionsAndPrompts)
+{
+    EXPECT_EQ(NombreDeCases(4), 5);
+    EXPECT_EQ(NombreDeCases(12), 12);
+    EXPECT_EQ(LegendeCase(0, 4, 2), QStringLiteral("1ère carte"));
+    EXPECT_EQ(LegendeCase(3, 4, 0), QStringLiteral("4ème carte"));
+    EXPECT_EQ(LegendeCase(4, 4, 1), QStringLiteral("Synthèse"));
+    EXPECT_EQ(LegendeCase(0, 12, 1), QStringLiteral("Maison 1"));
+    EXPECT_EQ(LegendeCase(11, 12, 3), QStringLiteral("Maison 12"));
+    EXPECT_EQ(LegendeCase(6, 12, 0), QStringLiteral("Mais 7"));
+    EXPECT_EQ(LegendeCase(12, 12, 1), QString());
+    EXPECT_EQ(InviteDuTirage(4), QStringLiteral("Sélectionnez 4 cartes pour le Tirage en Croix"));
+    EXPECT_EQ(InviteDuTirage(12), QStringLiteral("Sélectionnez 12 cartes pour le Tirage de la Roue Astrologique"));
+    EXPECT_TRUE(EstUneInvite(InviteDuTirage(12)));
+    EXPECT_FALSE(EstUneInvite(QStringLiteral("Mon tirage")));
+}
+
+TEST(Lacher, FreeSlotUnderTheCentreNearestHorizontally)
+{
+    // Slots 100 wide and 200 high; the margin (40 x 80) widens them to the
+    // left and to the top only.
+    const QSizeF marge(40, 80);
+    const QRectF a(100, 100, 100, 200);
+    const QRectF voisineDroite(220, 100, 100, 200);
+    const QRectF decalee(130, 250, 100, 200);  // overlaps a, its centre 30 further right
+    const QRectF dessous(100, 260, 100, 200);  // same horizontal centre as a
+    struct Cas {
+        const char *nom;
+        QRectF autre;
+        QPointF centre;
+        bool aLibre, autreLibre;
+        std::optional<int> attendu;
+    };
+    const Cas cas[] = {
+        {"inside a", voisineDroite, {150, 200}, true, true, 0},
+        {"in a and in the margin of its neighbour: a is nearer", voisineDroite, {190, 200}, true, true, 0},
+        {"a taken: the neighbour", voisineDroite, {190, 200}, false, true, 1},
+        {"both hold it, the other is nearer", decalee, {190, 280}, true, true, 1},
+        {"equal distance: the lower slot number", dessous, {150, 280}, true, true, 0},
+        {"corner of the margin counts", voisineDroite, {60, 20}, true, false, 0},
+        {"just left of the margin", voisineDroite, {59, 200}, true, true, std::nullopt},
+        {"right edge counts", voisineDroite, {200, 200}, true, false, 0},
+        {"bottom edge does not", voisineDroite, {150, 300}, true, true, std::nullopt},
+        {"away from every slot", voisineDroite, {450, 450}, true, true, std::nullopt},
+        {"only taken slots", voisineDroite, {150, 200}, false, false, std::nullopt},
+    };
+    for (const Cas &c : cas) {
+        const std::vector<CaseCible> cases = {{0, a, c.aLibre}, {1, c.autre, c.autreLibre}};
+        EXPECT_EQ(CaseDuLacher(c.centre, cases, marge), c.attendu) << c.nom;
+    }
+}
+
+TEST(Boutons, CaptionsByScreenClassAndWhereTheyShow)
+{
+    EXPECT_EQ(LegendeBouton(0, 1), QStringLiteral("&Nouveau tirage"));
+    EXPECT_EQ(LegendeBouton(0, 0), QStringLiteral("&Nouveau"));
+    EXPECT_EQ(LegendeBouton(4, 3), QStringLiteral("Im&primer tirage"));
+    EXPECT_EQ(LegendeBouton(4, 0), QStringLiteral("Im&primer"));
+    EXPECT_EQ(LegendeBouton(5, 2), QStringLiteral("Inter. &Sentiments"));
+    EXPECT_EQ(LegendeBouton(6, 0), QStringLiteral("&Travail"));
+    EXPECT_EQ(LegendeBouton(7, 1), QStringLiteral("Inter. &Finances"));
+    EXPECT_EQ(LegendeBouton(8, 0), QStringLiteral("&Interprétation"));
+    for (int classe = 0; classe <= 3; ++classe) {
+        EXPECT_EQ(LegendeBouton(1, classe), QStringLiteral("Tirage &Manuel"));
+        EXPECT_EQ(LegendeBouton(2, classe), QStringLiteral("&Quitter"));
+        EXPECT_EQ(LegendeBouton(3, classe), QStringLiteral("&Enregistrer"));
+    }
+    EXPECT_DOUBLE_EQ(FacteurLargeurBouton(0), 0.75);
+    EXPECT_DOUBLE_EQ(FacteurLargeurBouton(1), 0.9);
+    EXPECT_DOUBLE_EQ(FacteurLargeurBouton(2), 1.1);
+    EXPECT_DOUBLE_EQ(FacteurLargeurBouton(3), 1.2);
+
+    for (int b = 0; b < kNombreBoutons; ++b) {
+        EXPECT_TRUE(BoutonMontre(b, 4)) << b;
+        EXPECT_EQ(BoutonMontre(b, 12), b < 5 || b > 7) << b;
+        EXPECT_EQ(BoutonAttendLeTirageComplet(b), b >= 3) << b;
+    }
+    EXPECT_EQ(ThemeDuBouton(5), QStringLiteral("SEN"));
+    EXPECT_EQ(ThemeDuBouton(6), QStringLiteral("TRA"));
+    EXPECT_EQ(ThemeDuBouton(7), QStringLiteral("FIN"));
+    EXPECT_EQ(ThemeDuBouton(8), QString());
+    EXPECT_EQ(ThemeDuBouton(4), std::nullopt);
+}
+
+TEST(Boutons, ShortcutsOnlyWithAltAlone)
+{
+    const std::pair<int, int> lettres[] = {{Qt::Key_S, 5}, {Qt::Key_T, 6}, {Qt::Key_F, 7}, {Qt::Key_I, 8}, {Qt::Key_N, 0},
+                                           {Qt::Key_Q, 2}, {Qt::Key_M, 1}, {Qt::Key_E, 3}, {Qt::Key_P, 4}};
+    for (const auto &[touche, commande] : lettres) {
+        EXPECT_EQ(CommandeDuRaccourci(touche, true, false), commande);
+        EXPECT_EQ(CommandeDuRaccourci(touche, true, true), std::nullopt);   // Alt+Shift
+        EXPECT_EQ(CommandeDuRaccourci(touche, false, false), std::nullopt);  // the letter alone
+    }
+    EXPECT_EQ(CommandeDuRaccourci(Qt::Key_A, true, false), std::nullopt);
+}
+
+TEST(Boutons, ColumnDownFromTheTopThenUpFromTheBottom)
+{
+    const QSizeF ovale(1350, 540);
+    // Cross: 0, 1, 2 down; 3..8 up from the bottom, Enregistrer lowest.
+    EXPECT_EQ(PositionBouton(0, 0, ovale, 12000, 9000), QPointF(12000 - 1485, 270));
+    EXPECT_EQ(PositionBouton(2, 2, ovale, 12000, 9000), QPointF(12000 - 1485, 540 * 2.9));
+    EXPECT_DOUBLE_EQ(PositionBouton(3, 3, ovale, 12000, 9000).y(), 9000 - 540 * 1.7);
+    EXPECT_DOUBLE_EQ(PositionBouton(8, 8, ovale, 12000, 9000).y(), 9000 - 540 * 7.7);
+    // Wheel: Interprétation is the fifth shown, just above Imprimer.
+    EXPECT_DOUBLE_EQ(PositionBouton(8, 5, ovale, 12000, 9000).y(), 9000 - 540 * 4.1);
+}
+
+TEST(Couleurs, TextIndexesAndAccentZone)
+{
+    EXPECT_EQ(IndiceTexteBouton(true, 9), 15);
+    EXPECT_EQ(IndiceTexteBouton(true, 10), 1);
+    EXPECT_EQ(IndiceTexteBouton(false, 0), 8);
+    EXPECT_EQ(IndiceTexteBouton(false, 16), 7);
+    EXPECT_EQ(IndiceTexteLegende(9), 15);
+    EXPECT_EQ(IndiceTexteLegende(10), 1);
+    EXPECT_EQ(IndiceTexteIntitule(13), 15);
+    EXPECT_EQ(IndiceTexteIntitule(14), 1);
+
+    EXPECT_EQ(ZoneCouleurDuPoint({1260, 1755}), 2);  // edges included
+    EXPECT_EQ(ZoneCouleurDuPoint({2805, 3900}), 2);
+    EXPECT_EQ(ZoneCouleurDuPoint({2000, 2000}), 2);
+    EXPECT_EQ(ZoneCouleurDuPoint({1259, 2000}), 1);
+    EXPECT_EQ(ZoneCouleurDuPoint({2000, 3901}), 1);
+    EXPECT_EQ(ZoneCouleurDuPoint({0, 0}), 1);
+}
+
+TEST(Messages, IncompleteSpreadMessages)
+{
+    EXPECT_EQ(MessageTirageIncomplet(3), QStringLiteral("Commande Interdite : Le Tirage est incomplet.\r"
+                                                        "Veuillez le compléter avant de l'Enregistrer."));
+    EXPECT_EQ(MessageTirageIncomplet(4),
+              QStringLiteral("Vous ne pouvez pas imprimer\rTant que votre tirage ne sera pas complet."));
+    for (int b : {5, 6, 7, 8})
+        EXPECT_EQ(MessageTirageIncomplet(b), QStringLiteral("Vous n'accèderez pas à l'interprétation\r"
+                                                            "Tant que votre tirage ne sera pas complet."));
+    EXPECT_TRUE(MessageTirageIncomplet(0).isEmpty());
+}
