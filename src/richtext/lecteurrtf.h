@@ -3,8 +3,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTextFormat>
 
 class QTextDocument;
+
+// Block property of the empty paragraph that the layout needs before a table
+// opening the document: it is no paragraph of the author's, so the plain text
+// and the writer leave it out.
+constexpr int kProprieteBlocDeStructure = QTextFormat::UserProperty + 0x5201;
 
 // True when the bytes start like an RTF file ("{\rtf", after blanks).
 bool EstRtf(const QByteArray &octets);

@@ -1,0 +1,55 @@
+#include "boiterichtexte.h"
+
+#include "ecrivainrtf.h"
+#include "lecteurrtf.h"
+#include "rendupage.h"
+#include "windows1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextDocument>
+
+BoiteRichTexte::BoiteRichTexte(QWidget *parent) : QTextEdit(parent)
+{
+    setAcceptRichText(true);
+    setTabChangesFocus(false);
+}
+
+bool BoiteRichTexte::ChargeFichier(const QString &chemin)
+{
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray octets = fichier.readAll();
+    if (fichier.error() != QFileDevice::NoError)
+        return false;
+    if (LitRtf(octets, *document()))
+        return true;
+    std::string texte = cp1252::VersUtf8(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
+    QString brut = QString::fromStdString(texte);
+    brut.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    brut.replace(u'\r', u'\n');
+    setPlainText(brut);
+    return true;
+}
+
+bool BoiteRichTexte::EnregistreFichier(const QString &chemin) const
+{
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray rtf = EcritRtf(*document());
+    if (fichier.write(rtf) != rtf.size())
+        return false;
+    return fichier.commit();
+}
+
+int BoiteRichTexte::LongueurTexte() const
+{
+    return ::LongueurTexte(*document());
+}
+
+int BoiteRichTexte::RendPage(QPainter &painter, const QRectF &rectangle, int premierCaractere, qreal *basUtilise) const
+{
+    return ::RendPage(*document(), painter, rectangle, premierCaractere, basUtilise);
+}

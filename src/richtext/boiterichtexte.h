@@ -1,0 +1,28 @@
+// The rich-text box: a QTextEdit that loads and saves RTF files and prints
+// itself page by page.
+#pragma once
+
+#include <QTextEdit>
+
+class QPainter;
+
+class BoiteRichTexte : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit BoiteRichTexte(QWidget *parent = nullptr);
+
+    // Reads an RTF file; a file that is not RTF is shown as plain text
+    // (Windows-1252). False when the file cannot be read: the text shown
+    // stays as it was.
+    bool ChargeFichier(const QString &chemin);
+    // Writes the contents as RTF in Windows-1252. False when the file cannot
+    // be written.
+    bool EnregistreFichier(const QString &chemin) const;
+
+    // Length of the plain text, the unit of RendPage's indexes.
+    int LongueurTexte() const;
+    // See RendPage in rendupage.h.
+    int RendPage(QPainter &painter, const QRectF &rectangle, int premierCaractere, qreal *basUtilise = nullptr) const;
+};

@@ -1,0 +1,285 @@
+#include "rendupage.h"
+
+#include "lecteurrtf.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr double kResolution = 96.0;  // logical dots per inch of the layout
+constexpr double kEpsilon = 0.05;     // far below a line, far above layout rounding
+
+// The layout measures fonts on this device, whatever the painter draws on.
+QPaintDevice &PeripheriqueMesure()
+{
+    static QImage image = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        const int parMetre = qRound(kResolution / 0.0254);
+        i.setDotsPerMeterX(parMetre);
+        i.setDotsPerMeterY(parMetre);
+        return i;
+    }();
+    return image;
+}
+
+// A copy of the document laid out for printing, kept while the document is
+// unchanged: pages of one print run share one layout.
+class MiseEnPage : public QObject
+{
+public:
+    QTextDocument *Pour(const QTextDocument &document, double largeur)
+    {
+        if (source_ != &document || !copie_ || police_ != document.defaultFont()) {
+            Oublie();
+            source_ = const_cast<QTextDocument *>(&document);
+            connexion_ = connect(source_, &QTextDocument::contentsChange, this, [this] { copie_.reset(); });
+            connexionFin_ = connect(source_, &QObject::destroyed, this, [this] { Oublie(); });
+            copie_.reset(document.clone());
+            police_ = document.defaultFont();
+            copie_->setUndoRedoEnabled(false);
+            copie_->setDocumentMargin(0);
+            copie_->setUseDesignMetrics(true);
+            copie_->documentLayout()->setPaintDevice(&PeripheriqueMesure());
+            largeur_ = -1;
+        }
+        if (largeur != largeur_) {
+            copie_->setTextWidth(largeur);
+            largeur_ = largeur;
+        }
+        return copie_.get();
+    }
+
+    void Vide() { Oublie(); }
+
+private:
+    void Oublie()
+    {
+        disconnect(connexion_);
+        disconnect(connexionFin_);
+        source_ = nullptr;
+        copie_.reset();
+    }
+
+    QTextDocument *source_ = nullptr;
+    QMetaObject::Connection connexion_;
+    QMetaObject::Connection connexionFin_;
+    std::unique_ptr<QTextDocument> copie_;
+    QFont police_;  // the default font is no content: no signal tells it changed
+    double largeur_ = -1;
+};
+
+// What a page is cut into: a line of a paragraph, or a whole table row.
+struct Unite {
+    double haut = 0;
+    double bas = 0;
+    int fin = 0;         // first character after the unit
+    bool sautAvant = false;
+    bool valide = false;
+    // A line is drawn by itself; a table row through the layout, which also
+    // draws the borders.
+    QTextLine ligne;
+    QPointF origine;
+};
+
+QTextTable *TableauExterieur(const QTextBlock &bloc)
+{
+    QTextTable *exterieur = nullptr;
+    for (QTextFrame *cadre = bloc.document()->frameAt(bloc.position()); cadre; cadre = cadre->parentFrame())
+        if (auto *t = qobject_cast<QTextTable *>(cadre))
+            exterieur = t;
+    return exterieur;
+}
+
+class Parcours
+{
+public:
+    Parcours(QTextDocument &document, int position)
+        : document_(document), mise_(*document.documentLayout())
+    {
+        bloc_ = document.findBlock(position);
+        if (bloc_.isValid() && !TableauExterieur(bloc_)) {
+            mise_.blockBoundingRect(bloc_);
+            const QTextLayout *l = bloc_.layout();
+            const int ligne = l->lineCount() > 0 ? l->lineForTextPosition(position - bloc_.position()).lineNumber() : 0;
+            ligne_ = std::max(ligne, 0);
+        }
+    }
+
+    Unite Suivante()
+    {
+        // Hidden paragraphs, and the empty one the layout keeps before a
+        // table opening the document, take no room on the page.
+        while (bloc_.isValid() && (!bloc_.isVisible() || (bloc_.length() == 1 &&
+                                                          bloc_.blockFormat().boolProperty(kProprieteBlocDeStructure)))) {
+            bloc_ = bloc_.next();
+            ligne_ = 0;
+        }
+        if (!bloc_.isValid())
+            return {};
+        if (QTextTable *tableau = TableauExterieur(bloc_))
+            return Rangee(tableau);
+
+        const QRectF cadre = mise_.blockBoundingRect(bloc_);
+        const QTextLayout *l = bloc_.layout();
+        Unite u;
+        u.valide = true;
+        if (ligne_ == 0) {
+            const QTextBlock precedent = bloc_.previous();
+            u.sautAvant = (bloc_.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ||
+                          (precedent.isValid() &&
+                           (precedent.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter));
+        }
+        if (l->lineCount() == 0) {
+            u.haut = cadre.top();
+            u.bas = cadre.bottom();
+            u.fin = bloc_.position() + bloc_.length();
+            bloc_ = bloc_.next();
+            ligne_ = 0;
+            return u;
+        }
+        const QTextLine ligne = l->lineAt(ligne_);
+        u.haut = cadre.top() + ligne.y();
+        u.bas = u.haut + ligne.height();
+        u.ligne = ligne;
+        u.origine = cadre.topLeft();
+        if (ligne_ + 1 < l->lineCount()) {
+            ++ligne_;
+            u.fin = bloc_.position() + l->lineAt(ligne_).textStart();
+        } else {
+            u.fin = bloc_.position() + bloc_.length();
+            bloc_ = bloc_.next();
+            ligne_ = 0;
+        }
+        return u;
+    }
+
+private:
+    Unite Rangee(QTextTable *tableau)
+    {
+        const QTextTableCell cellule = tableau->cellAt(bloc_.position());
+        const int r = cellule.isValid() ? cellule.row() : 0;
+        const QTextTableFormat format = tableau->format();
+        const double marge = format.cellPadding() + format.border();
+        Unite u;
+        u.valide = true;
+        u.haut = 1e300;
+        u.bas = -1e300;
+        for (int c = 0; c < tableau->columns(); ++c) {
+            const QTextTableCell cel = tableau->cellAt(r, c);
+            if (!cel.isValid())
+                continue;
+            const QTextBlock premier = document_.findBlock(cel.firstPosition());
+            const QTextBlock dernier = document_.findBlock(cel.lastPosition());
+            u.haut = std::min(u.haut, mise_.blockBoundingRect(premier).top() - marge);
+            u.bas = std::max(u.bas, mise_.blockBoundingRect(dernier).bottom() + marge);
+        }
+        if (r == 0)
+            u.sautAvant = document_.findBlock(tableau->firstPosition()).blockFormat().pageBreakPolicy() &
+                          QTextFormat::PageBreak_AlwaysBefore;
+        if (u.haut > u.bas)
+            u.haut = u.bas = mise_.frameBoundingRect(tableau).top();
+
+        if (r + 1 < tableau->rows()) {
+            bloc_ = document_.findBlock(tableau->cellAt(r + 1, 0).firstPosition());
+        } else {
+            bloc_ = tableau->lastCursorPosition().block().next();
+        }
+        ligne_ = 0;
+        u.fin = bloc_.isValid() ? bloc_.position() : document_.characterCount() - 1;
+        return u;
+    }
+
+    QTextDocument &document_;
+    QAbstractTextDocumentLayout &mise_;
+    QTextBlock bloc_;
+    int ligne_ = 0;
+};
+
+}  // namespace
+
+int LongueurTexte(const QTextDocument &document)
+{
+    return document.characterCount() - 1;
+}
+
+int RendPage(const QTextDocument &document, QPainter &painter, const QRectF &rectangle, int premierCaractere,
+             qreal *basUtilise)
+{
+    // Created once, and emptied when the application goes: a document must
+    // not outlive the font database.
+    static MiseEnPage *const cache = [] {
+        auto *c = new MiseEnPage;
+        qAddPostRoutine([] { cache->Vide(); });
+        return c;
+    }();
+
+    const int longueur = LongueurTexte(document);
+    const int debut = std::max(premierCaractere, 0);
+    if (basUtilise)
+        *basUtilise = rectangle.top();
+    if (debut >= longueur || !painter.device())
+        return std::max(debut, longueur);
+
+    const double echelleX = painter.device()->logicalDpiX() / kResolution;
+    const double echelleY = painter.device()->logicalDpiY() / kResolution;
+    // Rounded so that one page size gives one layout whatever the device.
+    const double largeur = std::max(std::round(rectangle.width() / echelleX * 100) / 100, 1.0);
+    const double hauteur = std::max(std::round(rectangle.height() / echelleY * 100) / 100, 0.0);
+    QTextDocument *copie = cache->Pour(document, largeur);
+
+    // The first unit always goes on the page, even when it is taller than
+    // the whole rectangle: it is drawn clipped, and the next page goes on.
+    Parcours parcours(*copie, debut);
+    std::vector<Unite> unites{parcours.Suivante()};
+    if (!unites.front().valide)
+        return longueur;
+    const double haut = unites.front().haut;
+    double bas = unites.front().bas;
+    for (;;) {
+        Unite u = parcours.Suivante();
+        if (!u.valide || u.sautAvant || u.bas - haut > hauteur)
+            break;
+        bas = std::max(bas, u.bas);
+        unites.push_back(u);
+    }
+    const int suivant = std::clamp(unites.back().fin, debut + 1, longueur);
+
+    painter.save();
+    painter.setClipRect(rectangle, Qt::IntersectClip);
+    painter.translate(rectangle.topLeft());
+    painter.scale(echelleX, echelleY);
+    painter.translate(0, -haut);
+    painter.setPen(Qt::black);
+    for (const Unite &u : unites) {
+        if (u.ligne.isValid()) {
+            u.ligne.draw(&painter, u.origine);
+            continue;
+        }
+        // Only the row's own band: the layout then draws its cells and
+        // borders and nothing of the neighbouring rows.
+        QAbstractTextDocumentLayout::PaintContext contexte;
+        contexte.palette.setColor(QPalette::Text, Qt::black);
+        contexte.clip = QRectF(-1e6, u.haut + kEpsilon, 2e6, std::max(u.bas - u.haut - 2 * kEpsilon, kEpsilon));
+        copie->documentLayout()->draw(&painter, contexte);
+        painter.setPen(Qt::black);
+    }
+    painter.restore();
+
+    if (basUtilise)
+        *basUtilise = rectangle.top() + std::min((bas - haut) * echelleY, rectangle.height());
+    return suivant;
+}

@@ -1,0 +1,316 @@
+// The page renderer: every character on exactly one page, whole lines and
+// rows, the same breaks at every resolution.
+#include "ecrivainrtf.h"
+#include "lecteurrtf.h"
+#include "rendupage.h"
+#include "support.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A paint device that keeps what is drawn on it: the text items and the
+// pictures, with where they went.
+class Enregistreur : public QPaintDevice
+{
+public:
+    explicit Enregistreur(int dpi) : dpi_(dpi), moteur_(this) {}
+
+    struct Trace {
+        QString texte;
+        int images = 0;
+        double basMax = 0;  // lowest point drawn, device pixels
+    };
+    std::vector<Trace> pages{1};
+
+    void NouvellePage() { pages.emplace_back(); }
+    QPaintEngine *paintEngine() const override { return &moteur_; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 827 * dpi_ / 100;    // A4
+        case PdmHeight: return 1169 * dpi_ / 100;
+        case PdmWidthMM: return 210;
+        case PdmHeightMM: return 297;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
+        case PdmDepth: return 32;
+        case PdmNumColors: return 1 << 24;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    class Moteur : public QPaintEngine
+    {
+    public:
+        explicit Moteur(Enregistreur *e) : QPaintEngine(QPaintEngine::AllFeatures), e_(e) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        Type type() const override { return QPaintEngine::User; }
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            const QPointF point = painter()->transform().map(p);
+            e_->pages.back().texte += item.text();
+            e_->pages.back().basMax = std::max(e_->pages.back().basMax, point.y());
+        }
+        void drawPixmap(const QRectF &r, const QPixmap &, const QRectF &) override { Image(r); }
+        void drawImage(const QRectF &r, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { Image(r); }
+
+    private:
+        void Image(const QRectF &) { ++e_->pages.back().images; }
+        Enregistreur *e_;
+    };
+
+    int dpi_;
+    mutable Moteur moteur_;
+};
+
+// The text a page is meant to hold, without what is not drawn as glyphs.
+QString SansBlancs(QString t)
+{
+    t.remove(QRegularExpression(u"[\\s\u2028\u2029\uFDD0\uFDD1\uFFFC\u00AD]"_s));
+    return t;
+}
+
+struct Impression {
+    std::vector<int> debuts;  // first character of every page
+    Enregistreur enregistreur;
+    explicit Impression(int dpi) : enregistreur(dpi) {}
+};
+
+// A4 at `dpi` with 2 cm margins, page after page as the page printer does.
+std::unique_ptr<Impression> Imprime(const QTextDocument &document, int dpi, int pagesMax = 200)
+{
+    auto r = std::make_unique<Impression>(dpi);
+    const double cm = dpi / 2.54;
+    const QRectF rectangle(2 * cm, 2 * cm, 21 * cm - 4 * cm, 29.7 * cm - 4 * cm);
+    QPainter peintre(&r->enregistreur);
+    const int longueur = LongueurTexte(document);
+    int debut = 0;
+    for (int page = 0; page < pagesMax; ++page) {
+        r->debuts.push_back(debut);
+        qreal bas = 0;
+        const int suivant = RendPage(document, peintre, rectangle, debut, &bas);
+        if (debut < longueur)
+            EXPECT_GT(suivant, debut) << "page " << page;
+        EXPECT_LE(bas, rectangle.bottom() + 0.01);
+        EXPECT_LE(r->enregistreur.pages.back().basMax, rectangle.bottom() + 0.01);
+        if (suivant <= debut || suivant >= longueur)
+            break;
+        debut = suivant;
+        r->enregistreur.NouvellePage();
+    }
+    return r;
+}
+
+QByteArray Paragraphes(int nombre, int mots)
+{
+    QByteArray corps;
+    for (int p = 0; p < nombre; ++p) {
+        corps += "\\pard\\sa120\\qj ";
+        for (int m = 0; m < mots; ++m)
+            corps += "mot" + QByteArray::number(p) + "x" + QByteArray::number(m) + " ";
+        corps += "\\par\r\n";
+    }
+    return corps;
+}
+
+QByteArray ImagePng(int largeur, int hauteur)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QByteArray png;
+    QBuffer tampon(&png);
+    tampon.open(QIODevice::WriteOnly);
+    image.save(&tampon, "PNG");
+    return png.toHex();
+}
+
+struct CasRendu {
+    const char *nom;
+    QByteArray rtf;
+    int pagesMin;
+    int pagesMax;
+};
+
+std::vector<CasRendu> CasDeRendu()
+{
+    // 2 cm margins leave 25.7 cm: some 48 lines of 12 pt.
+    const QByteArray image = ImagePng(40, 40);
+    return {
+        {"une page", Rtf(Paragraphes(3, 30)), 1, 1},
+        {"deux pages", Rtf(Paragraphes(14, 45)), 2, 2},
+        {"trente pages", Rtf(Paragraphes(214, 50)), 28, 32},
+        {"saut de page", Rtf(R"(avant\page apr\'e8s\par suite\par)"), 2, 2},
+        {"sauts de page en rafale", Rtf(R"(a\page\page\page b\par\pagebb c)"), 3, 3},
+        {"paragraphe plus long qu'une page", Rtf(Paragraphes(1, 2500)), 4, 8},
+        {"image plus haute que la page",
+         Rtf("avant\\par{\\pict\\pngblip\\picwgoal600\\pichgoal30000 " + image + "}\\par apr\\'e8s\\par"), 3, 3},
+        {"images dans le texte",
+         Rtf("a{\\pict\\pngblip\\picwgoal2000\\pichgoal2000 " + image + "}b\\par" +
+             Paragraphes(20, 40) + "{\\pict\\pngblip\\picwgoal3000\\pichgoal9000 " + image + "}\\par"), 2, 3},
+        {"tableau sur plusieurs pages",
+         Rtf([]() -> QByteArray {
+             QByteArray t = "debut\\par";
+             for (int r = 0; r < 60; ++r)
+                 t += "\\trowd\\cellx3000\\cellx6000\\pard\\intbl rang" + QByteArray::number(r) + "a\\par ligne2\\par ligne3\\cell rang" +
+                      QByteArray::number(r) + "b\\cell\\row\r\n";
+             return t + "\\pard fin\\par";
+         }()), 3, 6},
+        {"tableau en tête du document",
+         Rtf([]() -> QByteArray {
+             QByteArray t;
+             for (int r = 0; r < 40; ++r)
+                 t += "\\trowd\\cellx3000\\pard\\intbl r" + QByteArray::number(r) + "\\cell\\row\r\n";
+             return t;
+         }()), 1, 2},
+        {"document vide", Rtf(""), 1, 1},
+    };
+}
+
+TEST(RenduPage, chaqueCaractereSurUneSeulePage)
+{
+    for (const CasRendu &c : CasDeRendu()) {
+        SCOPED_TRACE(c.nom);
+        const auto document = Lis(c.rtf);
+        const auto impression = Imprime(*document, 1200);
+        const auto &pages = impression->enregistreur.pages;
+        EXPECT_GE(int(pages.size()), c.pagesMin);
+        EXPECT_LE(int(pages.size()), c.pagesMax);
+
+        // Page by page, what was drawn is exactly the text of the page's range.
+        const QString texte = document->toPlainText();
+        QString tout;
+        int images = 0;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const int debut = impression->debuts[p];
+            const int fin = p + 1 < pages.size() ? impression->debuts[p + 1] : int(texte.size());
+            EXPECT_EQ(SansBlancs(pages[p].texte).toStdString(), SansBlancs(texte.mid(debut, fin - debut)).toStdString())
+                << "page " << p;
+            tout += pages[p].texte;
+            images += pages[p].images;
+        }
+        EXPECT_EQ(SansBlancs(tout).toStdString(), SansBlancs(texte).toStdString());
+        EXPECT_EQ(images, texte.count(QChar::ObjectReplacementCharacter));
+    }
+}
+
+TEST(RenduPage, pagesCoupeesEntreLesLignes)
+{
+    // Every page but the last starts at the start of a line of the layout,
+    // never in the middle of a word.
+    const auto document = Lis(Rtf(Paragraphes(1, 2500)));
+    const auto impression = Imprime(*document, 600);
+    const QString texte = document->toPlainText();
+    ASSERT_GE(impression->debuts.size(), 3u);
+    for (std::size_t p = 1; p < impression->debuts.size(); ++p) {
+        const int debut = impression->debuts[p];
+        EXPECT_EQ(texte[debut - 1], u' ') << "page " << p;
+        EXPECT_TRUE(texte.mid(debut).startsWith(u"mot"_s)) << "page " << p;
+    }
+}
+
+TEST(RenduPage, rangeesDeTableauJamaisCoupees)
+{
+    QByteArray t;
+    for (int r = 0; r < 80; ++r)
+        t += "\\trowd\\cellx4000\\pard\\intbl R" + QByteArray::number(r) + "\\par suite\\cell\\row\r\n";
+    const auto document = Lis(Rtf(t));
+    const auto impression = Imprime(*document, 300);
+    ASSERT_GE(impression->debuts.size(), 2u);
+    for (std::size_t p = 1; p < impression->debuts.size(); ++p)
+        EXPECT_TRUE(document->toPlainText().mid(impression->debuts[p]).startsWith(u"R"_s)) << "page " << p;
+}
+
+TEST(RenduPage, memesSautsAToutesLesResolutions)
+{
+    QByteArray rtf = LitOctets(CheminCorpus(u"lo_sauts.rtf"_s));
+    rtf.insert(rtf.lastIndexOf('}'), Paragraphes(120, 30));
+    const auto document = Lis(rtf);
+    const auto reference = Imprime(*document, 1200)->debuts;
+    ASSERT_GE(reference.size(), 4u);
+    for (const int dpi : {300, 600, 96, 72}) {
+        SCOPED_TRACE(dpi);
+        EXPECT_EQ(Imprime(*document, dpi)->debuts, reference);
+    }
+}
+
+TEST(RenduPage, surUneImprimantePdf)
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(u"pages.pdf"_s);
+    const auto document = Lis(Rtf(Paragraphes(40, 40)));
+    QPdfWriter pdf(chemin);
+    pdf.setResolution(1200);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter peintre(&pdf);
+    const QRectF rectangle(1000, 1000, pdf.width() - 2000, pdf.height() - 2000);
+    std::vector<int> debuts;
+    int debut = 0;
+    while (debut < LongueurTexte(*document)) {
+        debuts.push_back(debut);
+        debut = RendPage(*document, peintre, rectangle, debut);
+        if (debut < LongueurTexte(*document))
+            pdf.newPage();
+    }
+    peintre.end();
+    EXPECT_GE(debuts.size(), 2u);
+    EXPECT_GT(QFileInfo(chemin).size(), 1000);
+
+    Enregistreur enregistreur(1200);
+    QPainter autre(&enregistreur);
+    EXPECT_EQ(RendPage(*document, autre, rectangle, 0), debuts.at(1));
+}
+
+TEST(RenduPage, bornes)
+{
+    const auto document = Lis(Rtf("texte court\\par"));
+    Enregistreur e(300);
+    QPainter p(&e);
+    const QRectF page(100, 100, 2000, 3000);
+    const int n = LongueurTexte(*document);
+    EXPECT_EQ(RendPage(*document, p, page, 0), n);
+    EXPECT_EQ(RendPage(*document, p, page, n), n);
+    EXPECT_EQ(RendPage(*document, p, page, n + 10), n + 10);  // never backwards
+    EXPECT_EQ(RendPage(*document, p, page, -5), n);
+    qreal bas = 0;
+    // A rectangle too small for even one line still moves on.
+    EXPECT_GT(RendPage(*document, p, QRectF(0, 0, 2000, 1), 0, &bas), 0);
+    EXPECT_LE(bas, 1.0);
+}
+
+TEST(RenduPage, documentModifie_nouvelleMiseEnPage)
+{
+    QTextDocument document;
+    document.setPlainText(u"un"_s);
+    Enregistreur e(300);
+    QPainter p(&e);
+    const QRectF page(0, 0, 2000, 3000);
+    EXPECT_EQ(RendPage(document, p, page, 0), 2);
+    document.setPlainText(u"un deux trois"_s);
+    EXPECT_EQ(RendPage(document, p, page, 0), 13);
+    EXPECT_TRUE(e.pages.back().texte.contains(u"trois"_s));
+}
+
+}  // namespace
