@@ -255,11 +255,7 @@ bool TarotCentrale1::Charge()
     HScroll1->setFixedHeight(EnPixels(300));
     TxtCentrale->setReadOnly(true);
     setWindowTitle(kTitreConception + QStringLiteral(" #") + VersionCourte());
-    // Where no window manager maximises windows (a bare X server), the
-    // window still covers the screen.
-    if (const QScreen *ecran = QGuiApplication::primaryScreen())
-        setGeometry(ecran->availableGeometry());
-    setWindowState(windowState() | Qt::WindowMaximized);
+    Maximise(this);
     return true;
 }
 

@@ -203,7 +203,7 @@ void TarotCours1::Ouvre()
 
     std::optional<Sablier> sablier(std::in_place);
     setWindowTitle(LegendeCours(nombreDeCartes_));
-    setWindowState(windowState() | Qt::WindowMaximized);
+    Maximise(this);
 
     const int demande = std::clamp<int>(Etat().OngletCours, 0, kNombreOnglets - 1);
     placement_ = true;

@@ -13,6 +13,17 @@
 
 #include <algorithm>
 
+void Maximise(QWidget *fenetre)
+{
+    if (!fenetre)
+        return;
+    const QWidget *parent = fenetre->parentWidget();
+    const QScreen *ecran = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
+    if (ecran)
+        fenetre->setGeometry(ecran->availableGeometry());
+    fenetre->setWindowState(fenetre->windowState() | Qt::WindowMaximized);
+}
+
 void CentreFeuille(QWidget *feuille)
 {
     const QScreen *ecran = feuille ? (feuille->screen() ? feuille->screen() : QGuiApplication::primaryScreen()) : nullptr;

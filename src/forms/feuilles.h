@@ -11,6 +11,10 @@
 class QWidget;
 class QWindow;
 
+// Maximises a window. Where no window manager maximises windows (a bare X
+// server), it still covers the screen it is on.
+void Maximise(QWidget *fenetre);
+
 // Centres a window on its screen; "Erreur Routine CentreFeuille du Tarot"
 // when there is no window or no screen to centre it on.
 void CentreFeuille(QWidget *feuille);

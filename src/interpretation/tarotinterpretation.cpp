@@ -115,7 +115,7 @@ TarotInterpretation::TarotInterpretation(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setWindowTitle(QString());
     resize(EnPixels(10620), EnPixels(5670));
-    setWindowState(windowState() | Qt::WindowMaximized);
+    Maximise(this);
 
     BExportWordpad = NouveauBouton(this, "BExportWordpad", QStringLiteral("Word&Pad"), Dessin::WordPad);
     BExportWord = NouveauBouton(this, "BExportWord", QStringLiteral("&Word"), Dessin::Word);

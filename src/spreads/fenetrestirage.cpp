@@ -2,6 +2,7 @@
 
 #include "dialogues.h"
 #include "etat.h"
+#include "feuilles.h"
 #include "fichetirage.h"
 #include "reglestirage.h"
 #include "tarotouvrefichier.h"
@@ -29,9 +30,7 @@ QString TitreFenetrePrincipale()
 void MontreTirage(QWidget *parent)
 {
     TarotTirage fenetre(parent);
-    if (const QScreen *ecran = parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen())
-        fenetre.setGeometry(ecran->availableGeometry());
-    fenetre.setWindowState(Qt::WindowMaximized);
+    Maximise(&fenetre);
     fenetre.exec();
 }
 
