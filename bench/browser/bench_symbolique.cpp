@@ -1,5 +1,6 @@
 // SymboliqueCarte on the shipped lessons: section read, Temp.RTF written,
 // loaded into the text box and laid out.
+#include "banc.h"
 #include "catalogue.h"
 #include "dialogues.h"
 #include "etat.h"
@@ -18,14 +19,7 @@ namespace {
 
 void SymboliqueCarte(benchmark::State &etat)
 {
-    const QString programme = qEnvironmentVariable("VELARCANE_DOSSIER_PROGRAMME");
-    QTemporaryDir travail;
-    auto &e = Etat();
-    e.DossierProgramme = programme + QLatin1Char('/');
-    e.DossierTravail = travail.path() + QLatin1Char('/');
-    RemplitCatalogueLames();
-    DefinitDialogues(std::make_unique<DialoguesScript>());
-
+    PrepareEtatDuBanc();
     TarotCentrale1 fenetre;
     fenetre.resize(1280, 900);
     // On screen, so that the text box wraps its text at its real width.
@@ -48,13 +42,5 @@ BENCHMARK(SymboliqueCarte)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repor
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("VELARCANE_DOSSIER_PROGRAMME"))
-        qputenv("VELARCANE_DOSSIER_PROGRAMME", VELARCANE_DOSSIER_PROGRAMME_DEFAUT);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return LanceBancs(argc, argv);
 }

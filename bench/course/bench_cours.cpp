@@ -5,6 +5,7 @@
 //     next card, the card's picture goes to the enlarged window, Temp.RTF is
 //     written and read back into the box, and the window is painted.
 //   QT_QPA_PLATFORM=offscreen build/bench/course/bench_cours --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include "banc.h"
 #include "assemblage.h"
 #include "catalogue.h"
 #include "etat.h"
@@ -21,16 +22,9 @@
 
 namespace {
 
-QString DossierProgramme()
-{
-    const QString env = qEnvironmentVariable("VELARCANE_DOSSIER_PROGRAMME");
-    return QDir(env.isEmpty() ? QStringLiteral(VELARCANE_DOSSIER_PROGRAMME_DEFAUT) : env).absolutePath() +
-           QLatin1Char('/');
-}
-
 void AssembleLeconCroix(benchmark::State &state)
 {
-    const QString dossier = DossierProgramme();
+    const QString dossier = DossierProgrammeDuBanc();
     AssembleTexteOnglet(dossier, 4, 2, 1, 1);  // warm: the file is held in memory
     int carte = 0;
     for (auto _ : state)
@@ -64,17 +58,6 @@ BENCHMARK(TourneLeconCroix)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
-    QTemporaryDir travail;
-    RemplitCatalogueLames();
-    auto &e = Etat();
-    e.DossierProgramme = DossierProgramme();
-    e.DossierTravail = travail.path() + QLatin1Char('/');
-    e.DossierDocuments = travail.path() + QLatin1Char('/');
-    DefinitRapporteurFichierAbsent([](const std::string &m) { qWarning("%s", m.c_str()); });
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    PrepareEtatDuBanc();
+    return LanceBancs(argc, argv);
 }

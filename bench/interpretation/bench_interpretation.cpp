@@ -2,6 +2,7 @@
 // real texts of the program folder, from the list of sections to the box
 // laid out at the width of a maximised window; and its two halves.
 //   build/bench/interpretation/bench_interpretation --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
+#include "banc.h"
 #include "boiterichtexte.h"
 #include "constructeur.h"
 #include "etat.h"
@@ -87,21 +88,10 @@ BENCHMARK(ChargementEtMiseEnPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QTemporaryDir documents;
-    auto &e = Etat();
-    const QString programme = qEnvironmentVariable("VELARCANE_DOSSIER_PROGRAMME", QStringLiteral(VELARCANE_DOSSIER_PROGRAMME));
-    e.DossierProgramme = programme + QLatin1Char('/');
-    e.DossierDocuments = documents.path() + QLatin1Char('/');
-    e.DossierTravail = e.DossierDocuments;
-    if (!QFile::exists(e.DossierProgramme + QStringLiteral("Tar04Txt.Rtf"))) {
-        std::fprintf(stderr, "No Tar04Txt.Rtf in %s: build the texts first.\n", qPrintable(programme));
+    PrepareEtatDuBanc();
+    if (!QFile::exists(Etat().DossierProgramme + QStringLiteral("Tar04Txt.Rtf"))) {
+        std::fprintf(stderr, "No Tar04Txt.Rtf in %s: build the texts first.\n", qPrintable(Etat().DossierProgramme));
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return LanceBancs(argc, argv);
 }

@@ -2,6 +2,7 @@
 // through the main window's command, against LibreOffice converting one RTF
 // file that holds the same 23 texts.
 //   build/bench/print/bench_petitcours
+#include "banc.h"
 #include "catalogue.h"
 #include "clessections.h"
 #include "dialogues.h"
@@ -23,11 +24,6 @@
 
 namespace {
 
-QString Programme()
-{
-    return qEnvironmentVariable("VELARCANE_DOSSIER_PROGRAMME") + QLatin1Char('/');
-}
-
 int NombrePages(const QString &pdf)
 {
     QProcess p;
@@ -43,20 +39,15 @@ int NombrePages(const QString &pdf)
 // re-establishes it from the platform when it ends.
 class PlateformeDuBanc : public PlateformeLinux {
 public:
-    QString DossierExecutable() const override { return Programme(); }
+    QString DossierExecutable() const override { return DossierProgrammeDuBanc(); }
     QString LigneCommande() const override { return {}; }
 };
 
 void PetitCoursEnPdf(benchmark::State &etat)
 {
     DefinitPlateforme(std::make_unique<PlateformeDuBanc>());
+    PrepareEtatDuBanc();
     QTemporaryDir temp;
-    auto &e = Etat();
-    e.DossierProgramme = Programme();
-    e.DossierTravail = temp.path() + QLatin1Char('/');
-    e.DossierDocuments = temp.path() + QLatin1Char('/');
-    RemplitCatalogueLames();
-    DefinitDialogues(std::make_unique<DialoguesScript>());
     const QString pdf = temp.filePath(QStringLiteral("petit-cours.pdf"));
     qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf.toUtf8());
 
@@ -86,7 +77,7 @@ void LibreOfficeEnPdf(benchmark::State &etat)
     }
     QTemporaryDir temp;
     // The same 23 texts, one after the other in one RTF document.
-    const std::string lecons = QString(Programme() + QLatin1String(fichiers::kLecons)).toStdString();
+    const std::string lecons = QString(DossierProgrammeDuBanc() + QLatin1String(fichiers::kLecons)).toStdString();
     std::string rtf = LitSection(lecons, CleLecon(1, 2), true, false) + "\r\n";
     for (int n = 1; n <= 22; ++n)
         rtf += "\\page\r\n" + LitSection(lecons, CleLecon(n, 1), false, n == 22) + "\r\n";
@@ -114,13 +105,5 @@ BENCHMARK(LibreOfficeEnPdf)->Unit(benchmark::kMillisecond)->Iterations(1)->Repet
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("VELARCANE_DOSSIER_PROGRAMME"))
-        qputenv("VELARCANE_DOSSIER_PROGRAMME", VELARCANE_DOSSIER_PROGRAMME_DEFAUT);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return LanceBancs(argc, argv);
 }

@@ -1,0 +1,18 @@
+// What the benchmarks share: the program's state pointed at the build's
+// program folder, and a run of Google Benchmark inside a QApplication.
+#pragma once
+
+#include <QString>
+
+// The build's program folder ($VELARCANE_DOSSIER_PROGRAMME, else this
+// build's), ending with "/".
+QString DossierProgrammeDuBanc();
+
+// The shared state of a run: the build's program folder, the documents and
+// work folders in a scratch folder that lives as long as the run, the card
+// catalogue, scripted dialogs, missing files reported on standard error.
+void PrepareEtatDuBanc();
+
+// Runs the registered benchmarks inside a QApplication, offscreen when there
+// is no screen.
+int LanceBancs(int argc, char **argv);
