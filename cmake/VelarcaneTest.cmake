@@ -4,7 +4,7 @@
 find_package(GTest REQUIRED)
 
 add_library(velarcane_test_application STATIC ${CMAKE_SOURCE_DIR}/tests/support/main_application.cpp)
-target_link_libraries(velarcane_test_application PUBLIC Qt6::Widgets GTest::gtest)
+target_link_libraries(velarcane_test_application PUBLIC velarcane_forms Qt6::Widgets GTest::gtest)
 
 function(velarcane_add_test nom)
   cmake_parse_arguments(T "APPLICATION" "" "SOURCES;LIBS" ${ARGN})
@@ -14,6 +14,7 @@ function(velarcane_add_test nom)
   else()
     target_link_libraries(${nom} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   endif()
+  target_include_directories(${nom} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support)
   add_test(NAME ${nom} COMMAND ${nom})
   set_tests_properties(${nom} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=fr_FR.UTF-8;LC_ALL=C.UTF-8;VELARCANE_DOSSIER_PROGRAMME=${VELARCANE_DOSSIER_PROGRAMME};VELARCANE_SOURCES=${CMAKE_SOURCE_DIR}"

@@ -2,34 +2,18 @@
 // to a PDF file read back with poppler's tools.
 #include "impressionpetitcours.h"
 #include "navigateur.h"
+#include "sorties.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 
 namespace {
 
-QString Commande(const QString &programme, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(programme, arguments);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QStringList PagesDu(const QString &pdf)
-{
-    QStringList pages =
-        Commande(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(QChar(u'\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
-
 // How many pixels of a page rendered at 72 dpi are close to a colour.
 int PixelsDeCouleur(const QString &pdf, int page, QColor couleur, const QString &dossier)
 {
     const QString racine = dossier + QStringLiteral("/rendu");
-    Commande(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+    SortieDe(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
                                           QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
                                           QString::number(page), QStringLiteral("-singlefile"), pdf, racine});
     const QImage image(racine + QStringLiteral(".png"));
@@ -84,7 +68,7 @@ TEST_F(PetitCours, TheLessonShownPrintsWithItsTitleAndTheCardsPicture)
     DefinitTag(&FrmBMP::Fenetre(), Image(9));
     f.Action(TarotCentrale1::Commande::Imprimer)->trigger();
 
-    const QStringList pages = PagesDu(pdf_);
+    const QStringList pages = PagesPdf(pdf_);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Symbolique de la Lame : 02 La Papesse")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1")));
@@ -104,7 +88,7 @@ TEST_F(PetitCours, TheWholeCourseRunsOneCounterAndComesBackToTheCardShown)
     DefinitTag(&FrmBMP::Fenetre(), Image(3));
     f.Action(TarotCentrale1::Commande::ImprimerTout)->trigger();
 
-    const QStringList pages = PagesDu(pdf_);
+    const QStringList pages = PagesPdf(pdf_);
     ASSERT_EQ(pages.size(), 23);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("SOLVANE - Didizi Orvelia #2.5")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Introduction du petit cours")));

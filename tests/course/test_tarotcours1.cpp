@@ -22,22 +22,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include "sorties.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-// The pages of a PDF as pdftotext reads them.
-QStringList PagesPdf(const QString &pdf)
-{
-    QProcess lecteur;
-    lecteur.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    if (!lecteur.waitForFinished(120000))
-        return {};
-    QStringList pages = QString::fromUtf8(lecteur.readAllStandardOutput()).split(QChar(u'\f'));
-    while (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 
 // The title of each document printed, in order: the first line of its
 // pages, its spaces simplified as the PDF reader gives them. Every page must
@@ -243,7 +232,7 @@ TEST_F(CoursTest, printAllEndsOnThePositionShownBefore)
         Ouvre(12, 4);
         Defilement(4)->setValue(depart);
         Menu(1)->trigger();
-        EXPECT_EQ(TitresDesDocuments(PagesPdf(pdf)),
+        EXPECT_EQ(TitresDesDocuments(PagesPdf(pdf, false)),
                   (QStringList{QStringLiteral("Le Tarot Astrologique - Corrigé n° 1"),
                                QStringLiteral("Le Tarot Astrologique - Corrigé n° 2"),
                                QStringLiteral("Le Tarot Astrologique - Corrigé n° 3")}));
@@ -263,7 +252,7 @@ TEST_F(CoursTest, printAllTheCrossLessonsThemeByThemeWithTheirCards)
     Ouvre(4, 2);
     Defilement(2)->setValue(21);
     Menu(1)->trigger();
-    const QStringList pages = PagesPdf(pdf);
+    const QStringList pages = PagesPdf(pdf, false);
     ASSERT_GE(pages.size(), 70);
     // One title per document, the page counter running through the whole job.
     const QStringList titres = TitresDesDocuments(pages);
@@ -310,7 +299,7 @@ TEST_F(CoursTest, printCarriesTheCardOnTheLessonsTabOnly)
     Ouvre(12, 2);
     Defilement(2)->setValue(12);
     Menu(0)->trigger();
-    QStringList pages = PagesPdf(pdf);
+    QStringList pages = PagesPdf(pdf, false);
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Le Tarot Astrologique - Interprétations Lame XII")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1")));
@@ -326,7 +315,7 @@ TEST_F(CoursTest, printCarriesTheCardOnTheLessonsTabOnly)
     Onglets()->setCurrentIndex(3);
     QFile::remove(pdf);
     Menu(0)->trigger();
-    pages = PagesPdf(pdf);
+    pages = PagesPdf(pdf, false);
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Le Tarot Astrologique - Exercice n° 1")));
     EXPECT_TRUE(images.demandes.isEmpty());

@@ -11,14 +11,9 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
+#include "sorties.h"
 
-QString TexteDuPdf(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    return p.waitForFinished(60000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
-}
+namespace {
 
 TEST(DispositionInterpretation, ButtonsOnTheFifthsAndTheTextBesideThem)
 {
@@ -144,7 +139,7 @@ TEST_F(FenetreInterpretation, PrintsTheTextWithoutHeaderLine)
     QTest::mouseClick(Bouton(fenetre, "BImprimer"), Qt::LeftButton);
     qunsetenv("VELARCANE_IMPRESSION");
 
-    const QString imprime = TexteDuPdf(pdf);
+    const QString imprime = PagesPdf(pdf, false).join(QChar(u'\f'));
     EXPECT_TRUE(imprime.contains(QStringLiteral("S[00XXX00]")));
     EXPECT_TRUE(imprime.contains(QStringLiteral("S[11SEN-4]")));
     EXPECT_FALSE(imprime.contains(QStringLiteral("Page")));

@@ -2,6 +2,7 @@
 #include "dialogues.h"
 #include "etat.h"
 #include "impression.h"
+#include "sorties.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,30 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Commande(const QString &programme, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(programme, arguments);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int NombrePages(const QString &pdf)
-{
-    const QString info = Commande(QStringLiteral("pdfinfo"), {pdf});
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QStringList Pages(const QString &pdf)
-{
-    QString texte = Commande(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QStringList pages = texte.split(QChar(u'\f'));
-    if (!pages.isEmpty() && pages.last().trimmed().isEmpty())
-        pages.removeLast();
-    return pages;
-}
 
 class SourcesFactices : public ImagesImpression {
 public:
@@ -91,7 +68,7 @@ TEST_F(ImpressionTest, EmptyTitlePrintsNoHeaderAndCountsNoPage)
     ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QString(), true, false);
     ASSERT_TRUE(TermineImpression());
     EXPECT_EQ(page, 0);
-    const QStringList pages = Pages(pdf);
+    const QStringList pages = PagesPdf(pdf);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Corps du texte sans en-tête")));
     EXPECT_FALSE(pages[0].contains(QStringLiteral("Page")));
@@ -111,7 +88,7 @@ TEST_F(ImpressionTest, OneCounterRunsOnAcrossDocuments)
     }
     ASSERT_TRUE(TermineImpression());
     EXPECT_EQ(page, 3);
-    const QStringList pages = Pages(pdf);
+    const QStringList pages = PagesPdf(pdf);
     ASSERT_EQ(pages.size(), 3);
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(pages[i - 1].contains(QStringLiteral("Titre %1").arg(i)));
@@ -132,10 +109,10 @@ TEST_F(ImpressionTest, LongTextSpansPagesEachWithItsHeaderAndEveryLineOnce)
     ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Un long texte"), true,
                false);
     ASSERT_TRUE(TermineImpression());
-    const QStringList pages = Pages(pdf);
+    const QStringList pages = PagesPdf(pdf);
     ASSERT_GT(pages.size(), 3);
     EXPECT_EQ(page, pages.size());
-    EXPECT_EQ(NombrePages(pdf), pages.size());
+    EXPECT_EQ(NombrePagesPdf(pdf), pages.size());
     QStringList vues;
     for (int p = 0; p < pages.size(); ++p) {
         EXPECT_TRUE(pages[p].contains(QStringLiteral("Un long texte"))) << p;
@@ -175,7 +152,7 @@ TEST_F(ImpressionTest, HeaderPictureComesFromTheEnlargedWindowAndIsGivenBack)
 
     // The page shows red, not blue, where the header picture stands.
     const QString png = temp.filePath(QStringLiteral("page"));
-    Commande(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"), pdf, png});
+    SortieDe(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"), pdf, png});
     QImage rendu(png + QStringLiteral("-1.png"));
     ASSERT_FALSE(rendu.isNull());
     int rouges = 0, bleus = 0;

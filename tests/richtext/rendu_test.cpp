@@ -111,8 +111,9 @@ std::unique_ptr<Impression> Imprime(const QTextDocument &document, int dpi, int 
         r->debuts.push_back(debut);
         qreal bas = 0;
         const int suivant = RendPage(document, peintre, rectangle, debut, &bas);
-        if (debut < longueur)
+        if (debut < longueur) {
             EXPECT_GT(suivant, debut) << "page " << page;
+        }
         EXPECT_LE(bas, rectangle.bottom() + 0.01);
         EXPECT_LE(r->enregistreur.pages.back().basMax, rectangle.bottom() + 0.01);
         if (suivant <= debut || suivant >= longueur)

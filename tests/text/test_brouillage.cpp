@@ -36,8 +36,9 @@ TEST(BrouilleFichier, KeyLinesPlainBodyScrambledAfterDebutUntilFin)
     for (std::size_t i = 0; i < l.size(); ++i) {
         const bool brouillee = i >= 4 && i <= 8 && i != 7;
         EXPECT_EQ(brouillee ? CrypteLigne(false, l[i]) : l[i], attendu[i]) << i;
-        if (brouillee)
+        if (brouillee) {
             EXPECT_NE(l[i], attendu[i]) << i;
+        }
     }
     EXPECT_EQ(r.octets.substr(r.octets.size() - 3), "}\r\n");
 }
