@@ -23,13 +23,17 @@ bool BoiteRichTexte::ChargeFichier(const QString &chemin)
     const QByteArray octets = fichier.readAll();
     if (fichier.error() != QFileDevice::NoError)
         return false;
-    if (LitRtf(octets, *document()))
-        return true;
-    std::string texte = cp1252::VersUtf8(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
-    QString brut = QString::fromStdString(texte);
-    brut.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    brut.replace(u'\r', u'\n');
-    setPlainText(brut);
+    if (!LitRtf(octets, *document())) {
+        const std::string texte =
+            cp1252::VersUtf8(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
+        QString brut = QString::fromStdString(texte);
+        brut.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        brut.replace(u'\r', u'\n');
+        setPlainText(brut);
+    }
+    // A new text is read from its beginning.
+    moveCursor(QTextCursor::Start);
+    ensureCursorVisible();
     return true;
 }
 

@@ -35,6 +35,7 @@ TEST_F(Boite, chargeUnFichierRtf)
     ASSERT_TRUE(boite_.ChargeFichier(CheminCorpus(u"velarcane.rtf"_s)));
     EXPECT_TRUE(boite_.toPlainText().startsWith(u"L'Impératrice\n"_s));
     EXPECT_EQ(boite_.LongueurTexte(), boite_.toPlainText().size());
+    EXPECT_EQ(boite_.textCursor().position(), 0) << "a new text is shown from its beginning";
 }
 
 TEST_F(Boite, fichierQuiNEstPasDuRtf_texteBrutWindows1252)
