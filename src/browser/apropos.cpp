@@ -1,5 +1,6 @@
 #include "apropos.h"
 
+#include "feuilles.h"
 #include "regles.h"
 
 #include <QApplication>
@@ -15,15 +16,8 @@ namespace {
 
 QLabel *Texte(const QString &texte, double points, bool gras, const QColor &couleur, const char *nom)
 {
-    auto *l = new QLabel(texte);
-    l->setObjectName(QLatin1String(nom));
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(points);
-    police.setBold(gras);
-    l->setFont(police);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, couleur);
-    l->setPalette(p);
+    QLabel *l = EtiquetteArial(nullptr, nom, points, gras, couleur);
+    l->setText(texte);
     return l;
 }
 

@@ -31,15 +31,7 @@ constexpr BoiteTwips kBoiteVersion{3720 - 120, 2880 - 60, 2205, 240};
 
 QLabel *Etiquette(QWidget *parent, const char *nom, double points, const QColor &couleur)
 {
-    auto *l = new QLabel(parent);
-    l->setObjectName(QLatin1String(nom));
-    QFont police(QStringLiteral("Arial"));
-    police.setPointSizeF(points);
-    police.setBold(true);
-    l->setFont(police);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, couleur);
-    l->setPalette(p);
+    QLabel *l = EtiquetteArial(parent, nom, points, true, couleur);
     l->setAlignment(Qt::AlignCenter);
     // A click on a text is not a click on the frame.
     l->setAttribute(Qt::WA_NoMousePropagation);

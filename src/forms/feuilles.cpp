@@ -6,12 +6,27 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+
+QLabel *EtiquetteArial(QWidget *parent, const char *nom, double points, bool gras, const QColor &couleur)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(nom));
+    QFont police(QStringLiteral("Arial"));
+    police.setPointSizeF(points);
+    police.setBold(gras);
+    l->setFont(police);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, couleur);
+    l->setPalette(p);
+    return l;
+}
 
 void Maximise(QWidget *fenetre)
 {

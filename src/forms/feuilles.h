@@ -8,8 +8,13 @@
 
 #include <functional>
 
+class QColor;
+class QLabel;
 class QWidget;
 class QWindow;
+
+// A label in Arial of the given size and weight, in the given colour.
+QLabel *EtiquetteArial(QWidget *parent, const char *nom, double points, bool gras, const QColor &couleur);
 
 // Maximises a window. Where no window manager maximises windows (a bare X
 // server), it still covers the screen it is on.
