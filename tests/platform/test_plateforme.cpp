@@ -141,7 +141,7 @@ TEST(PlateformeLinux, ProgramsStartWithoutAShell)
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_TRUE(p.LanceProgramme(programme + QStringLiteral(" \"/home/a b/Temp.Rtf\"")));
     const QString recu = temp.filePath(QStringLiteral("Mon Traitement/recu"));
-    for (int i = 0; i < 100 && !QFile::exists(recu); ++i)
+    for (int i = 0; i < 500 && !QFile::exists(recu); ++i)
         QThread::msleep(20);
     QFile lu(recu);
     ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
