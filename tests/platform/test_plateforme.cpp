@@ -136,7 +136,8 @@ TEST(PlateformeLinux, ProgramsStartWithoutAShell)
     const QString programme = temp.filePath(QStringLiteral("Mon Traitement/ecrit"));
     QFile script(programme);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/recu\"\n");
+    // Written aside then renamed, so the file appears whole.
+    script.write("#!/bin/sh\nd=$(dirname \"$0\")\necho \"$1\" > \"$d/recu.tmp\" && mv \"$d/recu.tmp\" \"$d/recu\"\n");
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_TRUE(p.LanceProgramme(programme + QStringLiteral(" \"/home/a b/Temp.Rtf\"")));
