@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -29,6 +30,9 @@ const std::string &Fichier()
             }
         }
         out << "_FIN\r\n}\r\n";
+        out.close();
+        // A shipped file, not one being edited: its last change is long past.
+        std::filesystem::last_write_time(c, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
         return c.string();
     }();
     return chemin;

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -246,6 +247,23 @@ std::map<std::string, std::shared_ptr<const FichierIndexe>> &Cache()
     return cache;
 }
 
+// File times move by clock ticks of a few milliseconds: a file rewritten at
+// the same size within one tick keeps its signature. While its last change is
+// that recent, the bytes held are checked against the disk at every call.
+bool Recent(const FichierIndexe::Signature &sig)
+{
+    const auto maintenant = std::chrono::system_clock::now().time_since_epoch();
+    const auto modification = std::chrono::seconds(sig.secondes) + std::chrono::nanoseconds(sig.nanos);
+    return maintenant - modification < std::chrono::seconds(2);
+}
+
+bool MemesOctets(const std::string &chemin, const std::string &tenus)
+{
+    std::ifstream in(chemin, std::ios::binary);
+    const std::string sur(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    return in.good() || in.eof() ? sur == tenus : false;
+}
+
 std::shared_ptr<const FichierIndexe> FichierEnMemoire(const std::string &chemin)
 {
     auto &cache = Cache();
@@ -255,7 +273,7 @@ std::shared_ptr<const FichierIndexe> FichierEnMemoire(const std::string &chemin)
         return nullptr;
     }
     auto &entree = cache[chemin];
-    if (!entree || !(entree->signature == *sig))
+    if (!entree || !(entree->signature == *sig) || (Recent(*sig) && !MemesOctets(chemin, entree->donnees)))
         entree = Indexe(chemin, *sig);
     return entree;
 }

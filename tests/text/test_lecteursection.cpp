@@ -177,10 +177,12 @@ TEST_F(LitSectionTest, ReadsAgainAFileChangedOnDisk)
     EXPECT_EQ(LitSection(f, "A", false, false), "avant");
     dossier.Ecrit("TarIntro.RTF", "{\\rtf1\r\n_DEBUT\r\n_A\\par\r\naprès, plus long\r\n");
     EXPECT_EQ(LitSection(f, "A", false, false), "après, plus long");
-    // Same size, same second: the nanoseconds or the inode still tell.
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    dossier.Ecrit("TarIntro.RTF", "{\\rtf1\r\n_DEBUT\r\n_A\\par\r\nAPRÈS, PLUS LONG\r\n");
-    EXPECT_EQ(LitSection(f, "A", false, false), "APRÈS, PLUS LONG");
+    // Rewritten at once at the same size: within one tick of the file clock
+    // the signature may not change, the bytes do.
+    for (const char *texte : {"APRÈS, PLUS LONG", "après, plus long", "APRÈS, PLUS LONG"}) {
+        dossier.Ecrit("TarIntro.RTF", std::string("{\\rtf1\r\n_DEBUT\r\n_A\\par\r\n") + texte + "\r\n");
+        EXPECT_EQ(LitSection(f, "A", false, false), texte);
+    }
 }
 
 TEST_F(LitSectionTest, IndexedReaderAgreesWithLineByLineOnRandomFiles)
