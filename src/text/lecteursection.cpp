@@ -208,14 +208,19 @@ std::optional<FichierIndexe::Signature> SignatureDe(const std::string &chemin)
     return FichierIndexe::Signature{st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ino};
 }
 
-std::shared_ptr<const FichierIndexe> Indexe(const std::string &chemin, FichierIndexe::Signature sig)
+std::optional<std::string> LitFichier(const std::string &chemin)
+{
+    std::ifstream in(chemin, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::shared_ptr<const FichierIndexe> Indexe(std::string donnees, FichierIndexe::Signature sig)
 {
     auto f = std::make_shared<FichierIndexe>();
     f->signature = sig;
-    std::ifstream in(chemin, std::ios::binary);
-    if (!in)
-        return nullptr;
-    f->donnees.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    f->donnees = std::move(donnees);
     ParcourtLignes(f->donnees, [&](std::string_view l) { f->lignes.push_back(l); });
     f->richText = !f->lignes.empty() && f->lignes.front().find("{\\rtf") != std::string_view::npos;
     if (f->richText) {
@@ -257,13 +262,6 @@ bool Recent(const FichierIndexe::Signature &sig)
     return maintenant - modification < std::chrono::seconds(2);
 }
 
-bool MemesOctets(const std::string &chemin, const std::string &tenus)
-{
-    std::ifstream in(chemin, std::ios::binary);
-    const std::string sur(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
-    return in.good() || in.eof() ? sur == tenus : false;
-}
-
 std::shared_ptr<const FichierIndexe> FichierEnMemoire(const std::string &chemin)
 {
     auto &cache = Cache();
@@ -273,8 +271,13 @@ std::shared_ptr<const FichierIndexe> FichierEnMemoire(const std::string &chemin)
         return nullptr;
     }
     auto &entree = cache[chemin];
-    if (!entree || !(entree->signature == *sig) || (Recent(*sig) && !MemesOctets(chemin, entree->donnees)))
-        entree = Indexe(chemin, *sig);
+    if (entree && entree->signature == *sig && !Recent(*sig))
+        return entree;
+    auto donnees = LitFichier(chemin);
+    if (!donnees)
+        entree.reset();
+    else if (!entree || !(entree->signature == *sig) || entree->donnees != *donnees)
+        entree = Indexe(std::move(*donnees), *sig);
     return entree;
 }
 

@@ -4,14 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "sorties.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray Lit(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 void Ecrit(const QString &chemin, const QByteArray &octets)
 {
     QFile f(chemin);
@@ -68,7 +65,7 @@ TEST(Couleurs, WritingRecordTwoOfANewFile)
     QTemporaryDir temp;
     const QString f = temp.filePath(QStringLiteral("TAROTFON.FIC"));
     ASSERT_TRUE(EcritEnregistrementCouleur(f, 2, 5));
-    EXPECT_EQ(Lit(f), QByteArray(16, '\0') + Enregistrement(" 5"));
+    EXPECT_EQ(ContenuDe(f), QByteArray(16, '\0') + Enregistrement(" 5"));
     EXPECT_EQ(LitEnregistrementCouleur(f, 1), 0);
     EXPECT_EQ(LitEnregistrementCouleur(f, 2), 5);
 }
@@ -79,16 +76,16 @@ TEST(Couleurs, StepsWrapAtTheTop)
     const QString centre = temp.filePath(QStringLiteral("CENTRFON.FIC"));
     const QString tirage = temp.filePath(QStringLiteral("TAROTFON.FIC"));
     EXPECT_EQ(PasDeCouleur(centre, 1, 15, 15), 0);
-    EXPECT_EQ(Lit(centre), Enregistrement(" 0"));
+    EXPECT_EQ(ContenuDe(centre), Enregistrement(" 0"));
     EXPECT_EQ(PasDeCouleur(tirage, 1, 15, 16), 16);
-    EXPECT_EQ(Lit(tirage).left(16), Enregistrement(" 16"));
+    EXPECT_EQ(ContenuDe(tirage).left(16), Enregistrement(" 16"));
     EXPECT_EQ(PasDeCouleur(tirage, 1, 16, 16), 0);
     // Sixteen steps from 0 come back to 0.
     qint16 c = 0;
     for (int i = 0; i < 16; ++i)
         c = PasDeCouleur(centre, 1, c, 15);
     EXPECT_EQ(c, 0);
-    EXPECT_EQ(Lit(centre), Enregistrement(" 0"));
+    EXPECT_EQ(ContenuDe(centre), Enregistrement(" 0"));
     // A damaged value starts the cycle again.
     EXPECT_EQ(PasDeCouleur(centre, 1, -7, 15), 0);
     EXPECT_EQ(PasDeCouleur(centre, 1, 32767, 15), 0);

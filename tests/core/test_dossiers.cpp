@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "sorties.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,12 +18,6 @@ void Ecrit(const QString &chemin, const QByteArray &octets)
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(octets);
-}
-
-QByteArray Lit(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class AvecPlateforme : public ::testing::Test {
@@ -128,7 +124,7 @@ TEST(Dossiers, MoveReplacesSafely)
     Ecrit(cible, "ancien");
     QFile::setPermissions(cible, QFileDevice::ReadOwner);
     EXPECT_TRUE(DeplaceFichier(source, cible));
-    EXPECT_EQ(Lit(cible), "nouveau");
+    EXPECT_EQ(ContenuDe(cible), "nouveau");
     EXPECT_FALSE(QFile::exists(source));
 
     // A hidden source, a missing source or an empty name: nothing happens.
@@ -137,7 +133,7 @@ TEST(Dossiers, MoveReplacesSafely)
     EXPECT_FALSE(DeplaceFichier(cache, cible));
     EXPECT_FALSE(DeplaceFichier(temp.filePath(QStringLiteral("absent")), cible));
     EXPECT_FALSE(DeplaceFichier(QString(), cible));
-    EXPECT_EQ(Lit(cible), "nouveau");
+    EXPECT_EQ(ContenuDe(cible), "nouveau");
 
     // The target's folder refuses the copy: the target and the source stay whole.
     if (::geteuid() != 0) {
@@ -147,14 +143,14 @@ TEST(Dossiers, MoveReplacesSafely)
         QFile::setPermissions(temp.filePath(QStringLiteral("ferme")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         Ecrit(source, "essai");
         EXPECT_FALSE(DeplaceFichier(source, cibleFermee));
-        EXPECT_EQ(Lit(cibleFermee), "garde");
-        EXPECT_EQ(Lit(source), "essai");
+        EXPECT_EQ(ContenuDe(cibleFermee), "garde");
+        EXPECT_EQ(ContenuDe(source), "essai");
         QFile::setPermissions(temp.filePath(QStringLiteral("ferme")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     // A target in a missing folder: the source stays.
     Ecrit(source, "essai");
     EXPECT_FALSE(DeplaceFichier(source, temp.filePath(QStringLiteral("nulle/part/T.FIC"))));
-    EXPECT_EQ(Lit(source), "essai");
+    EXPECT_EQ(ContenuDe(source), "essai");
 }
 
 TEST_F(AvecPlateforme, ProgramFolderFromExecutableOrCommandLine)
