@@ -5,7 +5,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+
+// Told when a program started under watch ends in failure soon after its
+// start: its exit status, or -1 when a signal ended it.
+using SiEchecRapide = std::function<void(int statut)>;
+// How long a started program is watched: a word processor or an opener that
+// gives up does so at once, one that shows its window keeps running.
+inline constexpr int kDelaiEchecRapideMs = 5000;
 
 enum class DossierSysteme { Windows, Programmes, DonneesItinerantes, DonneesLocales, Documents };
 
@@ -39,6 +47,19 @@ public:
     virtual int OuvreDocument(const QString &chemin, const QString &dossierTravail) = 0;
     // Starts a program from a command line (never through a shell).
     virtual bool LanceProgramme(const QString &ligneCommande) = 0;
+    // The same two, and `siEchec` is told when the started program ends in
+    // failure within kDelaiEchecRapideMs, so that a click never fails
+    // unseen. A layer that cannot watch only starts.
+    virtual int OuvreDocumentSurveille(const QString &chemin, const QString &dossierTravail, SiEchecRapide siEchec)
+    {
+        static_cast<void>(siEchec);
+        return OuvreDocument(chemin, dossierTravail);
+    }
+    virtual bool LanceProgrammeSurveille(const QString &ligneCommande, SiEchecRapide siEchec)
+    {
+        static_cast<void>(siEchec);
+        return LanceProgramme(ligneCommande);
+    }
     virtual bool ChangeDossierCourant(const QString &dossier) = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -266,15 +267,34 @@ void PlateformeLinux::AnnonceProgramme(const QString &nom)
 
 int PlateformeLinux::OuvreDocument(const QString &chemin, const QString &dossierTravail)
 {
+    return OuvreDocumentSurveille(chemin, dossierTravail, {});
+}
+
+int PlateformeLinux::OuvreDocumentSurveille(const QString &chemin, const QString &dossierTravail,
+                                            SiEchecRapide siEchec)
+{
     QString complet = chemin;
     if (QFileInfo(chemin).isRelative() && !dossierTravail.isEmpty())
         complet = QDir(dossierTravail).filePath(chemin);
     if (!QFileInfo::exists(complet))
         return 2;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(complet)) ? 42 : 31;
+    // The desktop's opener says by its exit status whether a program could
+    // show the document; the toolkit's own call only says it started it.
+    const QString ouvreur = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (ouvreur.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(complet)) ? 42 : 31;
+    return DemarreProgramme(ouvreur, {QFileInfo(complet).absoluteFilePath()}, dossierTravail, kDelaiEchecRapideMs,
+                            std::move(siEchec))
+               ? 42
+               : 31;
 }
 
 bool PlateformeLinux::LanceProgramme(const QString &ligneCommande)
+{
+    return LanceProgrammeSurveille(ligneCommande, {});
+}
+
+bool PlateformeLinux::LanceProgrammeSurveille(const QString &ligneCommande, SiEchecRapide siEchec)
 {
     QStringList mots = DecoupeLigneCommande(ligneCommande);
     if (mots.isEmpty())
@@ -295,7 +315,42 @@ bool PlateformeLinux::LanceProgramme(const QString &ligneCommande)
     }
     const QString programme = mots.mid(0, mot).join(QLatin1Char(' '));
     mots = mots.mid(mot);
-    return QProcess::startDetached(programme, mots);
+    return DemarreProgramme(programme, mots, {}, kDelaiEchecRapideMs, std::move(siEchec));
+}
+
+bool DemarreProgramme(const QString &programme, const QStringList &arguments, const QString &dossierTravail,
+                      int delaiMs, SiEchecRapide siEchec)
+{
+    if (!siEchec)
+        return QProcess::startDetached(programme, arguments, dossierTravail);
+    // A child of ours, so that its exit status reaches us. The process object
+    // lives until the program ends, however long after the watch: deleting it
+    // earlier would end the program with it.
+    auto *processus = new QProcess;
+    processus->setProgram(programme);
+    processus->setArguments(arguments);
+    if (!dossierTravail.isEmpty())
+        processus->setWorkingDirectory(dossierTravail);
+    processus->setStandardInputFile(QProcess::nullDevice());
+    processus->setProcessChannelMode(QProcess::ForwardedChannels);
+    QElapsedTimer depuis;
+    depuis.start();
+    QObject::connect(processus, &QProcess::finished, processus,
+                     [processus, depuis, delaiMs, siEchec = std::move(siEchec)](int code, QProcess::ExitStatus etat) {
+                         processus->deleteLater();
+                         if (depuis.elapsed() > delaiMs)
+                             return;
+                         if (etat == QProcess::CrashExit)
+                             siEchec(-1);
+                         else if (code != 0)
+                             siEchec(code);
+                     });
+    processus->start();
+    if (!processus->waitForStarted()) {
+        delete processus;
+        return false;
+    }
+    return true;
 }
 
 bool PlateformeLinux::ChangeDossierCourant(const QString &dossier)

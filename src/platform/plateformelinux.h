@@ -19,6 +19,8 @@ public:
     void AnnonceProgramme(const QString &nom) override;
     int OuvreDocument(const QString &chemin, const QString &dossierTravail) override;
     bool LanceProgramme(const QString &ligneCommande) override;
+    int OuvreDocumentSurveille(const QString &chemin, const QString &dossierTravail, SiEchecRapide siEchec) override;
+    bool LanceProgrammeSurveille(const QString &ligneCommande, SiEchecRapide siEchec) override;
     bool ChangeDossierCourant(const QString &dossier) override;
 
     // The registry file: $VELARCANE_REGISTRE, else /etc/velarcane/registre.ini.
@@ -28,6 +30,13 @@ private:
     int verrou_ = -1;
     int annonce_ = -1;
 };
+
+// Starts `programme` with its arguments, never through a shell. With
+// `siEchec`, the program is watched for `delaiMs` and `siEchec` told of an
+// exit status other than 0; without, it is started detached. False when it
+// could not be started.
+bool DemarreProgramme(const QString &programme, const QStringList &arguments, const QString &dossierTravail,
+                      int delaiMs, SiEchecRapide siEchec);
 
 // Reads one value from registry-file text. Sections are key paths
 // ("[HKEY_LOCAL_MACHINE\SOFTWARE\...]", the root optional), lines are

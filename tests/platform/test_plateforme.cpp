@@ -3,10 +3,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -19,11 +23,11 @@ Version=REG_DWORD:42
 [HKEY_LOCAL_MACHINE\Software\Autre\]
 )";
 
-void EcritExecutable(const QString &chemin)
+void EcritExecutable(const QString &chemin, const QByteArray &corps = {})
 {
     QFile f(chemin);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n");
+    f.write("#!/bin/sh\n" + corps);
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
@@ -165,4 +169,73 @@ TEST(PlateformeLinux, DocumentsAndFolders)
     const qint32 t1 = p.CompteurMillisecondes();
     const qint32 t2 = p.CompteurMillisecondes();
     EXPECT_GE(static_cast<qint64>(static_cast<quint32>(t2)) - static_cast<quint32>(t1), 0);
+}
+
+TEST(PlateformeLinux, WatchedProgramsTellAQuickFailure)
+{
+    QTemporaryDir temp;
+    struct Cas {
+        const char *nom;
+        QByteArray corps;  // empty: no such program
+        bool demarre;
+        std::optional<int> statut;  // what the watch tells
+    };
+    const std::vector<Cas> cas = {
+        {"shows its window", "sleep 0.4\n", true, std::nullopt},
+        {"hands over and ends well", "exit 0\n", true, std::nullopt},
+        {"gives up at once", "exit 3\n", true, 3},
+        {"killed at once", "kill -9 $$\n", true, -1},
+        {"fails after the watch", "sleep 0.4; exit 4\n", true, std::nullopt},
+        {"cannot start", {}, false, std::nullopt},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString programme = temp.filePath(QString::fromLatin1(c.nom));
+        if (!c.corps.isEmpty())
+            EcritExecutable(programme, c.corps);
+        std::optional<int> dit;
+        bool fini = false;
+        EXPECT_EQ(DemarreProgramme(programme, {}, temp.path(), 200, [&](int statut) { dit = statut; }), c.demarre);
+        // Wait past the program's end, so that a late failure would show.
+        QElapsedTimer attente;
+        attente.start();
+        while (c.demarre && attente.elapsed() < 700 && !fini) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            fini = dit.has_value() && c.statut.has_value();
+        }
+        EXPECT_EQ(dit, c.statut);
+    }
+}
+
+TEST(PlateformeLinux, ManualOpenerThatFindsNoProgramIsTold)
+{
+    QTemporaryDir temp;
+    EcritExecutable(temp.filePath(QStringLiteral("ManuelTarots.pdf")));
+    EcritExecutable(temp.filePath(QStringLiteral("xdg-open")), "[ -f \"$1\" ] || exit 9\nexit 3\n");
+    const QByteArray ancienPath = qgetenv("PATH");
+    qputenv("PATH", temp.path().toUtf8());
+    PlateformeLinux p;
+    std::optional<int> dit;
+    EXPECT_GT(p.OuvreDocumentSurveille(QStringLiteral("ManuelTarots.pdf"), temp.path(), [&](int s) { dit = s; }), 32);
+    QElapsedTimer attente;
+    attente.start();
+    while (!dit && attente.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(dit, 3) << "the opener gets the document's full path and its failure is told";
+    qputenv("PATH", ancienPath);
+}
+
+TEST(Registre, AppPathsNameProgramsTheSetupInstalls)
+{
+    // Every program the registry file does not name is answered by one that
+    // scripts/setup installs.
+    QTemporaryDir temp;
+    qputenv("VELARCANE_REGISTRE", temp.filePath(QStringLiteral("vide.ini")).toUtf8());
+    PlateformeLinux p;
+    for (const char *nom : {"WinWord.exe", "WORDPAD.EXE", "AcroRd32.exe"}) {
+        const QString chemin = p.LitValeurRegistre(
+            {}, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") + QLatin1String(nom), {});
+        EXPECT_TRUE(QFileInfo(chemin).isExecutable()) << nom << " -> " << chemin.toStdString();
+    }
+    qunsetenv("VELARCANE_REGISTRE");
 }
