@@ -38,7 +38,34 @@ ErreurFichier ErreurDe(const QString &fichier)
     return {75, QStringLiteral("Erreur d'accès au chemin/fichier")};
 }
 
+// The program as the user knows it: its path without the quotes.
+QString NomProgramme(QString programme)
+{
+    programme = programme.trimmed();
+    if (programme.size() >= 2 && programme.startsWith(kGuillemet) && programme.endsWith(kGuillemet))
+        programme = programme.mid(1, programme.size() - 2);
+    return programme;
+}
+
+void SignaleEchec(const QString &programme, int statut)
+{
+    dialogues().Message(MessageEchecTraitementTexte(programme, statut), Boutons::Ok, Icone::Exclamation,
+                        kTitreEchecTraitementTexte);
+}
+
 }  // namespace
+
+QString MessageEchecTraitementTexte(const QString &programme, int statut)
+{
+    const QString nom = NomProgramme(programme);
+    if (statut == kNonDemarre)
+        return QStringLiteral("Le traitement de texte %1 n'a pas pu être démarré.").arg(nom);
+    if (statut < 0)
+        return QStringLiteral("Le traitement de texte %1 s'est arrêté brutalement sans ouvrir le texte.").arg(nom);
+    return QStringLiteral("Le traitement de texte %1 s'est arrêté sur une erreur (code %2) sans ouvrir le texte.")
+        .arg(nom)
+        .arg(statut);
+}
 
 bool EstWord(const QString &Logiciel)
 {
@@ -75,9 +102,17 @@ void TraitementTexte::LanceTraitementTexte(const QString &FichierTexte, const QS
 {
     Sablier sablier;
     bool erreur = false;
-    auto demarre = [&erreur](const QString &programme, const QString &fichier) {
-        if (!plateforme().LanceProgramme(programme + QLatin1Char(' ') + fichier))
+    QString premierEchec;  // the program named when no way is left
+    auto lance = [](const QString &programme, const QString &fichier) {
+        return plateforme().LanceProgrammeSurveille(programme + QLatin1Char(' ') + fichier,
+                                                    [programme](int statut) { SignaleEchec(programme, statut); });
+    };
+    auto demarre = [&](const QString &programme, const QString &fichier) {
+        if (!lance(programme, fichier)) {
             erreur = true;
+            if (premierEchec.isEmpty())
+                premierEchec = programme;
+        }
     };
     // The path remembered in the program's path file, when it still names a file.
     auto depuisFichierChemin = [&](const QString &fichier) {
@@ -105,6 +140,8 @@ void TraitementTexte::LanceTraitementTexte(const QString &FichierTexte, const QS
             demarre(e.CheminWordPad, F);
         else
             depuisFichierChemin(F);
+        if (erreur)
+            SignaleEchec(premierEchec, kNonDemarre);
         return;
     }
 
@@ -112,10 +149,12 @@ void TraitementTexte::LanceTraitementTexte(const QString &FichierTexte, const QS
         demarre(EntreGuillemets(e.CheminWordPad), F);
     else
         depuisFichierChemin(F);
-    if (erreur)
+    if (erreur) {
         for (const char *secours : kSecoursWordPad)
-            if (plateforme().LanceProgramme(QLatin1String(secours) + QLatin1Char(' ') + F))
-                break;
+            if (lance(QLatin1String(secours), F))
+                return;
+        SignaleEchec(premierEchec, kNonDemarre);
+    }
 }
 
 void TraitementTexte::RechecheAccesTraitementTexte(const QString &Logiciel)

@@ -25,13 +25,22 @@ QString EntreGuillemets(const QString &texte);
 // WordPad's fixed locations, tried in turn when starting it raised an error.
 inline constexpr const char *kSecoursWordPad[] = {"/usr/bin/abiword", "/usr/bin/lowriter", "/usr/bin/libreoffice"};
 
+// What the user is told when the word processor `programme` could not be
+// started (statut kNonDemarre) or ended in failure at once (its exit status,
+// -1 for a signal), and the title of that message.
+inline constexpr int kNonDemarre = -1000;
+QString MessageEchecTraitementTexte(const QString &programme, int statut);
+inline const QString kTitreEchecTraitementTexte = QStringLiteral("Traitement de texte");
+
 class TraitementTexte {
 public:
     // True while the word processor asked for is taken as found.
     bool TraitementTexteTrouve = false;
 
     // Starts the word processor on a file. Clears TraitementTexteTrouve when
-    // no usable path was found; never sets it.
+    // no usable path was found; never sets it. A program that could not be
+    // started, with no other way left, or that ends in failure at once, is
+    // named to the user in one message.
     void LanceTraitementTexte(const QString &FichierTexte, const QString &Logiciel);
 
     // Lets the user locate the word processor with the file dialog and

@@ -1,6 +1,9 @@
 #include "environnement.h"
 
+#include "plateformelinux.h"
 #include "traitementtexte.h"
+
+#include <QTest>
 
 namespace {
 
@@ -41,6 +44,7 @@ TEST_F(Export, CommandLinesOfOneStart)
         QStringList echecs;
         QStringList lancements;  // "%F" stands for the quoted text file
         bool trouve;
+        QString nonDemarre = {};  // the program the user is told of
     };
     const QString F = QStringLiteral("%F");
     const std::vector<Cas> cas = {
@@ -48,16 +52,18 @@ TEST_F(Export, CommandLinesOfOneStart)
         {"word in any case", "winword", writer, {}, {}, {writer + " %F"}, true},
         {"Word falls back on WordPad's path, unquoted", "WINWORD", absent, abiwordEspace, {}, {abiwordEspace + " %F"},
          true},
-        {"Word failing to start has no fallback", "WINWORD", writer, {}, {writer}, {writer + " %F"}, true},
+        {"Word failing to start has no fallback and says so", "WINWORD", writer, {}, {writer}, {writer + " %F"}, true,
+         writer},
         {"Word nowhere", "WINWORD", absent, {}, {}, {}, false},
         {"WordPad's path with a space is quoted", "WORDPAD", {}, abiwordEspace, {}, {"\"" + abiwordEspace + "\" %F"},
          true},
         {"WordPad failing tries the fixed locations until one starts", "WORDPAD", {}, abiword,
          {abiword, "/usr/bin/abiword"},
          {abiword + " %F", "/usr/bin/abiword %F", "/usr/bin/lowriter %F"}, true},
-        {"WordPad failing everywhere says nothing", "WORDPAD", {}, abiword,
-         {abiword, "/usr/bin/abiword", "/usr/bin/lowriter", "/usr/bin/libreoffice"},
-         {abiword + " %F", "/usr/bin/abiword %F", "/usr/bin/lowriter %F", "/usr/bin/libreoffice %F"}, true},
+        {"WordPad failing everywhere names the program asked for", "WORDPAD", {}, abiwordEspace,
+         {abiwordEspace, "/usr/bin/abiword", "/usr/bin/lowriter", "/usr/bin/libreoffice"},
+         {"\"" + abiwordEspace + "\" %F", "/usr/bin/abiword %F", "/usr/bin/lowriter %F", "/usr/bin/libreoffice %F"},
+         true, abiwordEspace},
         {"WordPad nowhere", "WORDPAD", writer, absent, {}, {}, false},
     };
     for (const auto &c : cas) {
@@ -66,6 +72,7 @@ TEST_F(Export, CommandLinesOfOneStart)
         Etat().CheminWordPad = c.cheminWordPad;
         plateformeTest->echecs = c.echecs;
         plateformeTest->lancements.clear();
+        script->messages.clear();
         TraitementTexte t;
         t.TraitementTexteTrouve = true;
         t.LanceTraitementTexte(texte, c.logiciel);
@@ -73,8 +80,15 @@ TEST_F(Export, CommandLinesOfOneStart)
         attendus.replaceInStrings(F, "\"" + texte + "\"");
         EXPECT_EQ(plateformeTest->lancements, attendus);
         EXPECT_EQ(t.TraitementTexteTrouve, c.trouve);
+        if (c.nonDemarre.isEmpty()) {
+            EXPECT_TRUE(script->messages.empty());
+        } else {
+            ASSERT_EQ(script->messages.size(), 1u);
+            EXPECT_EQ(script->messages[0].texte,
+                      QStringLiteral("Le traitement de texte %1 n'a pas pu être démarré.").arg(c.nonDemarre));
+            EXPECT_EQ(script->messages[0].titre, QStringLiteral("Traitement de texte"));
+        }
     }
-    EXPECT_TRUE(script->messages.empty());
 }
 
 TEST_F(Export, TextFilePathIsQuotedOnlyWhenItNeedsIt)
@@ -186,6 +200,45 @@ TEST_F(Export, PathFileThatCannotBeWrittenIsReported)
     EXPECT_EQ(script->messages[0].titre, QStringLiteral("Opération Chemin d'Accés Annulée"));
     EXPECT_EQ(script->messages[1].texte, QStringLiteral("Le Chemin d'Accès à WordPad est introuvable"));
     EXPECT_TRUE(plateformeTest->lancements.isEmpty());
+}
+
+// Stand-in word processors started for real: one that shows its window (keeps
+// running), one that hands over and ends well, one that gives up at once.
+TEST_F(Export, WordProcessorThatFailsAtOnceIsNamed)
+{
+    auto precedente = DefinitPlateforme(std::make_unique<PlateformeLinux>());
+    struct Cas {
+        const char *nom;
+        QByteArray corps;
+        QString message;  // "%P" stands for the program
+    };
+    const std::vector<Cas> cas = {
+        {"keeps running", "sleep 1\n", {}},
+        {"ends well", "exit 0\n", {}},
+        {"gives up", "echo 'pas de fenêtre' >&2; exit 77\n",
+         "Le traitement de texte %P s'est arrêté sur une erreur (code 77) sans ouvrir le texte."},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        script->messages.clear();
+        const QString traitement = programmes + QString::fromLatin1(c.nom);
+        Ecrit(traitement, "#!/bin/sh\n" + c.corps);
+        QFile::setPermissions(traitement, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        Etat().CheminWord = traitement;
+        TraitementTexte t;
+        t.Exporte(texte, QStringLiteral("WINWORD"));
+        EXPECT_TRUE(script->messages.empty()) << "the click itself says nothing while the program runs";
+        if (c.message.isEmpty()) {
+            QTest::qWait(600);
+            EXPECT_TRUE(script->messages.empty());
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !script->messages.empty(); }, 4000));
+            ASSERT_EQ(script->messages.size(), 1u);
+            EXPECT_EQ(script->messages[0].texte, QString(c.message).replace(QStringLiteral("%P"), traitement));
+            EXPECT_EQ(script->messages[0].titre, QStringLiteral("Traitement de texte"));
+        }
+    }
+    DefinitPlateforme(std::move(precedente));
 }
 
 }  // namespace
