@@ -428,7 +428,10 @@ bool TarotCentrale1::eventFilter(QObject *objet, QEvent *evenement)
 
 void TarotCentrale1::OuvreManuel()
 {
-    const int r = plateforme().OuvreDocument(QStringLiteral("ManuelTarots.pdf"), Etat().DossierProgramme);
+    // The desktop's opener answers after the fact when no program can show
+    // a PDF: the same message as for a missing reader.
+    const int r = plateforme().OuvreDocumentSurveille(QStringLiteral("ManuelTarots.pdf"), Etat().DossierProgramme,
+                                                      [](int) { dialogues().Message(MessageLecteurPdfAbsent()); });
     if (LecteurPdfAbsent(r, Etat().CheminAcrobat))
         dialogues().Message(MessageLecteurPdfAbsent());
 }

@@ -17,6 +17,7 @@ public:
     bool administrateur = true;
     bool autreInstance = false;
     int reponseDocument = 42;
+    int statutOuvreur = 0;  // the opener's exit status, told after the start
 
     mutable int questionsAdministrateur = 0;
     QStringList annonces;
@@ -45,6 +46,13 @@ public:
     {
         documents.append({chemin, dossierTravail});
         return reponseDocument;
+    }
+    int OuvreDocumentSurveille(const QString &chemin, const QString &dossierTravail, SiEchecRapide siEchec) override
+    {
+        const int r = OuvreDocument(chemin, dossierTravail);
+        if (r > 32 && statutOuvreur != 0)
+            siEchec(statutOuvreur);
+        return r;
     }
     bool LanceProgramme(const QString &) override { return true; }
     bool ChangeDossierCourant(const QString &) override { return true; }

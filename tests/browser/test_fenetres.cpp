@@ -1,6 +1,7 @@
 // The start-up, the main window, the enlarged card window and the About
 // window, driven as a user would, under the offscreen platform.
 #include "navigateur.h"
+#include "regles.h"
 
 namespace {
 
@@ -479,6 +480,19 @@ TEST_F(Navigateur, Manuel_MessageQuandAucunLecteurPdf)
                                      "'Adobe'."));
         }
     }
+}
+
+TEST_F(Navigateur, Manuel_OuvreurSansLecteurPdfDonneLeMessage)
+{
+    // The desktop's opener starts, then says by its exit status that no
+    // program can show a PDF.
+    Demarre(0);
+    Etat().CheminAcrobat = QStringLiteral("/usr/bin/xdg-open");
+    plateforme_->statutOuvreur = 3;
+    script_->messages.clear();
+    fenetre_->Action(TarotCentrale1::Commande::Manuel)->trigger();
+    ASSERT_EQ(script_->messages.size(), 1u);
+    EXPECT_EQ(script_->messages[0].texte, MessageLecteurPdfAbsent());
 }
 
 TEST_F(Navigateur, Quitter_EtFermeture_FinDuProgramme)
