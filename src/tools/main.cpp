@@ -1,5 +1,6 @@
 // Velutil: the tools program installed beside Velarcane.
 #include "frmoutils.h"
+#include "outils.h"
 #include "traduction.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@ int main(int argc, char *argv[])
     // No display name: the platform would add it to the window's caption.
     QApplication::setApplicationName(QStringLiteral("Velutil"));
     InstalleTraductionFrancaise();
+    if (const auto message = MessageDeLigne(QApplication::arguments().mid(1)))
+        return MontreMessage(*message);
 
     FrmOutils fenetre;
     if (!fenetre.Charge())

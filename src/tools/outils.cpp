@@ -1,5 +1,6 @@
 #include "outils.h"
 
+#include "dialogues.h"
 #include "dossiers.h"
 #include "nombres.h"
 #include "plateforme.h"
@@ -161,4 +162,38 @@ Raccourci CreeRaccourci(const QString &dossierProgramme, const QString &dossierA
     if (fichier.write(texte) != texte.size() || !fichier.commit())
         return Raccourci::EcritureImpossible;
     return Raccourci::Cree;
+}
+
+std::optional<MessageOutils> MessageDeLigne(const QStringList &arguments)
+{
+    if (arguments.size() != 3)
+        return std::nullopt;
+    const QString &option = arguments[0];
+    GenreMessageOutils genre;
+    if (option == QLatin1String("--question"))
+        genre = GenreMessageOutils::Question;
+    else if (option == QLatin1String("--information"))
+        genre = GenreMessageOutils::Information;
+    else if (option == QLatin1String("--erreur"))
+        genre = GenreMessageOutils::Erreur;
+    else
+        return std::nullopt;
+    return MessageOutils{genre, arguments[1], arguments[2]};
+}
+
+int MontreMessage(const MessageOutils &message)
+{
+    switch (message.genre) {
+    case GenreMessageOutils::Question:
+        return dialogues().Message(message.texte, Boutons::OuiNon, Icone::Question, message.titre) == Reponse::Oui
+                   ? 0
+                   : 1;
+    case GenreMessageOutils::Information:
+        dialogues().Message(message.texte, Boutons::Ok, Icone::Information, message.titre);
+        return 0;
+    case GenreMessageOutils::Erreur:
+        dialogues().Message(message.texte, Boutons::Ok, Icone::Critique, message.titre);
+        return 0;
+    }
+    return 1;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 inline constexpr qint16 kModeRaccourci = 1;
 inline constexpr qint16 kModeQuitteAuChargement = 8;
 inline constexpr qint16 kModeSansTestAdministrateur = 14;
@@ -68,3 +70,19 @@ enum class Raccourci { Cree, ProgrammeAbsent, EcritureImpossible };
 // Writes kFichierRaccourci into `dossierApplications` (created when
 // missing), replacing an earlier one only once the new one is complete.
 Raccourci CreeRaccourci(const QString &dossierProgramme, const QString &dossierApplications);
+
+// The uninstallers' windows, which Velutil shows when started as
+// "Velutil --question|--information|--erreur TITRE TEXTE": an uninstaller
+// started from the desktop has no terminal to ask or to answer in.
+enum class GenreMessageOutils { Question, Information, Erreur };
+struct MessageOutils {
+    GenreMessageOutils genre;
+    QString titre;
+    QString texte;
+};
+// The message the arguments (after the program's name) ask for; nothing when
+// they ask for the tools window.
+std::optional<MessageOutils> MessageDeLigne(const QStringList &arguments);
+// Shows it through the dialogs; the exit status: 0 for "Oui" or "OK", 1 for
+// "Non" or a closed question.
+int MontreMessage(const MessageOutils &message);

@@ -1,5 +1,6 @@
 // Velutil's decisions without its window: mode, program folder, uninstall
 // program, window place, and the launcher of Velarcane.
+#include "dialogues.h"
 #include "outils.h"
 #include "plateformelinux.h"
 #include "plateformeoutils.h"
@@ -10,6 +11,42 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(MessageDeLigne, uninstallerWindows_answerByExitStatus)
+{
+    const QString titre = QStringLiteral("Désinstallation");
+    const QString texte = QStringLiteral("Désinstaller Velarcane ?");
+    EXPECT_FALSE(MessageDeLigne({}));
+    EXPECT_FALSE(MessageDeLigne({QStringLiteral("1"), QStringLiteral("/opt/velarcane")}));
+    EXPECT_FALSE(MessageDeLigne({QStringLiteral("--question"), titre})) << "a question needs its text";
+    EXPECT_FALSE(MessageDeLigne({QStringLiteral("--autre"), titre, texte}));
+
+    auto precedents = DefinitDialogues(std::make_unique<DialoguesScript>());
+    auto &script = static_cast<DialoguesScript &>(dialogues());
+    const struct {
+        const char *option;
+        Reponse reponse;
+        int statut;
+        Boutons boutons;
+    } cas[] = {
+        {"--question", Reponse::Oui, 0, Boutons::OuiNon},
+        {"--question", Reponse::Non, 1, Boutons::OuiNon},
+        {"--information", Reponse::Ok, 0, Boutons::Ok},
+        {"--erreur", Reponse::Ok, 0, Boutons::Ok},
+    };
+    for (const auto &c : cas) {
+        script.messages.clear();
+        script.reponses = {c.reponse};
+        const auto message = MessageDeLigne({QString::fromLatin1(c.option), titre, texte});
+        ASSERT_TRUE(message) << c.option;
+        EXPECT_EQ(MontreMessage(*message), c.statut) << c.option;
+        ASSERT_EQ(script.messages.size(), 1u);
+        EXPECT_EQ(script.messages[0].texte, texte);
+        EXPECT_EQ(script.messages[0].titre, titre);
+        EXPECT_EQ(script.messages[0].boutons, c.boutons);
+    }
+    DefinitDialogues(std::move(precedents));
+}
 
 TEST(ModeDeLancement, numberAtTheHeadOfTheCommandLine)
 {
