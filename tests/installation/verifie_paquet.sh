@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the build's program folder and checks what
+# it holds, its dependencies, and that lintian, desktop-file-validate and
+# appstreamcli find no error. Exit status 77 (skipped) when the build has not
+# rendered the window captures that the package shows.
+set -euo pipefail
+racine=$1
+programme=$2
+captures=${CAPTURES:-$racine/build/captures}
+t=$(mktemp -d)
+trap 'rm -rf "$t"' EXIT
+echec() { echo "ÉCHEC : $*" >&2; exit 1; }
+
+if ! ls "$captures"/principale.png > /dev/null 2>&1; then
+  echo "paquet : pas de captures des fenêtres dans $captures : test sauté" >&2
+  exit 77
+fi
+deb=$(CAPTURES="$captures" "$racine/scripts/paquet" | tail -n 1)
+[ "$deb" = "$racine/build/paquet/velarcane_2.5.0_amd64.deb" ] || echec "paquet inattendu : $deb"
+
+# Exactly these files, and nothing else (no plain texts, no tests, no build
+# paths).
+{
+  for f in Velarcane unins000 Outils/Velutil ManuelTarots.pdf \
+           TarLecon.Ryy TarIntro.Ryy Tar04Txt.Ryy Tar12Txt.Ryy Tar04Ex.Ryy Tar12Ex.Ryy; do
+    echo "./opt/velarcane/$f"
+  done
+  for n in $(seq -w 1 22); do echo "./opt/velarcane/BMP/TARO$n.Bmp"; done
+  for f in "$programme"/icones/velarcane-*.png; do
+    taille=$(basename "$f" .png | cut -d- -f2)
+    echo "./opt/velarcane/icones/velarcane-$taille.png"
+    echo "./usr/share/icons/hicolor/${taille}x$taille/apps/velarcane.png"
+  done
+  echo ./usr/share/icons/hicolor/scalable/apps/velarcane.svg
+  for p in velarcane velutil velarcane-textes; do
+    echo "./usr/bin/$p"
+    echo "./usr/share/man/man1/$p.1.gz"
+  done
+  echo ./usr/share/applications/velarcane.desktop
+  echo ./usr/share/applications/velutil.desktop
+  echo ./usr/share/metainfo/fr.solvane.velarcane.metainfo.xml
+  for c in principale demarrage carte-agrandie tirage-croix tirage-roue interpretation fichier-tirages cours velutil; do
+    echo "./usr/share/velarcane/captures/$c.png"
+  done
+  echo ./usr/share/doc/velarcane/changelog.gz
+  echo ./usr/share/doc/velarcane/copyright
+  echo ./usr/share/lintian/overrides/velarcane
+} | sort > "$t/attendus"
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort > "$t/contenu"
+diff -u "$t/attendus" "$t/contenu" || echec "contenu du paquet"
+
+dpkg-deb -x "$deb" "$t/racine"
+# The programs find their folder from their own path: the launchers are links.
+[ "$(readlink "$t/racine/usr/bin/velarcane")" = /opt/velarcane/Velarcane ] || echec "lanceur velarcane"
+[ "$(readlink "$t/racine/usr/bin/velutil")" = /opt/velarcane/Outils/Velutil ] || echec "lanceur velutil"
+
+# Dependencies: the libraries computed from the binaries, the rest declared.
+depends=$(dpkg-deb -f "$deb" Depends)
+tr ',' '\n' <<< "$depends" | sed 's/^ *//; s/ .*//' > "$t/depends"
+for d in libqt6widgets6 libqt6printsupport6 libc6 libstdc++6 fonts-liberation2 fonts-dejavu-core \
+         xdg-utils qt6-translations-l10n qt6-qpa-plugins; do
+  grep -qxF "$d" "$t/depends" || echec "dépendance $d absente : $depends"
+done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q "libreoffice-writer | abiword" <<< "$recommends" || echec "traitement de texte non recommandé"
+grep -q "pdf-viewer" <<< "$recommends" || echec "lecteur PDF non recommandé"
+
+# The maintainer scripts and the uninstaller parse; the registry entry they
+# write names the uninstaller the package ships.
+dpkg-deb -e "$deb" "$t/controle"
+for s in "$t/controle/postinst" "$t/controle/postrm" "$t/racine/opt/velarcane/unins000"; do
+  sh -n "$s" || echec "script illisible : $s"
+done
+grep -q "ecrit_entree /etc/velarcane/registre.ini /opt/velarcane/unins000" "$t/controle/postinst" ||
+  echec "postinst n'écrit pas l'entrée de désinstallation"
+
+desktop-file-validate "$t/racine/usr/share/applications/"*.desktop || echec "desktop-file-validate"
+appstreamcli validate --no-net "$t/racine/usr/share/metainfo/fr.solvane.velarcane.metainfo.xml" ||
+  echec "appstreamcli validate"
+debut=$(date +%s)
+lintian --fail-on error --tag-display-limit 0 "$deb" > "$t/lintian" 2>&1 || {
+  cat "$t/lintian" >&2
+  echec "lintian signale une erreur"
+}
+echo "lintian ($(( $(date +%s) - debut )) s) :"
+cat "$t/lintian"
+echo "paquet : 1 passed, 0 failed"
