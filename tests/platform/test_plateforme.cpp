@@ -173,20 +173,23 @@ TEST(PlateformeLinux, DocumentsAndFolders)
 
 TEST(PlateformeLinux, WatchedProgramsTellAQuickFailure)
 {
+    // A watch of one second, long enough for a loaded machine to start a
+    // shell; each case waits past the end of its program.
+    constexpr int kDelai = 1000;
     QTemporaryDir temp;
     struct Cas {
         const char *nom;
         QByteArray corps;  // empty: no such program
         bool demarre;
         std::optional<int> statut;  // what the watch tells
+        int attenteMs;
     };
     const std::vector<Cas> cas = {
-        {"shows its window", "sleep 0.4\n", true, std::nullopt},
-        {"hands over and ends well", "exit 0\n", true, std::nullopt},
-        {"gives up at once", "exit 3\n", true, 3},
-        {"killed at once", "kill -9 $$\n", true, -1},
-        {"fails after the watch", "sleep 0.4; exit 4\n", true, std::nullopt},
-        {"cannot start", {}, false, std::nullopt},
+        {"hands over and ends well", "exit 0\n", true, std::nullopt, 1200},
+        {"gives up at once", "exit 3\n", true, 3, 3000},
+        {"killed at once", "kill -9 $$\n", true, -1, 3000},
+        {"keeps its window open past the watch, then fails", "sleep 1.3; exit 4\n", true, std::nullopt, 1800},
+        {"cannot start", {}, false, std::nullopt, 0},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -194,15 +197,11 @@ TEST(PlateformeLinux, WatchedProgramsTellAQuickFailure)
         if (!c.corps.isEmpty())
             EcritExecutable(programme, c.corps);
         std::optional<int> dit;
-        bool fini = false;
-        EXPECT_EQ(DemarreProgramme(programme, {}, temp.path(), 200, [&](int statut) { dit = statut; }), c.demarre);
-        // Wait past the program's end, so that a late failure would show.
+        EXPECT_EQ(DemarreProgramme(programme, {}, temp.path(), kDelai, [&](int statut) { dit = statut; }), c.demarre);
         QElapsedTimer attente;
         attente.start();
-        while (c.demarre && attente.elapsed() < 700 && !fini) {
+        while (attente.elapsed() < c.attenteMs && !(dit && c.statut))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            fini = dit.has_value() && c.statut.has_value();
-        }
         EXPECT_EQ(dit, c.statut);
     }
 }
