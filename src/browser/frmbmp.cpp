@@ -96,6 +96,7 @@ void FrmBMP::paintEvent(QPaintEvent *)
         peintre.fillRect(rect(), palette().window());
         return;
     }
+    peintre.setRenderHint(QPainter::SmoothPixmapTransform);
     peintre.drawPixmap(rect(), image_);
 }
 

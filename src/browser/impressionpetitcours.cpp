@@ -1,5 +1,6 @@
 #include "impressionpetitcours.h"
 
+#include "catalogue.h"
 #include "dossiers.h"
 #include "etat.h"
 #include "feuilles.h"
@@ -49,16 +50,29 @@ public:
     {
         if (!fenetre_ || chemin.isEmpty() || !QFileInfo::exists(chemin))
             return;
-        const QPixmap image(chemin);
+        const QPixmap image = ImageDuFichier(chemin);
         if (!image.isNull()) {
             fenetre_->ImgCentrale->setPixmap(image);
-            fenetre_->ImgCentrale->resize(image.size());
+            fenetre_->ImgCentrale->resize(image.deviceIndependentSize().toSize());
+            charge_ = chemin;
         }
     }
-    QImage ImageCentrale() const override { return fenetre_ ? fenetre_->ImgCentrale->pixmap().toImage() : QImage(); }
+    // Paper gets the sharpest picture of the file that the box shows, whatever
+    // the screen's ratio.
+    QImage ImageCentrale() const override
+    {
+        if (!fenetre_)
+            return {};
+        const QPixmap montre = fenetre_->ImgCentrale->pixmap();
+        for (const QString &chemin : {charge_, Tag(fenetre_->ImgCentrale)})
+            if (!chemin.isEmpty() && !montre.isNull() && ImageDuFichier(chemin).cacheKey() == montre.cacheKey())
+                return ImageLamePourPapier(chemin);
+        return montre.toImage();
+    }
 
 private:
     QPointer<TarotCentrale1> fenetre_;
+    QString charge_;
 };
 
 void Imprime(qint16 &page, TarotCentrale1 &f, const QString &titre, bool avecImage)

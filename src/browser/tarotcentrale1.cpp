@@ -291,7 +291,7 @@ void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre)
     const QString image = FichierImageLame(CarteDemarre);
     if (const QPixmap p = ImageDuFichier(image); !p.isNull()) {
         ImgCentrale->setPixmap(p);
-        ImgCentrale->resize(p.size());
+        ImgCentrale->resize(p.deviceIndependentSize().toSize());
         DefinitTag(ImgCentrale, image);
     }
     MiseEnPage();

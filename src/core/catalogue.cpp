@@ -2,6 +2,10 @@
 
 #include "etat.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+
 namespace {
 
 Catalogue &catalogue()
@@ -67,6 +71,40 @@ QString FichierImageLame(qint16 &n)
     if (!EstCarte(n))
         n = 1;
     return Etat().DossierProgramme + QStringLiteral("BMP/TARO%1.Bmp").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QString FichierImageFine(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    if (chemin.isEmpty() || info.completeBaseName().isEmpty())
+        return {};
+    const QString jumeau = info.dir().filePath(info.completeBaseName() + QStringLiteral("@2x.png"));
+    return QFileInfo(jumeau).isFile() ? jumeau : QString();
+}
+
+QImage LitImageLame(const QString &chemin, qreal ratio)
+{
+    const auto lit = [](const QString &fichier) {
+        QImageReader lecteur(fichier);
+        // The reader would take "@2x" in the name as a ratio of its own:
+        // the caller decides.
+        lecteur.setDecideFormatFromContent(true);
+        QImage image = lecteur.read();
+        image.setDevicePixelRatio(1);
+        return image;
+    };
+    if (ratio > 1) {
+        if (const QString fine = FichierImageFine(chemin); !fine.isEmpty()) {
+            QImage image = lit(fine);
+            if (!image.isNull()) {
+                image.setDevicePixelRatio(2);
+                return image;
+            }
+        }
+    }
+    if (chemin.isEmpty() || !QFileInfo(chemin).isFile())
+        return {};
+    return lit(chemin);
 }
 
 QString ChiffreRomainMaison(int maison)

@@ -1,5 +1,6 @@
 #include "feuilles.h"
 
+#include "catalogue.h"
 #include "dialogues.h"
 
 #include <QApplication>
@@ -54,24 +55,32 @@ void CentreFeuille(QWidget *feuille)
 
 QPixmap ImageDuFichier(const QString &chemin)
 {
+    return ImageDuFichier(chemin, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+}
+
+QPixmap ImageDuFichier(const QString &chemin, qreal ratio)
+{
     const QFileInfo info(chemin);
     if (chemin.isEmpty() || !info.isFile())
         return {};
-    // The date and size in the key: a file replaced on disk is read again.
-    const QString cle = QStringLiteral("velarcane:") + info.absoluteFilePath() + QLatin1Char('|') +
-                        QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
-                        QString::number(info.size());
-    // Room for the 22 card pictures and more: a cache smaller than the deck
-    // would drop each picture just before it is needed again.
+    // The file actually read, with its date and size, in the key: a file
+    // replaced on disk is read again.
+    const QFileInfo lu(ratio > 1 && !FichierImageFine(chemin).isEmpty() ? FichierImageFine(chemin) : chemin);
+    const QString cle = QStringLiteral("velarcane:") + lu.absoluteFilePath() + QLatin1Char('|') +
+                        QString::number(lu.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
+                        QString::number(lu.size());
+    // Room for the 22 card pictures at both sizes and more: a cache smaller
+    // than the deck would drop each picture just before it is needed again.
     static const bool place = [] {
-        QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 64 * 1024));
+        QPixmapCache::setCacheLimit(std::max(QPixmapCache::cacheLimit(), 160 * 1024));
         return true;
     }();
     Q_UNUSED(place);
     QPixmap image;
     if (QPixmapCache::find(cle, &image))
         return image;
-    if (!image.load(chemin))
+    image = QPixmap::fromImage(LitImageLame(chemin, ratio));
+    if (image.isNull())
         return {};
     QPixmapCache::insert(cle, image);
     return image;

@@ -26,7 +26,11 @@ void CentreFeuille(QWidget *feuille);
 
 // The picture of a file, or a null picture when the file is missing or is not
 // a picture. Pictures read once are kept while their file stays the same.
+// On a screen of device pixel ratio above 1 the file's double-size twin is
+// read when there is one (see LitImageLame): use deviceIndependentSize(),
+// not size(), for the room the picture takes.
 QPixmap ImageDuFichier(const QString &chemin);
+QPixmap ImageDuFichier(const QString &chemin, qreal ratio);
 
 // The hourglass pointer for the life of the object.
 class Sablier {

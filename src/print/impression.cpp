@@ -104,7 +104,7 @@ QSizeF TailleControle(const QImage &image)
 {
     const QScreen *ecran = QGuiApplication::primaryScreen();
     const double dpi = ecran ? ecran->logicalDotsPerInch() : 96.0;
-    return QSizeF(image.width(), image.height()) * (kTwipsParPouce / dpi);
+    return image.deviceIndependentSize() * (kTwipsParPouce / dpi);
 }
 
 void ImprimeEntete(QPainter &peintre, const GeometrieEntete &g, const QImage &image, const QString &titre,

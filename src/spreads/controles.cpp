@@ -1,6 +1,7 @@
 #include "controles.h"
 
 #include "catalogue.h"
+#include "feuilles.h"
 
 #include <QFile>
 #include <QFont>
@@ -60,11 +61,10 @@ void ImageCarte::ChargeCarte(qint16 carte)
         return;
     carte_ = carte;
     image_ = QPixmap();
+    ajustee_ = QPixmap();
     if (carte != 0) {
         qint16 n = carte;
-        QImageReader lecteur(FichierImageLame(n));
-        lecteur.setDecideFormatFromContent(true);
-        image_ = QPixmap::fromImageReader(&lecteur);
+        image_ = ImageDuFichier(FichierImageLame(n), devicePixelRatioF());
     }
     update();
 }
@@ -74,7 +74,19 @@ void ImageCarte::paintEvent(QPaintEvent *)
     if (carte_ == 0)
         return;
     QPainter p(this);
-    PeintLaCarte(p, QRectF(rect()), carte_, image_);
+    if (image_.isNull()) {
+        PeintLaCarte(p, QRectF(rect()), carte_, image_);
+        return;
+    }
+    // Scaled smoothly once per size, to the screen's own pixels: a slot much
+    // smaller than the picture keeps its lines instead of every third pixel.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (ajustee_.size() != pixels || ajustee_.devicePixelRatio() != ratio) {
+        ajustee_ = image_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        ajustee_.setDevicePixelRatio(ratio);
+    }
+    p.drawPixmap(QPointF(0, 0), ajustee_);
 }
 
 void ImageCarte::mousePressEvent(QMouseEvent *evenement)
@@ -197,7 +209,10 @@ QPixmap ImageDeLaCarte(qint16 carte, QSize taille)
 void PeintLaCarte(QPainter &peintre, const QRectF &rectangle, qint16 carte, const QPixmap &image)
 {
     if (!image.isNull()) {
+        peintre.save();
+        peintre.setRenderHint(QPainter::SmoothPixmapTransform);
         peintre.drawPixmap(rectangle, image, QRectF(image.rect()));
+        peintre.restore();
         return;
     }
     // No picture: a plain face with the card's numeral, number and name.

@@ -57,6 +57,7 @@ protected:
 private:
     qint16 carte_ = 0;
     QPixmap image_;
+    QPixmap ajustee_;  // image_ scaled to the control's pixels
 };
 
 // A label that draws its own text (an "&" underlines the next letter),

@@ -7,7 +7,6 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QImageReader>
 #include <QLocale>
 #include <QPainter>
 #include <QPrinter>
@@ -64,10 +63,8 @@ bool ImprimeLeTirage(QPrinter &imprimante, const Tirage &tirage, QSizeF caseEcra
             peintre.drawText(QPointF(gauche * e, (carte.top() - hauteur) * e + mesure.ascent()), c.legende);
         }
         qint16 n = c.carte;
-        QImageReader lecteur(FichierImageLame(n));
-        lecteur.setDecideFormatFromContent(true);
         const QRectF cible(carte.left() * e, carte.top() * e, carte.width() * e, carte.height() * e);
-        PeintLaCarte(peintre, cible, c.carte, QPixmap::fromImageReader(&lecteur));
+        PeintLaCarte(peintre, cible, c.carte, QPixmap::fromImage(ImageLamePourPapier(FichierImageLame(n))));
     }
     if (!peintre.end() || imprimante.printerState() == QPrinter::Error) {
         dialogues().Message(QStringLiteral("L'imprimante a signalé une erreur : le tirage n'a pas été imprimé."),

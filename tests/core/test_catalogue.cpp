@@ -1,6 +1,9 @@
 #include "catalogue.h"
 #include "etat.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 class CatalogueTest : public ::testing::Test {
@@ -68,4 +71,55 @@ TEST_F(CatalogueTest, HouseNumeralsAndTokens)
     EXPECT_EQ(LameDuJeton(QStringLiteral("IIII")), std::optional<qint16>(4));
     EXPECT_EQ(LameDuJeton(QStringLiteral("XVIIII")), std::optional<qint16>(19));
     EXPECT_EQ(LameDuJeton(QStringLiteral("IV")), std::nullopt);
+}
+
+// Which file a screen of a given ratio, and paper, get: the double-size twin
+// only where it exists and reads, always covering the picture's own size.
+TEST(ImageLame, TwinChosenByRatioAndPresence)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const auto chemin = [&](const char *nom) { return dossier.filePath(QLatin1String(nom)); };
+    QImage simple(25, 50, QImage::Format_RGB32), double_(50, 100, QImage::Format_RGB32);
+    simple.fill(Qt::red);
+    double_.fill(Qt::blue);
+    ASSERT_TRUE(simple.save(chemin("AVEC.Bmp"), "BMP") && double_.save(chemin("AVEC@2x.png"), "PNG"));
+    ASSERT_TRUE(simple.save(chemin("SEULE.Bmp"), "BMP"));
+    ASSERT_TRUE(simple.save(chemin("ABIMEE.Bmp"), "BMP"));
+    {
+        QFile abimee(chemin("ABIMEE@2x.png"));
+        ASSERT_TRUE(abimee.open(QIODevice::WriteOnly) && abimee.write("pas une image") > 0);
+    }
+    ASSERT_TRUE(simple.save(chemin("BMP_EN_PNG.Bmp"), "PNG"));  // named .Bmp, stored as PNG
+
+    EXPECT_EQ(FichierImageFine(chemin("AVEC.Bmp")), chemin("AVEC@2x.png"));
+    EXPECT_EQ(FichierImageFine(chemin("SEULE.Bmp")), QString());
+    EXPECT_EQ(FichierImageFine(QString()), QString());
+
+    struct Cas {
+        const char *fichier;
+        qreal ratio;
+        QRgb couleur;  // QRgb 0: no picture
+        qreal ratioImage;
+    };
+    const Cas cas[] = {
+        {"AVEC.Bmp", 1, qRgb(255, 0, 0), 1},    {"AVEC.Bmp", 1.25, qRgb(0, 0, 255), 2},
+        {"AVEC.Bmp", 2, qRgb(0, 0, 255), 2},    {"SEULE.Bmp", 2, qRgb(255, 0, 0), 1},
+        {"ABIMEE.Bmp", 2, qRgb(255, 0, 0), 1},  {"BMP_EN_PNG.Bmp", 1, qRgb(255, 0, 0), 1},
+        {"ABSENTE.Bmp", 2, 0, 0},               {"", 2, 0, 0},
+    };
+    for (const Cas &c : cas) {
+        const QString f = *c.fichier ? chemin(c.fichier) : QString();
+        const QImage image = LitImageLame(f, c.ratio);
+        SCOPED_TRACE(std::string(c.fichier) + " " + std::to_string(c.ratio));
+        if (c.couleur == 0) {
+            EXPECT_TRUE(image.isNull());
+            continue;
+        }
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, c.couleur & 0xFFFFFF);
+        EXPECT_EQ(image.devicePixelRatio(), c.ratioImage);
+        EXPECT_EQ(image.deviceIndependentSize(), QSizeF(25, 50));
+    }
+    EXPECT_EQ(ImageLamePourPapier(chemin("AVEC.Bmp")).size(), QSize(50, 100));
 }

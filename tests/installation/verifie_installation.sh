@@ -38,7 +38,7 @@ printf '[Desktop Entry]\nExec="%s/Velarcane"\nPath=%s/\n' "$PREFIX" "$PREFIX" > 
 "$installe" > /dev/null
 "$installe" > /dev/null   # a second installation replaces the first
 
-for f in Velarcane Outils/Velutil ManuelTarots.pdf unins000 BMP/TARO01.Bmp BMP/TARO22.Bmp \
+for f in Velarcane Outils/Velutil ManuelTarots.pdf unins000 BMP/TARO01.Bmp BMP/TARO22.Bmp BMP/TARO22@2x.png \
          TarLecon.Ryy TarIntro.Ryy Tar04Txt.Ryy Tar12Txt.Ryy Tar04Ex.Ryy Tar12Ex.Ryy; do
   [ -e "$PREFIX/$f" ] || echec "$f manque"
 done

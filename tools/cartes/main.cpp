@@ -2,7 +2,8 @@
 // program's icon at build time.
 //
 //   velarcane-cartes carte MODELE CARTE SORTIE.Bmp
-//   velarcane-cartes apercu MODELE CARTE SORTIE.png ECHELLE   (a card enlarged, to draw it)
+//   velarcane-cartes apercu MODELE CARTE SORTIE.png ECHELLE   (a card enlarged: the double-size
+//                                                             twins, and a close look while drawing)
 //   velarcane-cartes planche SORTIE.png LARGEUR HAUTEUR PAR_RANGEE IMAGE...
 //   velarcane-cartes icone ICONE.svg DOSSIER TAILLE...
 #include "assemblage.h"
