@@ -135,10 +135,70 @@ TEST(ImagesCartes, NumeralAndNameInTheBandsAsTheTraditionHasThem)
     }
 }
 
+TEST(ImagesCartes, EachHasATwinTwiceItsSizeOfTheSamePicture)
+{
+    for (int n = 1; n <= 22; ++n) {
+        const QString chemin = DossierProgramme() + QStringLiteral("/BMP/TARO%1@2x.png").arg(n, 2, 10, QLatin1Char('0'));
+        SCOPED_TRACE(chemin.toStdString());
+        const QImage fine = QImage(chemin).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(fine.size(), QSize(2 * Largeur, 2 * Hauteur));
+        // Brought down to the bitmap's size it is the bitmap, up to the
+        // antialiasing of the edges: not another card, not an older drawing.
+        const QImage reduite = fine.scaled(Largeur, Hauteur, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage &carte = Cartes()[n - 1];
+        qint64 ecart = 0;
+        for (int y = 0; y < Hauteur; ++y)
+            for (int x = 0; x < Largeur; ++x) {
+                const QRgb a = reduite.pixel(x, y), b = carte.pixel(x, y);
+                ecart += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+            }
+        EXPECT_LT(ecart / (Largeur * Hauteur), 6);
+    }
+}
+
+// The details the lessons point the reader to, in the colours they name.
+TEST(ImagesCartes, ColoursTheLessonsDescribe)
+{
+    const QRgb rouge = qRgb(0xc8, 0x36, 0x2b), bleu = qRgb(0x2c, 0x5f, 0xa8), jaune = qRgb(0xf1, 0xc2, 0x32),
+               vert = qRgb(0x3c, 0x9a, 0x52);
+    const auto proche = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) < 24;
+    };
+    struct Point {
+        int carte;
+        QPoint ou;
+        QRgb couleur;
+        const char *quoi;
+    };
+    const Point points[] = {
+        {10, {60, 440}, bleu, "le sol bleu de la Roue"},
+        {12, {70, 86}, jaune, "la traverse jaune du Pendu"},
+        {13, {170, 215}, jaune, "le manche jaune de la faux"},
+        {13, {180, 401}, rouge, "la lame rouge de la faux"},
+    };
+    for (const Point &p : points)
+        EXPECT_TRUE(proche(Cartes()[p.carte - 1].pixel(p.ou), p.couleur)) << p.quoi;
+
+    // The World's wreath: blue and red leaves, no green above the ground.
+    int rouges = 0, bleus = 0, verts = 0;
+    const QImage &monde = Cartes()[20];
+    for (int y = 130; y < 380; ++y)
+        for (int x = 60; x < 190; ++x) {
+            const QRgb c = monde.pixel(x, y);
+            rouges += proche(c, rouge);
+            bleus += proche(c, bleu);
+            verts += proche(c, vert);
+        }
+    EXPECT_GT(rouges, 600);
+    EXPECT_GT(bleus, 1500);
+    EXPECT_EQ(verts, 0);
+}
+
 TEST(ImagesCartes, ContactSheetsHoldTheWholeSet)
 {
     for (const auto &[chemin, carte] : {std::pair{VELARCANE_PLANCHE, QSize(Largeur, Hauteur)},
-                                        std::pair{VELARCANE_PLANCHE_EMPLACEMENT, QSize(90, 180)}}) {
+                                        std::pair{VELARCANE_PLANCHE_EMPLACEMENT, QSize(90, 180)},
+                                        std::pair{VELARCANE_PLANCHE_EMPLACEMENT_X2, QSize(180, 360)}}) {
         const QImage planche(QString::fromUtf8(chemin));
         ASSERT_FALSE(planche.isNull()) << chemin;
         // Two rows of eleven.
