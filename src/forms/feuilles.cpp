@@ -65,7 +65,8 @@ QPixmap ImageDuFichier(const QString &chemin, qreal ratio)
         return {};
     // The file actually read, with its date and size, in the key: a file
     // replaced on disk is read again.
-    const QFileInfo lu(ratio > 1 && !FichierImageFine(chemin).isEmpty() ? FichierImageFine(chemin) : chemin);
+    const QString fine = ratio > 1 ? FichierImageFine(chemin) : QString();
+    const QFileInfo lu(fine.isEmpty() ? chemin : fine);
     const QString cle = QStringLiteral("velarcane:") + lu.absoluteFilePath() + QLatin1Char('|') +
                         QString::number(lu.lastModified().toMSecsSinceEpoch()) + QLatin1Char('|') +
                         QString::number(lu.size());
