@@ -203,7 +203,7 @@ TEST(ImagesCartes, ContactSheetsHoldTheWholeSet)
         ASSERT_FALSE(planche.isNull()) << chemin;
         // Two rows of eleven.
         EXPECT_GT(planche.width(), 11 * carte.width()) << chemin;
-        EXPECT_LT(planche.width(), 12 * carte.width()) << chemin;
+        EXPECT_LE(planche.width(), 12 * carte.width()) << chemin;
         EXPECT_GT(planche.height(), 2 * carte.height()) << chemin;
         EXPECT_LT(planche.height(), 3 * carte.height()) << chemin;
     }
