@@ -206,6 +206,14 @@ TEST(ImagesCartes, ContactSheetsHoldTheWholeSet)
         EXPECT_LE(planche.width(), 12 * carte.width()) << chemin;
         EXPECT_GT(planche.height(), 2 * carte.height()) << chemin;
         EXPECT_LT(planche.height(), 3 * carte.height()) << chemin;
+        // The first card fills its whole place, the last one too.
+        const int marge = qMax(6, carte.width() / 12);
+        EXPECT_NE(planche.pixel(marge + carte.width() * 7 / 8, marge + carte.height() * 7 / 8), qRgb(0x5a, 0x5a, 0x5a))
+            << chemin;
+        EXPECT_NE(planche.pixel(planche.width() - marge - carte.width() / 8,
+                                planche.height() - marge - carte.height() / 20 - qMax(14, carte.height() / 20)),
+                  qRgb(0x5a, 0x5a, 0x5a))
+            << chemin;
     }
 }
 

@@ -82,6 +82,9 @@ int PlancheContact(const QStringList &args)
         QImage image(chemin);
         if (image.isNull())
             return Echec(chemin + QStringLiteral(" : image illisible"));
+        // Qt takes "@2x" in a file name as a device pixel ratio; the sheet
+        // places pictures by their pixels.
+        image.setDevicePixelRatio(1);
         cartes << image;
     }
     QString erreur;
