@@ -25,7 +25,7 @@ deb=$(CAPTURES="$captures" "$racine/scripts/paquet" | tail -n 1)
            TarLecon.Ryy TarIntro.Ryy Tar04Txt.Ryy Tar12Txt.Ryy Tar04Ex.Ryy Tar12Ex.Ryy; do
     echo "./opt/velarcane/$f"
   done
-  for n in $(seq -w 1 22); do echo "./opt/velarcane/BMP/TARO$n.Bmp"; done
+  for n in $(seq -w 1 22); do echo "./opt/velarcane/BMP/TARO$n.Bmp"; echo "./opt/velarcane/BMP/TARO$n@2x.png"; done
   for f in "$programme"/icones/velarcane-*.png; do
     taille=$(basename "$f" .png | cut -d- -f2)
     echo "./opt/velarcane/icones/velarcane-$taille.png"
