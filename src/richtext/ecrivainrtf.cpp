@@ -240,6 +240,8 @@ void Ecrivain::EcrisProprietesBloc(const QTextBlockFormat &f, bool dansTableau)
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         Mot("pagebb");
+    if (f.boolProperty(kProprieteGardeAvecSuivant))
+        Mot("keepn");
     for (const QTextOption::Tab &t : f.tabPositions()) {
         if (t.type == QTextOption::RightTab)
             Mot("tqr");

@@ -51,7 +51,7 @@ enum class Mot : unsigned char {
     // characters
     Plain, B, I, Ul, Ulnone, Strike, Fs, Cf, Cb, Highlight, Super, Sub, Nosupersub, V, Caps,
     // paragraphs
-    Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, Slmult, Intbl, Pagebb, Tx, Tqr, Tqc, Tqdec,
+    Pard, Ql, Qc, Qr, Qj, Li, Ri, Fi, Sb, Sa, Sl, Slmult, Intbl, Pagebb, Keepn, Tx, Tqr, Tqc, Tqdec,
     // breaks and special characters
     Par, Line, Tab, Page, Sect, Sbknone, Sbkpage, Emdash, Endash, Bullet, Lquote, Rquote,
     Ldblquote, Rdblquote, Emspace, Enspace, Qmspace, Zwj, Zwnj, Ltrmark, Rtlmark, Chftn,
@@ -116,7 +116,8 @@ const std::unordered_map<std::string_view, Mot> &TableMots()
         {"pard", Mot::Pard}, {"ql", Mot::Ql}, {"qc", Mot::Qc}, {"qr", Mot::Qr}, {"qj", Mot::Qj},
         {"qd", Mot::Qj}, {"li", Mot::Li}, {"lin", Mot::Li}, {"ri", Mot::Ri}, {"rin", Mot::Ri},
         {"fi", Mot::Fi}, {"sb", Mot::Sb}, {"sa", Mot::Sa}, {"sl", Mot::Sl}, {"slmult", Mot::Slmult},
-        {"intbl", Mot::Intbl}, {"pagebb", Mot::Pagebb}, {"tx", Mot::Tx}, {"tqr", Mot::Tqr},
+        {"intbl", Mot::Intbl}, {"pagebb", Mot::Pagebb}, {"keepn", Mot::Keepn}, {"tx", Mot::Tx},
+        {"tqr", Mot::Tqr},
         {"tqc", Mot::Tqc}, {"tqdec", Mot::Tqdec},
 
         {"par", Mot::Par}, {"line", Mot::Line}, {"tab", Mot::Tab}, {"page", Mot::Page},
@@ -178,6 +179,7 @@ struct Paragraphe {
     bool multiple = false;
     bool dansTableau = false;
     bool sautAvant = false;
+    bool gardeAvecSuivant = false;
     QTextOption::TabType typeTab = QTextOption::LeftTab;
     QList<Tabulation> tabulations;
     bool operator==(const Paragraphe &) const = default;
@@ -861,6 +863,7 @@ void Lecteur::MotControle(Mot mot, bool avecParametre, int n)
     case Mot::Slmult: p.multiple = active; break;
     case Mot::Intbl: p.dansTableau = active; break;
     case Mot::Pagebb: p.sautAvant = active; break;
+    case Mot::Keepn: p.gardeAvecSuivant = active; break;
     case Mot::Tqr: p.typeTab = QTextOption::RightTab; break;
     case Mot::Tqc: p.typeTab = QTextOption::CenterTab; break;
     case Mot::Tqdec: p.typeTab = QTextOption::DelimiterTab; break;
@@ -1131,6 +1134,8 @@ QTextBlockFormat Lecteur::FormatBloc(const Paragraphe &p, bool sautAvant)
         f.setLineHeight(-p.interligne / double(kTwipsParPixel), QTextBlockFormat::FixedHeight);
     if (p.sautAvant)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (p.gardeAvecSuivant)
+        f.setProperty(kProprieteGardeAvecSuivant, true);
 
     // Tab stops count from the page margin; the layout counts them from
     // where the first line starts. A hanging indent stops at the indent.

@@ -11,6 +11,9 @@ class QTextDocument;
 // opening the document: it is no paragraph of the author's, so the plain text
 // and the writer leave it out.
 constexpr int kProprieteBlocDeStructure = QTextFormat::UserProperty + 0x5201;
+// Block property of a paragraph that stays on the page of the one after it
+// (a heading): RTF's \keepn.
+constexpr int kProprieteGardeAvecSuivant = QTextFormat::UserProperty + 0x5202;
 
 // True when the bytes start like an RTF file ("{\rtf", after blanks).
 bool EstRtf(const QByteArray &octets);

@@ -89,6 +89,7 @@ struct Unite {
     int fin = 0;         // first character after the unit
     bool sautAvant = false;
     bool valide = false;
+    MorceauPage morceau;
     // A line is drawn by itself; a table row through the layout, which also
     // draws the borders.
     QTextLine ligne;
@@ -137,6 +138,11 @@ public:
         const QTextLayout *l = bloc_.layout();
         Unite u;
         u.valide = true;
+        u.morceau.paragraphe = bloc_.blockNumber();
+        u.morceau.ligne = ligne_;
+        u.morceau.lignes = std::max(l->lineCount(), 1);
+        u.morceau.garde = GardeAvecSuivant(bloc_.blockFormat());
+        u.morceau.vide = bloc_.length() == 1;
         if (ligne_ == 0) {
             const QTextBlock precedent = bloc_.previous();
             u.sautAvant = (bloc_.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) ||
@@ -209,15 +215,7 @@ private:
     int ligne_ = 0;
 };
 
-}  // namespace
-
-int LongueurTexte(const QTextDocument &document)
-{
-    return document.characterCount() - 1;
-}
-
-int RendPage(const QTextDocument &document, QPainter &painter, const QRectF &rectangle, int premierCaractere,
-             qreal *basUtilise)
+MiseEnPage &Cache()
 {
     // Created once, and emptied when the application goes: a document must
     // not outlive the font database.
@@ -226,7 +224,131 @@ int RendPage(const QTextDocument &document, QPainter &painter, const QRectF &rec
         qAddPostRoutine([] { cache->Vide(); });
         return c;
     }();
+    return *cache;
+}
 
+// The pieces of one page, in the layout's coordinates (96 dpi).
+struct Page {
+    std::vector<Unite> unites;
+    double haut = 0;
+    double bas = 0;
+    int suivant = 0;
+};
+
+Page PlanDePage(QTextDocument &copie, double hauteur, int debut, int longueur)
+{
+    // The first unit always goes on the page, even when it is taller than
+    // the whole rectangle: it is drawn clipped, and the next page goes on.
+    Page page;
+    Parcours parcours(copie, debut);
+    page.unites.push_back(parcours.Suivante());
+    if (!page.unites.front().valide) {
+        page.unites.clear();
+        page.suivant = longueur;
+        return page;
+    }
+    page.haut = page.unites.front().haut;
+    bool deborde = false;
+    for (;;) {
+        Unite u = parcours.Suivante();
+        if (!u.valide || u.sautAvant)
+            break;
+        if (u.bas - page.haut > hauteur) {
+            deborde = true;
+            break;
+        }
+        page.unites.push_back(u);
+    }
+    if (deborde) {
+        std::vector<MorceauPage> morceaux;
+        morceaux.reserve(page.unites.size());
+        for (const Unite &u : page.unites)
+            morceaux.push_back(u.morceau);
+        page.unites.resize(CoupeDePage(morceaux, int(morceaux.size())));
+    }
+    page.bas = page.unites.front().bas;
+    for (const Unite &u : page.unites)
+        page.bas = std::max(page.bas, u.bas);
+    page.suivant = std::clamp(page.unites.back().fin, debut + 1, longueur);
+    return page;
+}
+
+// Rounded so that one page size gives one layout whatever the device.
+double Arrondi(double pixels)
+{
+    return std::round(pixels * 100) / 100;
+}
+
+}  // namespace
+
+bool GardeAvecSuivant(const QTextBlockFormat &format)
+{
+    return format.boolProperty(kProprieteGardeAvecSuivant) || format.headingLevel() > 0;
+}
+
+int CoupeDePage(std::span<const MorceauPage> morceaux, int tiennent)
+{
+    const int n = std::clamp(tiennent, 0, int(morceaux.size()));
+    // First piece on the page of the paragraph that piece i belongs to.
+    auto debutDuParagraphe = [&](int i) {
+        int j = i;
+        while (j > 0 && morceaux[i].paragraphe >= 0 && morceaux[j - 1].paragraphe == morceaux[i].paragraphe)
+            --j;
+        return j;
+    };
+    int k = n;
+    while (k > 0) {
+        int d = k - 1;
+        while (d > 0 && morceaux[d].vide)
+            --d;
+        const MorceauPage &m = morceaux[d];
+        if (m.garde && !m.vide) {
+            k = debutDuParagraphe(d);
+            continue;
+        }
+        // A paragraph cut by the page: at least two lines on each side.
+        if (d != k - 1 || m.paragraphe < 0 || m.ligne + 1 >= m.lignes)
+            break;
+        const int debut = debutDuParagraphe(d);
+        const bool commenceIci = morceaux[debut].ligne == 0;
+        const int ici = k - debut;
+        const int apres = m.lignes - m.ligne - 1;
+        if (apres >= 2 && ici >= 2)
+            break;
+        if (apres < 2 && ici - (2 - apres) >= 2) {
+            k -= 2 - apres;  // a line or two more go over, the rest stays
+            break;
+        }
+        if (!commenceIci)
+            break;  // the page holds too few lines to mend it
+        k = debut;  // the whole paragraph goes over
+    }
+    return k > 0 ? k : n;
+}
+
+int LongueurTexte(const QTextDocument &document)
+{
+    return document.characterCount() - 1;
+}
+
+int FinDePage(const QTextDocument &document, const QSizeF &taille, int premierCaractere, qreal *hauteurUtilisee)
+{
+    const int longueur = LongueurTexte(document);
+    const int debut = std::max(premierCaractere, 0);
+    if (hauteurUtilisee)
+        *hauteurUtilisee = 0;
+    if (debut >= longueur)
+        return std::max(debut, longueur);
+    QTextDocument *copie = Cache().Pour(document, std::max(Arrondi(taille.width()), 1.0));
+    const Page page = PlanDePage(*copie, std::max(Arrondi(taille.height()), 0.0), debut, longueur);
+    if (hauteurUtilisee && !page.unites.empty())
+        *hauteurUtilisee = std::min(page.bas - page.haut, taille.height());
+    return page.suivant;
+}
+
+int RendPage(const QTextDocument &document, QPainter &painter, const QRectF &rectangle, int premierCaractere,
+             qreal *basUtilise)
+{
     const int longueur = LongueurTexte(document);
     const int debut = std::max(premierCaractere, 0);
     if (basUtilise)
@@ -236,27 +358,16 @@ int RendPage(const QTextDocument &document, QPainter &painter, const QRectF &rec
 
     const double echelleX = painter.device()->logicalDpiX() / kResolution;
     const double echelleY = painter.device()->logicalDpiY() / kResolution;
-    // Rounded so that one page size gives one layout whatever the device.
-    const double largeur = std::max(std::round(rectangle.width() / echelleX * 100) / 100, 1.0);
-    const double hauteur = std::max(std::round(rectangle.height() / echelleY * 100) / 100, 0.0);
-    QTextDocument *copie = cache->Pour(document, largeur);
-
-    // The first unit always goes on the page, even when it is taller than
-    // the whole rectangle: it is drawn clipped, and the next page goes on.
-    Parcours parcours(*copie, debut);
-    std::vector<Unite> unites{parcours.Suivante()};
-    if (!unites.front().valide)
+    const double largeur = std::max(Arrondi(rectangle.width() / echelleX), 1.0);
+    const double hauteur = std::max(Arrondi(rectangle.height() / echelleY), 0.0);
+    QTextDocument *copie = Cache().Pour(document, largeur);
+    const Page page = PlanDePage(*copie, hauteur, debut, longueur);
+    if (page.unites.empty())
         return longueur;
-    const double haut = unites.front().haut;
-    double bas = unites.front().bas;
-    for (;;) {
-        Unite u = parcours.Suivante();
-        if (!u.valide || u.sautAvant || u.bas - haut > hauteur)
-            break;
-        bas = std::max(bas, u.bas);
-        unites.push_back(u);
-    }
-    const int suivant = std::clamp(unites.back().fin, debut + 1, longueur);
+    const double haut = page.haut;
+    const double bas = page.bas;
+    const std::vector<Unite> &unites = page.unites;
+    const int suivant = page.suivant;
 
     painter.save();
     painter.setClipRect(rectangle, Qt::IntersectClip);

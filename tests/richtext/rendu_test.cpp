@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -189,6 +190,51 @@ std::vector<CasRendu> CasDeRendu()
     };
 }
 
+// Page by page, what was drawn is exactly the text of the page's range, and
+// all of it once.
+void VerifiePages(const QTextDocument &document, const Impression &impression)
+{
+    const auto &pages = impression.enregistreur.pages;
+    const QString texte = document.toPlainText();
+    QString tout;
+    int images = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const int debut = impression.debuts[p];
+        const int fin = p + 1 < pages.size() ? impression.debuts[p + 1] : int(texte.size());
+        EXPECT_EQ(SansBlancs(pages[p].texte).toStdString(), SansBlancs(texte.mid(debut, fin - debut)).toStdString())
+            << "page " << p;
+        tout += pages[p].texte;
+        images += pages[p].images;
+    }
+    EXPECT_EQ(SansBlancs(tout).toStdString(), SansBlancs(texte).toStdString());
+    EXPECT_EQ(images, texte.count(QChar::ObjectReplacementCharacter));
+}
+
+// Lines of one paragraph: "<nom>1" ... "<nom><n>", one a line.
+QByteArray Lignes(const QByteArray &nom, int n)
+{
+    QByteArray r = "\\pard ";
+    for (int i = 1; i <= n; ++i)
+        r += nom + QByteArray::number(i) + (i < n ? "\\line " : "\\par\r\n");
+    return r;
+}
+
+// `avant` one-line paragraphs, then a heading, a sub-heading after an empty
+// paragraph, and paragraphs of five, three and two lines: moving `avant`
+// brings each of them to the foot of the page in turn.
+QByteArray Coupe(int avant)
+{
+    QByteArray r;
+    for (int i = 0; i < avant; ++i)
+        r += "\\pard remplissage" + QByteArray::number(i) + "\\par\r\n";
+    r += "\\pard\\keepn\\b titreA\\b0\\par\r\n" + Lignes("pa", 5);
+    r += "\\pard\\keepn soustitreB\\par\\pard\\par\r\n" + Lignes("qb", 3);
+    r += Lignes("rc", 2) + Lignes("sd", 5);
+    for (int i = 0; i < 60; ++i)
+        r += "\\pard suite" + QByteArray::number(i) + "\\par\r\n";
+    return Rtf(r);
+}
+
 TEST(RenduPage, chaqueCaractereSurUneSeulePage)
 {
     for (const CasRendu &c : CasDeRendu()) {
@@ -198,22 +244,100 @@ TEST(RenduPage, chaqueCaractereSurUneSeulePage)
         const auto &pages = impression->enregistreur.pages;
         EXPECT_GE(int(pages.size()), c.pagesMin);
         EXPECT_LE(int(pages.size()), c.pagesMax);
-
-        // Page by page, what was drawn is exactly the text of the page's range.
-        const QString texte = document->toPlainText();
-        QString tout;
-        int images = 0;
-        for (std::size_t p = 0; p < pages.size(); ++p) {
-            const int debut = impression->debuts[p];
-            const int fin = p + 1 < pages.size() ? impression->debuts[p + 1] : int(texte.size());
-            EXPECT_EQ(SansBlancs(pages[p].texte).toStdString(), SansBlancs(texte.mid(debut, fin - debut)).toStdString())
-                << "page " << p;
-            tout += pages[p].texte;
-            images += pages[p].images;
-        }
-        EXPECT_EQ(SansBlancs(tout).toStdString(), SansBlancs(texte).toStdString());
-        EXPECT_EQ(images, texte.count(QChar::ObjectReplacementCharacter));
+        VerifiePages(*document, *impression);
     }
+}
+
+TEST(RenduPage, titreAvecSaSuite_niLigneSeuleEnHautNiEnBas)
+{
+    // Some 48 lines of 12 pt fit: from 36 to 56 lines before them, every
+    // piece reaches the foot of the first page once.
+    const std::pair<QString, int> kParagraphes[] = {{u"pa"_s, 5}, {u"qb"_s, 3}, {u"rc"_s, 2}, {u"sd"_s, 5}};
+    for (int avant = 36; avant <= 56; ++avant) {
+        SCOPED_TRACE(avant);
+        const auto document = Lis(Coupe(avant));
+        const auto impression = Imprime(*document, 1200);
+        const auto &pages = impression->enregistreur.pages;
+        ASSERT_GE(pages.size(), 2u);
+        VerifiePages(*document, *impression);
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const QString &t = pages[p].texte;
+            if (t.contains(u"titreA"_s)) {
+                EXPECT_TRUE(t.contains(u"pa1"_s) && t.contains(u"pa2"_s)) << "page " << p;
+            }
+            if (t.contains(u"soustitreB"_s)) {
+                EXPECT_TRUE(t.contains(u"qb1"_s) && t.contains(u"qb2"_s)) << "page " << p;
+            }
+            for (const auto &[nom, n] : kParagraphes) {
+                int ici = 0;
+                for (int i = 1; i <= n; ++i)
+                    ici += t.contains(nom + QString::number(i)) ? 1 : 0;
+                EXPECT_NE(ici, 1) << nom.toStdString() << " alone on page " << p;
+            }
+        }
+    }
+}
+
+// One paragraph per entry: its lines, whether it stays with the next one,
+// whether it is empty; a table row has no lines (0).
+struct Paragraphe {
+    int lignes = 1;
+    bool garde = false;
+    bool vide = false;
+};
+constexpr Paragraphe kTitre{1, true, false};
+constexpr Paragraphe kVide{1, false, true};
+constexpr Paragraphe kRangee{0, false, false};
+
+// The pieces of the page, the first paragraph starting at line `premiere`.
+std::vector<MorceauPage> Morceaux(std::initializer_list<Paragraphe> paragraphes, int premiere = 0)
+{
+    std::vector<MorceauPage> r;
+    int numero = 0;
+    for (const Paragraphe &p : paragraphes) {
+        if (p.lignes == 0) {
+            r.push_back({});
+            continue;
+        }
+        for (int l = numero == 0 ? premiere : 0; l < p.lignes; ++l)
+            r.push_back({numero, l, p.lignes, p.garde, p.vide});
+        ++numero;
+    }
+    return r;
+}
+
+TEST(CoupeDePage, titresVeuvesEtOrphelines)
+{
+    const struct {
+        const char *nom;
+        std::vector<MorceauPage> morceaux;
+        int tiennent;
+        int restent;
+    } cas[] = {
+        {"paragraphe fini en bas", Morceaux({{3}, {4}, {5}}), 7, 7},
+        {"deux lignes de chaque côté", Morceaux({{3}, {6}}), 6, 6},
+        {"orpheline : la ligne passe", Morceaux({{3}, {6}}), 4, 3},
+        {"veuve : une ligne de plus passe", Morceaux({{3}, {6}}), 8, 7},
+        {"veuve d'un paragraphe de trois lignes : tout passe", Morceaux({{4}, {3}}), 6, 4},
+        {"paragraphe de deux lignes jamais coupé", Morceaux({{4}, {2}}), 5, 4},
+        {"titre en bas", Morceaux({{4}, kTitre, {5}}), 5, 4},
+        {"titre avec une seule ligne", Morceaux({{4}, kTitre, {5}}), 6, 4},
+        {"titre avec deux lignes", Morceaux({{4}, kTitre, {5}}), 7, 7},
+        {"titre et sous-titre", Morceaux({{4}, kTitre, kTitre, {5}}), 6, 4},
+        {"titre et paragraphe vide", Morceaux({{4}, kTitre, kVide, {5}}), 6, 4},
+        {"titre de deux lignes", Morceaux({{4}, {2, true}, {5}}), 6, 4},
+        {"titre avant une rangée", Morceaux({{4}, kTitre, kRangee}), 5, 4},
+        {"rangées", Morceaux({kRangee, kRangee, kRangee}), 2, 2},
+        {"ligne vide en bas", Morceaux({{4}, kVide, {3}}), 5, 5},
+        {"paragraphe plus long que la page", Morceaux({{30}}), 29, 28},
+        {"suite d'un paragraphe, deux lignes après", Morceaux({{10}}, 3), 5, 5},
+        {"suite d'un paragraphe, une ligne après", Morceaux({{10}}, 3), 6, 5},
+        {"la page ne tient qu'un titre : il y reste", Morceaux({kTitre, {5}}), 1, 1},
+        {"la page ne tient qu'une ligne : elle y reste", Morceaux({{5}}), 1, 1},
+        {"titre et orpheline seuls : ils restent", Morceaux({kTitre, {5}}), 2, 2},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(CoupeDePage(c.morceaux, c.tiennent), c.restent) << c.nom;
 }
 
 TEST(RenduPage, pagesCoupeesEntreLesLignes)
