@@ -243,19 +243,22 @@ ResultatGeneration GenereRtf(const SourcesTextes &sources)
 
         r.rtf += "_" + s.cle + "\\par\r\n";
         for (const auto &b : s.blocs) {
+            // Spacing kept tight so that a card's lesson prints on one page
+            // under its header, and a lesson of the wheel course on two; the
+            // sub-headings stand out by weight and colour, not by size.
             std::string ligne;
             switch (b.genre) {
             case BlocSource::Genre::Titre:
-                ligne = "\\pard\\keepn\\sb240\\sa120\\qc\\cf1\\b\\fs28 ";
+                ligne = "\\pard\\keepn\\sb160\\sa80\\qc\\cf1\\b\\fs28 ";
                 break;
             case BlocSource::Genre::SousTitre:
-                ligne = "\\pard\\keepn\\sb180\\sa60\\cf2\\b\\fs22 ";
+                ligne = "\\pard\\keepn\\sb80\\sa20\\cf2\\b\\fs20 ";
                 break;
             case BlocSource::Genre::Puce:
-                ligne = "\\pard\\fi-240\\li480\\sa60\\tx480 \\'95\\tab ";
+                ligne = "\\pard\\fi-240\\li480\\sa40\\tx480 \\'95\\tab ";
                 break;
             case BlocSource::Genre::Paragraphe:
-                ligne = "\\pard\\sa120\\qj ";
+                ligne = "\\pard\\sa60\\qj ";
                 break;
             }
             if (!TexteRtf(b.texte, ligne))

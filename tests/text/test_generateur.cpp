@@ -73,7 +73,7 @@ TEST(Generateur, WritesTheLayoutTheReaderReads)
     EXPECT_EQ(r.rtf.find("commentaire"), std::string::npos);
     EXPECT_EQ(r.rtf.find("donnees"), std::string::npos);
     EXPECT_EQ(s.find('_'), std::string::npos);
-    EXPECT_EQ(LitSection(f, "LECON 02", false, false), "\\pard\\sa120\\qj Deuxi\\'e8me.\\par");
+    EXPECT_EQ(LitSection(f, "LECON 02", false, false), "\\pard\\sa60\\qj Deuxi\\'e8me.\\par");
 }
 
 TEST(Generateur, SourcesKeepDataLinesAndPlainText)
