@@ -62,7 +62,9 @@ TEST(ContenuTextes, EachSectionIsWithinTheWordRangeOfItsKind)
         int minimum, maximum;
     } familles[] = {
         {"TarLecon", "00XXX00", 500, 900},
-        {"TarLecon", "LECON " + nn, 400, 800},
+        // A lesson prints on one page under its header (test_petitcours_pages
+        // prints them): about 560 words at most, headings and all.
+        {"TarLecon", "LECON " + nn, 400, 560},
         {"TarIntro", "TAROT INTRO", 700, 1200},
         {"TarIntro", "TIR04 INTRO", 600, 1000},
         {"TarIntro", "TIR12 INTRO", 700, 1200},

@@ -1,0 +1,103 @@
+// The whole small course printed from the program folder of the build, with
+// the real lessons and pictures: each lesson on one page under its header.
+// A lesson that grows past its page shows here.
+#include "catalogue.h"
+#include "clessections.h"
+#include "dialogues.h"
+#include "etat.h"
+#include "frmbmp.h"
+#include "impressionpetitcours.h"
+#include "lecteurrtf.h"
+#include "lecteursection.h"
+#include "plateformeessai.h"
+#include "sorties.h"
+#include "tarotcentrale1.h"
+#include "tarotdemarre1.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The last word of a lesson, as the reader sees it.
+QString DernierMot(qint16 carte)
+{
+    const QString fichier = qEnvironmentVariable("VELARCANE_DOSSIER_PROGRAMME") + QStringLiteral("/TarLecon.RTF");
+    QTextDocument document;
+    LitRtf(QByteArray::fromStdString(LitSection(fichier.toStdString(), CleLecon(carte, 0), true, true)), document);
+    const QStringList mots = TexteDocument(document).simplified().split(QLatin1Char(' '));
+    return mots.isEmpty() ? QString() : mots.last();
+}
+
+class PetitCoursReel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dossier_.isValid());
+        Etat() = EtatPartage{};
+        OublieFichiersSections();
+        auto p = std::make_unique<PlateformeEssai>();
+        p->dossierExecutable = qEnvironmentVariable("VELARCANE_DOSSIER_PROGRAMME") + QLatin1Char('/');
+        p->racineUtilisateur = dossier_.path() + QStringLiteral("/utilisateur");
+        anciennePlateforme_ = DefinitPlateforme(std::move(p));
+        anciensDialogues_ = DefinitDialogues(std::make_unique<DialoguesScript>());
+        TarotDemarre1::IntervalleImpose = 0;
+        pdf_ = dossier_.path() + QStringLiteral("/petit-cours.pdf");
+        qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf_.toUtf8());
+    }
+
+    void TearDown() override
+    {
+        qunsetenv("VELARCANE_IMPRESSION");
+        if (FrmBMP *f = FrmBMP::Existante())
+            f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TarotDemarre1::IntervalleImpose.reset();
+        DefinitDialogues(std::move(anciensDialogues_));
+        DefinitPlateforme(std::move(anciennePlateforme_));
+    }
+
+    QTemporaryDir dossier_;
+    QString pdf_;
+
+private:
+    std::unique_ptr<Plateforme> anciennePlateforme_;
+    std::unique_ptr<Dialogues> anciensDialogues_;
+};
+
+}  // namespace
+
+TEST_F(PetitCoursReel, EachLessonPrintsOnOnePageAfterTheIntroduction)
+{
+    TarotCentrale1 fenetre;
+    ASSERT_TRUE(fenetre.Charge());
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    BrancheImagesImpression(fenetre);
+    ImprimePetitCours(fenetre);
+
+    const QStringList pages = PagesPdf(pdf_);
+    ASSERT_GE(pages.size(), 23) << "no PDF, or texts missing from the program folder";
+    // The introduction may take two pages; then one page per lesson, each
+    // with its own title and number.
+    const int introduction = int(pages.size()) - 22;
+    EXPECT_LE(introduction, 2) << pages.size() << " pages";
+    for (int p = 0; p < introduction; ++p)
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("SOLVANE - "))) << "page " << p + 1;
+    for (qint16 n = 1; n <= 22; ++n) {
+        const int p = introduction + n - 1;
+        if (p >= pages.size())
+            break;
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Symbolique de la Lame : ") + TitreLame(n)))
+            << "lesson " << n << " is not alone on page " << p + 1 << ": a lesson before it takes two pages";
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Page %1").arg(p + 1))) << "page " << p + 1;
+        const QString fin = DernierMot(n);
+        EXPECT_FALSE(fin.isEmpty()) << n;
+        EXPECT_TRUE(pages[p].simplified().contains(fin)) << "lesson " << n << " does not end on its page";
+    }
+}
