@@ -1,0 +1,298 @@
+// velarcane-captures: pictures of the program's real windows, for the manual
+// and the package's screenshots.
+//
+//   velarcane-captures DOSSIER_PROGRAMME DOSSIER_SORTIE
+//
+// Each window is built by the program's own code, shown on an offscreen
+// screen of 1280 x 800 and grabbed: principale.png, demarrage.png,
+// carte-agrandie.png, tirage-croix.png, tirage-roue.png, interpretation.png,
+// fichier-tirages.png, cours.png, velutil.png. The user's folders are a
+// scratch folder: nothing of the person who builds is read or written.
+#include "catalogue.h"
+#include "dialogues.h"
+#include "etat.h"
+#include "fenetresannexes.h"
+#include "feuilles.h"
+#include "fenetrestirage.h"
+#include "fichetirage.h"
+#include "frmbmp.h"
+#include "frmoutils.h"
+#include "impressionpetitcours.h"
+#include "plateformelinux.h"
+#include "tarotcentrale1.h"
+#include "tarotcours1.h"
+#include "tarotdemarre1.h"
+#include "tarotinterpretation.h"
+#include "tarotouvrefichier.h"
+#include "tarottirage.h"
+#include "traduction.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int kLargeurEcran = 1280;
+constexpr int kHauteurEcran = 800;
+
+// The system as the captures see it: the build's program folder, the user's
+// folders in a scratch folder, a fixed clock (the same card at every build).
+class PlateformeDesCaptures : public PlateformeLinux {
+public:
+    PlateformeDesCaptures(QString programme, QString racine) : programme_(std::move(programme)), racine_(std::move(racine)) {}
+
+    QString ligne;              // the command line of the program captured
+    QString executable;         // empty: the program folder
+
+    QString LigneCommande() const override { return ligne; }
+    QString DossierExecutable() const override { return executable.isEmpty() ? programme_ : executable; }
+    QString LitValeurRegistre(const QString &racine, const QString &cle, const QString &valeur) const override
+    {
+        // Velutil shows its uninstall button when the installation left its
+        // uninstall entry.
+        if (valeur.compare(QLatin1String("UninstallString"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("/opt/velarcane/unins000");
+        return PlateformeLinux::LitValeurRegistre(racine, cle, valeur);
+    }
+    QString DossierDuSysteme(DossierSysteme quel) const override
+    {
+        static const char *const kNoms[] = {"systeme", "programmes", ".config", ".local/share", "Documents"};
+        const QString d = racine_ + QLatin1Char('/') + QLatin1String(kNoms[static_cast<int>(quel)]) + QLatin1Char('/');
+        QDir().mkpath(d);
+        return d;
+    }
+    qint32 CompteurMillisecondes() const override { return 5; }  // the splash shows card 6, the window card 7
+    bool EstAdministrateur() const override { return true; }
+    bool InstancePrecedente() override { return false; }
+    void AnnonceProgramme(const QString &) override {}
+    int OuvreDocument(const QString &, const QString &) override { return 2; }
+    bool LanceProgramme(const QString &) override { return false; }
+    bool ChangeDossierCourant(const QString &) override { return true; }
+
+private:
+    QString programme_;
+    QString racine_;
+};
+
+QString sortie;
+int echecs = 0;
+
+// Lets the window lay itself out and paint, as the event loop would.
+void Laisse(int millisecondes = 150)
+{
+    QElapsedTimer minuterie;
+    minuterie.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(5);
+    } while (minuterie.elapsed() < millisecondes);
+}
+
+// Written beside the target and renamed, so that a failed run never leaves
+// half a picture.
+void Enregistre(QWidget *fenetre, const char *nom)
+{
+    const QString chemin = sortie + QLatin1String(nom);
+    const QImage image = fenetre ? fenetre->grab().toImage() : QImage();
+    const QString provisoire = chemin + QStringLiteral(".part.png");
+    if (image.isNull() || image.width() < 50 || !image.save(provisoire, "PNG")) {
+        std::fprintf(stderr, "velarcane-captures : %s n'a pas pu être pris\n", nom);
+        QFile::remove(provisoire);
+        ++echecs;
+        return;
+    }
+    QFile::remove(chemin);
+    if (!QFile::rename(provisoire, chemin)) {
+        std::fprintf(stderr, "velarcane-captures : impossible d'écrire %s\n", qPrintable(chemin));
+        ++echecs;
+    }
+}
+
+// The splash is modal inside the start-up: taken once it is on screen.
+void PrendAccueil()
+{
+    QTimer::singleShot(300, [] {
+        QWidget *accueil = QApplication::activeModalWidget();
+        Enregistre(accueil, "demarrage.png");
+        if (accueil)
+            accueil->close();
+    });
+}
+
+// A click on the table place that holds `carte`.
+void Choisit(TarotTirage &fenetre, qint16 carte)
+{
+    for (int place = 1; place <= 22; ++place)
+        if (fenetre.Table().CarteDeLaPlace(place) == carte && !fenetre.Table().PlacePrise(place)) {
+            fenetre.ChoisitLaCarte(place);
+            return;
+        }
+}
+
+void PrendTirage(qint16 nombre, const std::vector<qint16> &cartes, const char *nom, bool avecInterpretation)
+{
+    TirageCourant() = {};
+    TirageCourant().NombreDeCartes = nombre;
+    TarotTirage fenetre;
+    Maximise(&fenetre);
+    fenetre.show();
+    Laisse();
+    for (const qint16 carte : cartes)
+        Choisit(fenetre, carte);
+    Laisse();
+    Enregistre(&fenetre, nom);
+    if (avecInterpretation) {
+        TirageCourant().Theme = QStringLiteral("SEN");
+        TarotInterpretation interpretation(&fenetre);
+        interpretation.show();
+        Laisse(300);
+        Enregistre(&interpretation, "interpretation.png");
+    }
+}
+
+void FichierDeTirages()
+{
+    const QString dossier = DossierMemorise();
+    const QString fichier = FichierTirage(dossier);
+    const struct {
+        const char *nom;
+        std::array<qint16, 12> cases;
+        int nombre;
+    } fiches[] = {
+        {"Marie - déménagement", {1, 7, 19, 21}, 4},
+        {"Travail : la nouvelle équipe", {8, 3, 11, 14}, 4},
+        {"L'année qui vient", {3, 9, 17, 6, 10, 19, 2, 13, 21, 8, 22, 11}, 12},
+        {"Paul - projet de voyage", {22, 5, 18, 10}, 4},
+    };
+    CreeFichierTirage(fichier);
+    for (const auto &f : fiches)
+        AjouteFicheTirage(fichier, ConstruitFiche(QString::fromUtf8(f.nom), f.cases, f.nombre));
+    EchangeTirage() = {};
+    TarotOuvreFichier fenetre;
+    fenetre.show();
+    Laisse();
+    if (fenetre.List1->count() > 1)
+        fenetre.List1->setCurrentRow(1);
+    Laisse();
+    Enregistre(&fenetre, "fichier-tirages.png");
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QTemporaryDir configuration;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && configuration.isValid()) {
+        // One screen of a common laptop size, whatever the machine that builds.
+        const QString chemin = configuration.filePath(QStringLiteral("ecran.json"));
+        QFile f(chemin);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(QStringLiteral("{\"screens\": [{\"name\": \"captures\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                   "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                        .arg(kLargeurEcran)
+                        .arg(kHauteurEcran)
+                        .toUtf8());
+        f.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + chemin.toLocal8Bit());
+    }
+    QApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.size() != 2) {
+        std::fprintf(stderr, "usage : velarcane-captures DOSSIER_PROGRAMME DOSSIER_SORTIE\n");
+        return 1;
+    }
+    const QString programme = QDir(args[0]).absolutePath() + QLatin1Char('/');
+    sortie = QDir(args[1]).absolutePath() + QLatin1Char('/');
+    if (!QFile::exists(programme + QStringLiteral("TarLecon.RTF")) || !QDir().mkpath(sortie)) {
+        std::fprintf(stderr, "velarcane-captures : %s n'est pas un dossier du programme complet\n",
+                     qPrintable(programme));
+        return 1;
+    }
+    QTemporaryDir utilisateur(QDir::tempPath() + QStringLiteral("/velarcane-XXXXXX"));
+    if (!utilisateur.isValid())
+        return 1;
+
+    QApplication::setApplicationName(QStringLiteral("Velarcane"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstalleTraductionFrancaise();
+    QIcon icone;
+    for (const QFileInfo &f : QDir(programme + QStringLiteral("icones")).entryInfoList({QStringLiteral("*.png")}))
+        icone.addFile(f.filePath());
+    QApplication::setWindowIcon(icone);
+
+    auto systeme = std::make_unique<PlateformeDesCaptures>(programme, utilisateur.path());
+    PlateformeDesCaptures &capture = *systeme;
+    DefinitPlateforme(std::move(systeme));
+    DefinitDialogues(std::make_unique<DialoguesScript>());
+
+    // The start-up as the program runs it, splash included.
+    TarotDemarre1::IntervalleImpose = 20000;
+    TarotDemarre1::QuandAffiche = PrendAccueil;
+    auto principale = std::make_unique<TarotCentrale1>();
+    BrancheImagesImpression(*principale);
+    if (!principale->Charge()) {
+        std::fprintf(stderr, "velarcane-captures : le démarrage du programme a échoué\n");
+        return 1;
+    }
+    TarotDemarre1::QuandAffiche = nullptr;
+    principale->show();
+    Laisse(300);
+    Enregistre(principale.get(), "principale.png");
+
+    FrmBMP &agrandie = FrmBMP::Fenetre();
+    qint16 pendu = 12;
+    agrandie.AfficheImageAgrandie(FichierImageLame(pendu));
+    agrandie.setWindowTitle(LibelleLame(12));
+    agrandie.show();
+    Laisse();
+    Enregistre(&agrandie, "carte-agrandie.png");
+    agrandie.close();
+
+    PrendTirage(4, {1, 7, 19, 21}, "tirage-croix.png", true);
+    PrendTirage(12, {3, 9, 17, 6, 10, 19, 2, 13, 21, 8, 22, 11}, "tirage-roue.png", false);
+    FichierDeTirages();
+
+    TirageCourant().NombreDeCartes = 4;
+    Etat().OngletCours = 2;
+    {
+        TarotCours1 cours;
+        cours.show();
+        Laisse(300);
+        Enregistre(&cours, "cours.png");
+    }
+    if (FrmBMP *f = FrmBMP::Existante())
+        f->close();
+
+    // Velutil, as its launcher starts it from the program's Outils folder, in
+    // the mode that shows its "Raccourci" menu.
+    capture.ligne = QStringLiteral("1");
+    capture.executable = programme + QStringLiteral("Outils");
+    {
+        FrmOutils outils;
+        if (outils.Charge()) {
+            outils.show();
+            Laisse();
+            Enregistre(&outils, "velutil.png");
+        } else {
+            Enregistre(nullptr, "velutil.png");
+        }
+    }
+
+    principale.reset();
+    Laisse(50);
+    if (echecs == 0)
+        std::printf("%s : 9 fenêtres\n", qPrintable(sortie));
+    return echecs == 0 ? 0 : 1;
+}
