@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -11,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextList>
 #include <QTextTable>
 
 #include <algorithm>
@@ -45,6 +47,8 @@ public:
     {
         if (source_ != &document || !copie_ || police_ != document.defaultFont()) {
             Oublie();
+            // A document tells of its changes only once it has a layout.
+            static_cast<void>(document.documentLayout());
             source_ = const_cast<QTextDocument *>(&document);
             connexion_ = connect(source_, &QTextDocument::contentsChange, this, [this] { copie_.reset(); });
             connexionFin_ = connect(source_, &QObject::destroyed, this, [this] { Oublie(); });
@@ -94,6 +98,7 @@ struct Unite {
     // draws the borders.
     QTextLine ligne;
     QPointF origine;
+    QTextBlock bloc;  // of a line that opens a list item: its marker is drawn too
 };
 
 QTextTable *TableauExterieur(const QTextBlock &bloc)
@@ -162,6 +167,8 @@ public:
         u.bas = u.haut + ligne.height();
         u.ligne = ligne;
         u.origine = cadre.topLeft();
+        if (ligne_ == 0 && bloc_.textList())
+            u.bloc = bloc_;
         if (ligne_ + 1 < l->lineCount()) {
             ++ligne_;
             u.fin = bloc_.position() + l->lineAt(ligne_).textStart();
@@ -214,6 +221,50 @@ private:
     QTextBlock bloc_;
     int ligne_ = 0;
 };
+
+// The marker of a list item, left of its first line, as the layout draws it
+// on screen: a bullet, or the item's number.
+void DessineMarque(QPainter &peintre, const Unite &u)
+{
+    const QTextList *liste = u.bloc.textList();
+    if (!liste)
+        return;
+    const QTextCharFormat format = u.bloc.begin().atEnd() ? u.bloc.charFormat() : u.bloc.begin().fragment().charFormat();
+    const QFont police(format.font(), &PeripheriqueMesure());
+    const QFontMetricsF mesure(police);
+    const QPointF debut = u.origine + u.ligne.position();
+    const QTextListFormat::Style style = liste->format().style();
+    const bool puce = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||
+                      style == QTextListFormat::ListSquare;
+    const QString numero = puce ? QString() : liste->itemText(u.bloc);
+    const QSizeF taille = puce ? QSizeF(mesure.lineSpacing() / 3, mesure.lineSpacing() / 3)
+                               : QSizeF(mesure.horizontalAdvance(numero), mesure.height());
+    QRectF r(debut, taille);
+    r.translate(-mesure.horizontalAdvance(u' ') - taille.width(), (mesure.height() - taille.height()) / 2);
+    const QBrush couleur = format.foreground().style() == Qt::NoBrush ? QBrush(Qt::black) : format.foreground();
+    peintre.save();
+    switch (style) {
+    case QTextListFormat::ListDisc:
+        peintre.setPen(Qt::NoPen);
+        peintre.setBrush(couleur);
+        peintre.drawEllipse(r);
+        break;
+    case QTextListFormat::ListCircle:
+        peintre.setPen(QPen(couleur, 0));
+        peintre.setBrush(Qt::NoBrush);
+        peintre.drawEllipse(r);
+        break;
+    case QTextListFormat::ListSquare:
+        peintre.fillRect(r, couleur);
+        break;
+    default:
+        peintre.setFont(police);
+        peintre.setPen(QPen(couleur, 0));
+        peintre.drawText(QPointF(r.left(), debut.y() + mesure.ascent()), numero);
+        break;
+    }
+    peintre.restore();
+}
 
 MiseEnPage &Cache()
 {
@@ -377,6 +428,8 @@ int RendPage(const QTextDocument &document, QPainter &painter, const QRectF &rec
     painter.setPen(Qt::black);
     for (const Unite &u : unites) {
         if (u.ligne.isValid()) {
+            if (u.bloc.isValid())
+                DessineMarque(painter, u);
             u.ligne.draw(&painter, u.origine);
             continue;
         }

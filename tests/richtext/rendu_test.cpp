@@ -14,6 +14,8 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
@@ -408,6 +410,19 @@ TEST(RenduPage, surUneImprimantePdf)
     EXPECT_EQ(RendPage(*document, autre, rectangle, 0), debuts.at(1));
 }
 
+TEST(RenduPage, numerosDesListesDessinesDevantLeursLignes)
+{
+    QTextDocument document;
+    document.setHtml(u"<p>avant</p><ol><li>premier</li><li>second</li></ol>"_s);
+    Enregistreur e(300);
+    QPainter p(&e);
+    EXPECT_EQ(RendPage(document, p, QRectF(100, 100, 2000, 3000), 0), LongueurTexte(document));
+    const QString t = e.pages.back().texte;
+    EXPECT_LT(t.indexOf(u"1."_s), t.indexOf(u"premier"_s));
+    EXPECT_LT(t.indexOf(u"2."_s), t.indexOf(u"second"_s));
+    EXPECT_GT(t.indexOf(u"1."_s), t.indexOf(u"avant"_s));
+}
+
 TEST(RenduPage, bornes)
 {
     const auto document = Lis(Rtf("texte court\\par"));
@@ -436,6 +451,17 @@ TEST(RenduPage, documentModifie_nouvelleMiseEnPage)
     document.setPlainText(u"un deux trois"_s);
     EXPECT_EQ(RendPage(document, p, page, 0), 13);
     EXPECT_TRUE(e.pages.back().texte.contains(u"trois"_s));
+
+    // Edited through a cursor, and a page break given to a paragraph.
+    QTextDocument autre;
+    autre.setHtml(u"<p>un</p><p>deux</p>"_s);
+    EXPECT_EQ(FinDePage(autre, QSizeF(500, 1000), 0), 7);
+    QTextCursor(autre.begin()).insertText(u"zero "_s);
+    EXPECT_EQ(FinDePage(autre, QSizeF(500, 1000), 0), 12);
+    QTextBlockFormat saut = autre.lastBlock().blockFormat();
+    saut.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(autre.lastBlock()).setBlockFormat(saut);
+    EXPECT_EQ(FinDePage(autre, QSizeF(500, 1000), 0), 8);
 }
 
 }  // namespace
