@@ -1,6 +1,6 @@
 // velarcane-manuel: writes the user manual as a PDF file at build time.
 //
-//   velarcane-manuel SOURCE.html FEUILLE.css SORTIE.pdf
+//   velarcane-manuel SOURCE.html FEUILLE.css SORTIE.pdf DOSSIER_IMAGES
 //
 // Runs without a screen: the offscreen platform is taken when none is set.
 #include "miseenpage.h"
@@ -37,8 +37,8 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QStringList args = application.arguments().mid(1);
-    if (args.size() != 3)
-        return Echec(QStringLiteral("usage : velarcane-manuel SOURCE.html FEUILLE.css SORTIE.pdf"));
+    if (args.size() != 4)
+        return Echec(QStringLiteral("usage : velarcane-manuel SOURCE.html FEUILLE.css SORTIE.pdf DOSSIER_IMAGES"));
 
     QString source, feuille, erreur;
     if (!Lit(args[0], source, &erreur) || !Lit(args[1], feuille, &erreur))
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     const QString provisoire = args[2] + QStringLiteral(".part");
     const ManuelProduit produit =
         EcritManuel(source, feuille, QStringLiteral("Velarcane - Manuel d'utilisation"),
-                    QStringLiteral("Velarcane - Manuel d'utilisation"), provisoire);
+                    QStringLiteral("Velarcane - Manuel d'utilisation"), provisoire, args[3]);
     if (!produit.erreur.isEmpty()) {
         QFile::remove(provisoire);
         return Echec(args[0] + QStringLiteral(" : ") + produit.erreur);

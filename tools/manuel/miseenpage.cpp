@@ -1,28 +1,43 @@
 #include "miseenpage.h"
 
-#include <QAbstractTextDocumentLayout>
+#include "lecteurrtf.h"
+#include "rendupage.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QTextLayout>
 #include <QTextTable>
+#include <QUrl>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
 
 constexpr int Resolution = 300;   // points per inch of the PDF device
+constexpr double PixelsParPouce = 96;  // the unit of the layout
 constexpr double MargeHaut = 22, MargeBas = 26, MargeGauche = 24, MargeDroite = 22;   // mm
+// Pictures are drawn at most this many pixels of the picture per layout
+// pixel: sharp on paper, and the file stays small.
+constexpr double FinesseImages = 2.5;
 
 double Mm(double mm)
 {
     return mm / 25.4 * Resolution;
+}
+
+double MmEnPixels(double mm)
+{
+    return mm / 25.4 * PixelsParPouce;
 }
 
 struct Titre {
@@ -65,100 +80,100 @@ QString Sommaire(const QList<Titre> &titres)
     return html + QStringLiteral("</table>\n");
 }
 
-class Mise {
+// The pictures the source names, read from their folder into the document.
+// A picture too fine for its place on paper is scaled down first.
+QString ChargeImages(QTextDocument &doc, const QString &html, const QString &dossierImages)
+{
+    static const QRegularExpression image(QStringLiteral("<img\\b[^>]*\\bsrc=\"([^\"]+)\"[^>]*\\bwidth=\"(\\d+)\""));
+    for (auto it = image.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString nom = m.captured(1);
+        QImage img(QDir(dossierImages).filePath(nom));
+        if (img.isNull())
+            return QStringLiteral("image %1 introuvable dans %2").arg(nom, dossierImages);
+        const int largeurMax = int(m.captured(2).toInt() * FinesseImages);
+        if (img.width() > largeurMax)
+            img = img.scaledToWidth(largeurMax, Qt::SmoothTransformation);
+        doc.addResource(QTextDocument::ImageResource, QUrl(nom), img);
+    }
+    return {};
+}
+
+// The pages of the document: the first character of each.
+class Pagination {
 public:
-    Mise(QTextDocument &doc, QSizeF page) : doc_(doc), page_(page) {}
+    Pagination(QTextDocument &doc, QSizeF corps) : doc_(doc), corps_(corps) {}
 
-    int PageDe(qreal y) const { return int(std::floor(y / page_.height())); }
-
-    // Lays the whole document out again, to the end. After an edit the layout
-    // works lazily, and a block asked about before it has finished, around a
-    // table, may have no line yet: it would be missing from the pages.
-    void Recompose()
+    void Calcule()
     {
-        doc_.markContentsDirty(0, doc_.characterCount());
-        doc_.pageCount();
+        debuts_.clear();
+        const int longueur = LongueurTexte(doc_);
+        int debut = 0;
+        do {
+            debuts_.append(debut);
+            const int suivant = FinDePage(doc_, corps_, debut);
+            if (suivant <= debut)
+                break;
+            debut = suivant;
+        } while (debut < longueur);
     }
 
-    // Every block that holds text has its lines.
-    bool ToutEstCompose() const
-    {
-        for (QTextBlock bloc = doc_.begin(); bloc.isValid(); bloc = bloc.next())
-            if (!bloc.text().trimmed().isEmpty() && (!bloc.layout() || bloc.layout()->lineCount() == 0))
-                return false;
-        return true;
-    }
+    const QList<int> &Debuts() const { return debuts_; }
 
-    // Top and bottom of a block's first and last lines, in document
-    // coordinates: the layout pushes a line that would cross the foot of a page
-    // down to the next one without moving the block's origin, which is the top
-    // of the block's bounding rectangle.
-    qreal HautPremiereLigne(const QTextBlock &bloc) const
+    // Page of a character, from 0.
+    int PageDe(int position) const
     {
-        const QRectF cadre = doc_.documentLayout()->blockBoundingRect(bloc);
-        const QTextLayout *lignes = bloc.layout();
-        if (!lignes || lignes->lineCount() == 0)
-            return cadre.top();
-        return cadre.top() + lignes->lineAt(0).y();
-    }
-    qreal BasDerniereLigne(const QTextBlock &bloc) const
-    {
-        const QRectF cadre = doc_.documentLayout()->blockBoundingRect(bloc);
-        const QTextLayout *lignes = bloc.layout();
-        if (!lignes || lignes->lineCount() == 0)
-            return cadre.bottom();
-        const QTextLine derniere = lignes->lineAt(lignes->lineCount() - 1);
-        return cadre.top() + derniere.y() + derniere.height();
-    }
-
-    // A heading whose text would stand alone at the foot of a page starts the
-    // next page instead. Returns whether a heading was moved.
-    bool DeplaceUnTitreOrphelin()
-    {
-        for (QTextBlock bloc = doc_.begin(); bloc.isValid(); bloc = bloc.next()) {
-            if (bloc.blockFormat().headingLevel() == 0 || !bloc.next().isValid())
-                continue;
-            if (bloc.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                continue;
-            if (PageDe(BasDerniereLigne(bloc) - 1) != PageDe(HautPremiereLigne(bloc.next()) + 1)) {
-                QTextBlockFormat format;
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                QTextCursor(bloc).mergeBlockFormat(format);
-                Recompose();
-                return true;
-            }
-        }
-        return false;
-    }
-
-    QList<int> PagesDesTitres() const
-    {
-        QList<int> pages;
-        for (QTextBlock bloc = doc_.begin(); bloc.isValid(); bloc = bloc.next())
-            if (EstTitre(bloc))
-                pages.append(PageDe(HautPremiereLigne(bloc) + 1) + 1);
-        return pages;
+        const auto it = std::upper_bound(debuts_.cbegin(), debuts_.cend(), position);
+        return int(std::max<qsizetype>(it - debuts_.cbegin() - 1, 0));
     }
 
 private:
     QTextDocument &doc_;
-    QSizeF page_;
+    QSizeF corps_;
+    QList<int> debuts_;
 };
 
-// The layout takes frame margins in screen units and scales them to its paint
-// device; measuring one margin gives that scale whatever the screen's
-// resolution (the offscreen platform has its own).
-double EchelleDesMarges(QPaintDevice *appareil)
+void DefinitSautAvant(QTextDocument &doc, const QTextBlock &bloc, bool saut)
 {
-    QTextDocument essai;
-    essai.documentLayout()->setPaintDevice(appareil);
-    essai.setPlainText(QStringLiteral("x"));
-    QTextFrameFormat cadre = essai.rootFrame()->frameFormat();
-    cadre.setMargin(0);
-    cadre.setTopMargin(1000);
-    essai.rootFrame()->setFrameFormat(cadre);
-    const double echelle = essai.documentLayout()->blockBoundingRect(essai.begin()).top() / 1000;
-    return echelle > 0 ? echelle : 1;
+    QTextBlockFormat format = bloc.blockFormat();
+    format.setPageBreakPolicy(saut ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+    QTextCursor(bloc).setBlockFormat(format);
+    Q_UNUSED(doc);
+}
+
+// A chapter starts a new page only when it does not fit whole in the room
+// left on the page where the previous chapter ends.
+void RapprocheLesChapitres(QTextDocument &doc, Pagination &pages)
+{
+    QList<QTextBlock> chapitres;
+    for (QTextBlock bloc = doc.begin(); bloc.isValid(); bloc = bloc.next())
+        if (bloc.blockFormat().headingLevel() == 1)
+            chapitres.append(bloc);
+    // The first chapter opens the body, after the table of contents.
+    for (qsizetype c = 1; c < chapitres.size(); ++c) {
+        const QTextBlock titre = chapitres[c];
+        const int fin = c + 1 < chapitres.size() ? chapitres[c + 1].position() - 1 : LongueurTexte(doc) - 1;
+        DefinitSautAvant(doc, titre, false);
+        pages.Calcule();
+        const int page = pages.PageDe(titre.position());
+        if (page != pages.PageDe(fin) || page != pages.PageDe(titre.position() - 1)) {
+            DefinitSautAvant(doc, titre, true);
+            pages.Calcule();
+        }
+    }
+}
+
+// A picture and its caption stay on one page.
+void GardeImagesEtLegendes(QTextDocument &doc)
+{
+    for (QTextBlock bloc = doc.begin(); bloc.isValid(); bloc = bloc.next()) {
+        const QString texte = bloc.text().trimmed();
+        if (texte.size() == 1 && texte[0] == QChar::ObjectReplacementCharacter && bloc.next().isValid()) {
+            QTextBlockFormat format = bloc.blockFormat();
+            format.setProperty(kProprieteGardeAvecSuivant, true);
+            QTextCursor(bloc).setBlockFormat(format);
+        }
+    }
 }
 
 QTextTable *TableDuSommaire(QTextDocument &doc)
@@ -178,6 +193,15 @@ void EcritNumero(QTextTable *table, int rang, int page)
     QTextCursor curseur = cellule.firstCursorPosition();
     curseur.setPosition(cellule.lastCursorPosition().position(), QTextCursor::KeepAnchor);
     curseur.insertText(QString::number(page), format);
+}
+
+QList<int> PagesDesTitres(QTextDocument &doc, const Pagination &pages)
+{
+    QList<int> r;
+    for (QTextBlock bloc = doc.begin(); bloc.isValid(); bloc = bloc.next())
+        if (EstTitre(bloc))
+            r.append(pages.PageDe(bloc.position()) + 1);
+    return r;
 }
 
 void DessinePiedDePage(QPainter &peintre, QSizeF page, const QString &texte, int numero)
@@ -201,7 +225,7 @@ void DessinePiedDePage(QPainter &peintre, QSizeF page, const QString &texte, int
 
 ManuelProduit EcritManuel(const QString &source, const QString &feuilleDeStyle,
                           const QString &titreDocument, const QString &piedDePage,
-                          const QString &cheminPdf)
+                          const QString &cheminPdf, const QString &dossierImages)
 {
     ManuelProduit produit;
     const qsizetype marque = source.indexOf(QLatin1String(MarqueSommaire));
@@ -215,26 +239,16 @@ ManuelProduit EcritManuel(const QString &source, const QString &feuilleDeStyle,
         return produit;
     }
 
-    QPdfWriter pdf(cheminPdf);
-    pdf.setResolution(Resolution);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    pdf.setTitle(titreDocument);
-    pdf.setCreator(QStringLiteral("velarcane-manuel"));
-    const QSizeF page(pdf.width(), pdf.height());
-
     QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(&pdf);
     doc.setDefaultStyleSheet(feuilleDeStyle);
-    doc.setHtml(QString(source).insert(marque, Sommaire(titres)));
-    doc.setPageSize(page);
-    const double echelle = EchelleDesMarges(&pdf);
-    QTextFrameFormat cadre = doc.rootFrame()->frameFormat();
-    cadre.setTopMargin(Mm(MargeHaut) / echelle);
-    cadre.setBottomMargin(Mm(MargeBas) / echelle);
-    cadre.setLeftMargin(Mm(MargeGauche) / echelle);
-    cadre.setRightMargin(Mm(MargeDroite) / echelle);
-    doc.rootFrame()->setFrameFormat(cadre);
+    const QString html = QString(source).insert(marque, Sommaire(titres));
+    doc.setHtml(html);
+    if (const QString erreur = ChargeImages(doc, html, dossierImages); !erreur.isEmpty()) {
+        produit.erreur = erreur;
+        return produit;
+    }
+    doc.markContentsDirty(0, doc.characterCount());
+    GardeImagesEtLegendes(doc);
 
     QTextTable *table = TableDuSommaire(doc);
     if (!table || table->rows() != titres.size()) {
@@ -242,64 +256,63 @@ ManuelProduit EcritManuel(const QString &source, const QString &feuilleDeStyle,
         return produit;
     }
 
+    // The page, and the body within its margins, in pixels of the layout.
+    const QSizeF corps(MmEnPixels(210 - MargeGauche - MargeDroite), MmEnPixels(297 - MargeHaut - MargeBas));
+    Pagination pages(doc, corps);
+    pages.Calcule();
+    RapprocheLesChapitres(doc, pages);
+
     // The numbers change no line of the contents, so two rounds settle them;
     // the loop stops at the first round that changes nothing.
-    Mise mise(doc, page);
-    mise.Recompose();
     QList<int> ecrits;
     for (int tour = 0;; ++tour) {
-        for (int deplaces = 0; deplaces < 200 && mise.DeplaceUnTitreOrphelin(); ++deplaces) {
-        }
-        const QList<int> pages = mise.PagesDesTitres();
-        if (pages.size() != titres.size()) {
+        const QList<int> numeros = PagesDesTitres(doc, pages);
+        if (numeros.size() != titres.size()) {
             produit.erreur = QStringLiteral("%1 titres trouvés dans la mise en page au lieu de %2")
-                                 .arg(pages.size())
+                                 .arg(numeros.size())
                                  .arg(titres.size());
             return produit;
         }
-        if (pages == ecrits)
+        if (numeros == ecrits)
             break;
         if (tour == 5) {
             produit.erreur = QStringLiteral("les numéros de page de la table des matières ne se stabilisent pas");
             return produit;
         }
-        for (int rang = 0; rang < pages.size(); ++rang)
-            EcritNumero(table, rang, pages[rang]);
-        mise.Recompose();
-        ecrits = pages;
+        for (int rang = 0; rang < numeros.size(); ++rang)
+            EcritNumero(table, rang, numeros[rang]);
+        pages.Calcule();
+        ecrits = numeros;
     }
 
-    if (!mise.ToutEstCompose()) {
-        produit.erreur = QStringLiteral("des paragraphes sont restés hors de la mise en page");
-        return produit;
-    }
+    QPdfWriter pdf(cheminPdf);
+    pdf.setResolution(Resolution);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setTitle(titreDocument);
+    pdf.setCreator(QStringLiteral("velarcane-manuel"));
+    const QSizeF page(pdf.width(), pdf.height());
+    const QRectF rectangle(Mm(MargeGauche), Mm(MargeHaut), page.width() - Mm(MargeGauche) - Mm(MargeDroite),
+                           page.height() - Mm(MargeHaut) - Mm(MargeBas));
 
     QPainter peintre;
     if (!peintre.begin(&pdf)) {
         produit.erreur = QStringLiteral("impossible d'écrire %1").arg(cheminPdf);
         return produit;
     }
-    const int pages = doc.pageCount();
-    for (int numero = 0; numero < pages; ++numero) {
+    const QList<int> &debuts = pages.Debuts();
+    for (qsizetype numero = 0; numero < debuts.size(); ++numero) {
         if (numero > 0)
             pdf.newPage();
-        const QRectF vue(0, numero * page.height(), page.width(), page.height());
-        peintre.save();
-        peintre.translate(0, -vue.top());
-        peintre.setClipRect(vue);
-        QAbstractTextDocumentLayout::PaintContext contexte;
-        contexte.clip = vue;
-        contexte.palette.setColor(QPalette::Text, Qt::black);
-        doc.documentLayout()->draw(&peintre, contexte);
-        peintre.restore();
+        RendPage(doc, peintre, rectangle, debuts[numero]);
         if (numero > 0)
-            DessinePiedDePage(peintre, page, piedDePage, numero + 1);
+            DessinePiedDePage(peintre, page, piedDePage, int(numero + 1));
     }
     if (!peintre.end()) {
         produit.erreur = QStringLiteral("impossible d'écrire %1").arg(cheminPdf);
         return produit;
     }
-    produit.pages = pages;
+    produit.pages = int(debuts.size());
     produit.titres = int(titres.size());
     return produit;
 }

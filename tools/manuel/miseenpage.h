@@ -14,10 +14,14 @@ struct ManuelProduit {
     int titres = 0;   // entries of the table of contents
 };
 
-// Builds the table of contents with the page of every heading (laying the
-// document out as many times as the numbers need to settle), moves a heading
-// left alone at the foot of a page to the next page, and writes the pages with
-// `piedDePage` and the page number in the footer (not on the title page).
+// Lays the pages out with the program's page renderer (a heading goes over
+// with what follows it, no line alone at a page's head or foot, a picture
+// stays with its caption), lets a chapter that fits in the room left on the
+// page of the one before it start there, builds the table of contents with
+// the page of every heading (laying the document out as many times as the
+// numbers need to settle), and writes the pages with `piedDePage` and the
+// page number in the footer (not on the title page). The pictures named by
+// <img src="..." width="..."> are read from `dossierImages`.
 ManuelProduit EcritManuel(const QString &source, const QString &feuilleDeStyle,
                           const QString &titreDocument, const QString &piedDePage,
-                          const QString &cheminPdf);
+                          const QString &cheminPdf, const QString &dossierImages);
