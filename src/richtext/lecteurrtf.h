@@ -12,7 +12,7 @@ class QTextDocument;
 // and the writer leave it out.
 constexpr int kProprieteBlocDeStructure = QTextFormat::UserProperty + 0x5201;
 // Block property of a paragraph that stays on the page of the one after it
-// (a heading): RTF's \keepn.
+// (a heading): RTF's \keepn. On a table's format: the table is kept whole.
 constexpr int kProprieteGardeAvecSuivant = QTextFormat::UserProperty + 0x5202;
 
 // True when the bytes start like an RTF file ("{\rtf", after blanks).

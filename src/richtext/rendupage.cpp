@@ -203,6 +203,8 @@ private:
         if (r == 0)
             u.sautAvant = document_.findBlock(tableau->firstPosition()).blockFormat().pageBreakPolicy() &
                           QTextFormat::PageBreak_AlwaysBefore;
+        // A table kept whole: each row stays with the next one.
+        u.morceau.garde = r + 1 < tableau->rows() && format.boolProperty(kProprieteGardeAvecSuivant);
         if (u.haut > u.bas)
             u.haut = u.bas = mise_.frameBoundingRect(tableau).top();
 
@@ -230,8 +232,12 @@ void DessineMarque(QPainter &peintre, const Unite &u)
     if (!liste)
         return;
     const QTextCharFormat format = u.bloc.begin().atEnd() ? u.bloc.charFormat() : u.bloc.begin().fragment().charFormat();
-    const QFont police(format.font(), &PeripheriqueMesure());
-    const QFontMetricsF mesure(police);
+    // In pixels of the layout: the painter's own device would measure a
+    // size in points at its resolution, before its scale.
+    QFont police = format.font();
+    if (police.pointSizeF() > 0)
+        police.setPixelSize(std::max(qRound(police.pointSizeF() * kResolution / 72), 1));
+    const QFontMetricsF mesure(police, &PeripheriqueMesure());
     const QPointF debut = u.origine + u.ligne.position();
     const QTextListFormat::Style style = liste->format().style();
     const bool puce = style == QTextListFormat::ListDisc || style == QTextListFormat::ListCircle ||

@@ -290,6 +290,7 @@ struct Paragraphe {
 constexpr Paragraphe kTitre{1, true, false};
 constexpr Paragraphe kVide{1, false, true};
 constexpr Paragraphe kRangee{0, false, false};
+constexpr Paragraphe kRangeeGardee{0, true, false};
 
 // The pieces of the page, the first paragraph starting at line `premiere`.
 std::vector<MorceauPage> Morceaux(std::initializer_list<Paragraphe> paragraphes, int premiere = 0)
@@ -298,7 +299,7 @@ std::vector<MorceauPage> Morceaux(std::initializer_list<Paragraphe> paragraphes,
     int numero = 0;
     for (const Paragraphe &p : paragraphes) {
         if (p.lignes == 0) {
-            r.push_back({});
+            r.push_back({-1, 0, 1, p.garde, false});
             continue;
         }
         for (int l = numero == 0 ? premiere : 0; l < p.lignes; ++l)
@@ -330,6 +331,7 @@ TEST(CoupeDePage, titresVeuvesEtOrphelines)
         {"titre de deux lignes", Morceaux({{4}, {2, true}, {5}}), 6, 4},
         {"titre avant une rangée", Morceaux({{4}, kTitre, kRangee}), 5, 4},
         {"rangées", Morceaux({kRangee, kRangee, kRangee}), 2, 2},
+        {"tableau gardé entier", Morceaux({{4}, kTitre, kRangeeGardee, kRangeeGardee, kRangee}), 6, 4},
         {"ligne vide en bas", Morceaux({{4}, kVide, {3}}), 5, 5},
         {"paragraphe plus long que la page", Morceaux({{30}}), 29, 28},
         {"suite d'un paragraphe, deux lignes après", Morceaux({{10}}, 3), 5, 5},

@@ -6,8 +6,9 @@
 // Each window is built by the program's own code, shown on an offscreen
 // screen of 1280 x 800 and grabbed: principale.png, demarrage.png,
 // carte-agrandie.png, tirage-croix.png, tirage-roue.png, interpretation.png,
-// fichier-tirages.png, cours.png, velutil.png. The user's folders are a
-// scratch folder: nothing of the person who builds is read or written.
+// fichier-tirages.png, cours.png, velutil.png, and brouillage.png (the
+// authoring window of the course). The user's folders are a scratch folder:
+// nothing of the person who builds is read or written.
 #include "catalogue.h"
 #include "dialogues.h"
 #include "etat.h"
@@ -16,6 +17,7 @@
 #include "fenetrestirage.h"
 #include "fichetirage.h"
 #include "frmbmp.h"
+#include "frmgestcry.h"
 #include "frmoutils.h"
 #include "impressionpetitcours.h"
 #include "plateformelinux.h"
@@ -28,6 +30,7 @@
 #include "traduction.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -274,6 +277,13 @@ int main(int argc, char *argv[])
     }
     if (FrmBMP *f = FrmBMP::Existante())
         f->close();
+    {
+        FrmGestCry auteur;
+        auteur.Check1[0]->setChecked(true);
+        auteur.show();
+        Laisse();
+        Enregistre(&auteur, "brouillage.png");
+    }
 
     // Velutil, as its launcher starts it from the program's Outils folder, in
     // the mode that shows its "Raccourci" menu.
@@ -293,6 +303,6 @@ int main(int argc, char *argv[])
     principale.reset();
     Laisse(50);
     if (echecs == 0)
-        std::printf("%s : 9 fenêtres\n", qPrintable(sortie));
+        std::printf("%s : 10 fenêtres\n", qPrintable(sortie));
     return echecs == 0 ? 0 : 1;
 }

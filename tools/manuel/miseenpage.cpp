@@ -141,9 +141,10 @@ void DefinitSautAvant(QTextDocument &doc, const QTextBlock &bloc, bool saut)
     Q_UNUSED(doc);
 }
 
-// A chapter starts a new page only when it does not fit whole in the room
-// left on the page where the previous chapter ends.
-void RapprocheLesChapitres(QTextDocument &doc, Pagination &pages)
+// A chapter starts a new page, unless it fits whole in the room left on the
+// page where the previous chapter ends, or that page would stay less than a
+// quarter full: then it follows there.
+void RapprocheLesChapitres(QTextDocument &doc, Pagination &pages, QSizeF corps)
 {
     QList<QTextBlock> chapitres;
     for (QTextBlock bloc = doc.begin(); bloc.isValid(); bloc = bloc.next())
@@ -153,19 +154,30 @@ void RapprocheLesChapitres(QTextDocument &doc, Pagination &pages)
     for (qsizetype c = 1; c < chapitres.size(); ++c) {
         const QTextBlock titre = chapitres[c];
         const int fin = c + 1 < chapitres.size() ? chapitres[c + 1].position() - 1 : LongueurTexte(doc) - 1;
+        qreal hauteur = 0;
+        FinDePage(doc, corps, pages.Debuts().value(pages.PageDe(titre.position() - 1)), &hauteur);
+        const bool presqueVide = hauteur < corps.height() / 4;
         DefinitSautAvant(doc, titre, false);
         pages.Calcule();
         const int page = pages.PageDe(titre.position());
-        if (page != pages.PageDe(fin) || page != pages.PageDe(titre.position() - 1)) {
+        const bool tient = page == pages.PageDe(fin) && page == pages.PageDe(titre.position() - 1);
+        if (!tient && !presqueVide) {
             DefinitSautAvant(doc, titre, true);
             pages.Calcule();
         }
     }
 }
 
-// A picture and its caption stay on one page.
-void GardeImagesEtLegendes(QTextDocument &doc)
+// A picture and its caption stay on one page, and so does every table but
+// the table of contents.
+void GardeImagesEtTableaux(QTextDocument &doc, QTextTable *sommaire)
 {
+    for (QTextFrame *cadre : doc.rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(cadre); table && table != sommaire) {
+            QTextTableFormat format = table->format();
+            format.setProperty(kProprieteGardeAvecSuivant, true);
+            table->setFormat(format);
+        }
     for (QTextBlock bloc = doc.begin(); bloc.isValid(); bloc = bloc.next()) {
         const QString texte = bloc.text().trimmed();
         if (texte.size() == 1 && texte[0] == QChar::ObjectReplacementCharacter && bloc.next().isValid()) {
@@ -248,19 +260,19 @@ ManuelProduit EcritManuel(const QString &source, const QString &feuilleDeStyle,
         return produit;
     }
     doc.markContentsDirty(0, doc.characterCount());
-    GardeImagesEtLegendes(doc);
 
     QTextTable *table = TableDuSommaire(doc);
     if (!table || table->rows() != titres.size()) {
         produit.erreur = QStringLiteral("la table des matières n'est pas la première table du document");
         return produit;
     }
+    GardeImagesEtTableaux(doc, table);
 
     // The page, and the body within its margins, in pixels of the layout.
     const QSizeF corps(MmEnPixels(210 - MargeGauche - MargeDroite), MmEnPixels(297 - MargeHaut - MargeBas));
     Pagination pages(doc, corps);
     pages.Calcule();
-    RapprocheLesChapitres(doc, pages);
+    RapprocheLesChapitres(doc, pages, corps);
 
     // The numbers change no line of the contents, so two rounds settle them;
     // the loop stops at the first round that changes nothing.
