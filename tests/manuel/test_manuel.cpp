@@ -224,3 +224,36 @@ TEST_F(Manuel, contientChaqueParagrapheDeLaSource)
 }
 
 }   // namespace
+
+// What a user needs beyond the menus: the names, the package, Velutil's menu
+// and the authoring mode; and nothing meant for the developers.
+TEST_F(Manuel, expliqueNomsPaquetOutilsEtModeAuteur)
+{
+    const QString corps = Corps();
+    ASSERT_FALSE(corps.isEmpty());
+    for (const char *attendu : {"Vez Irirad est le nom du produit", "Didizi Orvelia est le nom de la conception",
+                                "Solvane est le nom de l'auteur", "apt-get install ./velarcane_2.5.0_amd64.deb",
+                                "apt-get remove velarcane", "« Raccourci »", "velutil 1", "velarcane /470",
+                                "« Brouiller les textes... »"})
+        EXPECT_TRUE(corps.contains(QString::fromUtf8(attendu))) << attendu;
+    EXPECT_FALSE(corps.contains(QStringLiteral("scripts/")));
+}
+
+// The pictures of the windows, each under its caption.
+TEST_F(Manuel, montreLesFenetres)
+{
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), CheminManuel()});
+    ASSERT_TRUE(pdfimages.waitForFinished(60000));
+    const QStringList lignes = QString::fromUtf8(pdfimages.readAllStandardOutput()).split(QLatin1Char('\n'));
+    int images = 0;
+    for (const QString &ligne : lignes)
+        images += ligne.contains(QLatin1String(" image ")) ? 1 : 0;
+    EXPECT_GE(images, 10);
+    const QString corps = Corps();
+    for (const char *legende : {"La fenêtre principale sur la lame", "L'écran d'accueil", "La carte agrandie",
+                                "Un Tirage en Croix complet", "Un Tarot Astrologique complet",
+                                "L'interprétation du thème Sentiments", "La fenêtre « Ouvrir un Tirage de Didizi »",
+                                "Le cours du Tirage en Croix", "Velutil lancé en mode 1"})
+        EXPECT_TRUE(corps.contains(QString::fromUtf8(legende))) << legende;
+}
