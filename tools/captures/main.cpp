@@ -6,9 +6,10 @@
 // Each window is built by the program's own code, shown on an offscreen
 // screen of 1280 x 800 and grabbed: principale.png, demarrage.png,
 // carte-agrandie.png, tirage-croix.png, tirage-roue.png, interpretation.png,
-// fichier-tirages.png, cours.png, velutil.png, and brouillage.png (the
-// authoring window of the course). The user's folders are a scratch folder:
-// nothing of the person who builds is read or written.
+// fichier-tirages.png, cours.png, velutil.png; and, for the manual only,
+// manuel/brouillage.png (the authoring window of the course). The user's
+// folders are a scratch folder: nothing of the person who builds is read or
+// written.
 #include "catalogue.h"
 #include "dialogues.h"
 #include "etat.h"
@@ -218,7 +219,7 @@ int main(int argc, char *argv[])
     }
     const QString programme = QDir(args[0]).absolutePath() + QLatin1Char('/');
     sortie = QDir(args[1]).absolutePath() + QLatin1Char('/');
-    if (!QFile::exists(programme + QStringLiteral("TarLecon.RTF")) || !QDir().mkpath(sortie)) {
+    if (!QFile::exists(programme + QStringLiteral("TarLecon.RTF")) || !QDir().mkpath(sortie + QStringLiteral("manuel"))) {
         std::fprintf(stderr, "velarcane-captures : %s n'est pas un dossier du programme complet\n",
                      qPrintable(programme));
         return 1;
@@ -282,7 +283,7 @@ int main(int argc, char *argv[])
         auteur.Check1[0]->setChecked(true);
         auteur.show();
         Laisse();
-        Enregistre(&auteur, "brouillage.png");
+        Enregistre(&auteur, "manuel/brouillage.png");
     }
 
     // Velutil, as its launcher starts it from the program's Outils folder, in
