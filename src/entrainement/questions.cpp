@@ -1,0 +1,131 @@
+#include "questions.h"
+
+#include "catalogue.h"
+
+#include <algorithm>
+
+namespace {
+
+// The other cards, shuffled: the distractors are taken from the front.
+std::vector<qint16> AutresCartes(qint16 carte, std::mt19937 &hasard)
+{
+    std::vector<qint16> autres;
+    for (qint16 n = 1; n <= kNombreLames; ++n)
+        if (n != carte)
+            autres.push_back(n);
+    std::shuffle(autres.begin(), autres.end(), hasard);
+    return autres;
+}
+
+// Puts the right answer at a random place among the others.
+void Melange(Question &q, Choix juste, std::mt19937 &hasard)
+{
+    std::uniform_int_distribution<int> place(0, static_cast<int>(q.choix.size()));
+    q.bonne = place(hasard);
+    q.choix.insert(q.choix.begin() + q.bonne, std::move(juste));
+}
+
+QString Pourquoi(const TexteLecon &lecon, Sorte sorte, int position)
+{
+    switch (sorte) {
+    case Sorte::Image:
+        return lecon.motsCles.isEmpty() ? lecon.lumiere
+                                        : QStringLiteral("Mots clés") + QChar(0x00A0) + QStringLiteral(": ") +
+                                              lecon.motsCles + QLatin1Char('.');
+    case Sorte::MotsCles: return lecon.lumiere;
+    case Sorte::Lecture:
+        // What opposes the querent is read on the card's shadow side.
+        return position == 2 && !lecon.ombre.isEmpty() ? lecon.ombre : lecon.lumiere;
+    }
+    return {};
+}
+
+}  // namespace
+
+int NombreDeChoix(Sorte sorte)
+{
+    return sorte == Sorte::Lecture ? 3 : 4;
+}
+
+QString NomCarte(qint16 carte)
+{
+    if (carte < 1 || carte > kNombreLames)
+        return {};
+    return CatalogueLames()[static_cast<std::size_t>(carte)].Nom.trimmed();
+}
+
+std::optional<Question> ConstruitQuestion(const Element &element, TextesEntrainement &textes, std::mt19937 &hasard)
+{
+    const qint16 carte = element.carte;
+    if (carte < 1 || carte > kNombreLames)
+        return std::nullopt;
+    Question q;
+    q.element = element;
+    const TexteLecon lecon = textes.Lecon(carte);
+    const int voulus = NombreDeChoix(element.sorte) - 1;
+    Choix juste{carte, NomCarte(carte)};
+
+    switch (element.sorte) {
+    case Sorte::Image:
+        q.enonce = QStringLiteral("Quelle est cette lame ?");
+        for (const qint16 n : AutresCartes(carte, hasard))
+            if (static_cast<int>(q.choix.size()) < voulus)
+                q.choix.push_back({n, NomCarte(n)});
+        break;
+    case Sorte::MotsCles:
+        if (lecon.motsCles.isEmpty())
+            return std::nullopt;
+        q.enonce = QStringLiteral("Quelle lame ces mots clés décrivent-ils ?");
+        q.indice = lecon.motsCles;
+        for (const qint16 n : AutresCartes(carte, hasard)) {
+            if (static_cast<int>(q.choix.size()) == voulus)
+                break;
+            // Another lesson with the same words would be a second right
+            // answer.
+            if (textes.Lecon(n).motsCles != lecon.motsCles)
+                q.choix.push_back({n, NomCarte(n)});
+        }
+        break;
+    case Sorte::Lecture: {
+        std::uniform_int_distribution<int> position(1, 4), theme(0, 2);
+        q.position = position(hasard);
+        q.theme = kThemesCroix[theme(hasard)];
+        juste.texte = textes.Lecture(carte, q.position, q.theme);
+        if (juste.texte.isEmpty())
+            return std::nullopt;
+        const QString nomPosition = textes.Position(q.position);
+        const QString nomTheme = textes.Theme(q.theme);
+        q.enonce = QStringLiteral("Quelle lecture convient à %1 dans cette position ?").arg(NomCarte(carte));
+        q.indice = (nomPosition.isEmpty() ? QStringLiteral("Position %1").arg(q.position) : nomPosition) +
+                   QStringLiteral(" – ") + (nomTheme.isEmpty() ? QString::fromStdString(q.theme) : nomTheme);
+        for (const qint16 n : AutresCartes(carte, hasard)) {
+            if (static_cast<int>(q.choix.size()) == voulus)
+                break;
+            const QString extrait = textes.Lecture(n, q.position, q.theme);
+            const bool deja = extrait == juste.texte ||
+                              std::any_of(q.choix.begin(), q.choix.end(), [&](const Choix &c) { return c.texte == extrait; });
+            if (!extrait.isEmpty() && !deja)
+                q.choix.push_back({n, extrait});
+        }
+        break;
+    }
+    }
+    if (static_cast<int>(q.choix.size()) < voulus)
+        return std::nullopt;
+    q.pourquoi = Pourquoi(lecon, element.sorte, q.position);
+    Melange(q, std::move(juste), hasard);
+    return q;
+}
+
+std::vector<Question> QuestionsDeSeance(const Progres &progres, QDate aujourdhui, TextesEntrainement &textes,
+                                        std::mt19937 &hasard, int nombre)
+{
+    std::vector<Question> r;
+    for (const Element &e : OrdreDesElements(progres, aujourdhui, hasard)) {
+        if (static_cast<int>(r.size()) >= nombre)
+            break;
+        if (auto q = ConstruitQuestion(e, textes, hasard))
+            r.push_back(std::move(*q));
+    }
+    return r;
+}
