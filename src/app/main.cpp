@@ -2,6 +2,7 @@
 // to the main window here.
 #include "fenetresannexes.h"
 #include "fenetrestirage.h"
+#include "frmentrainement.h"
 #include "impressionpetitcours.h"
 #include "programme.h"
 #include "tarotcentrale1.h"
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     annexes.Cours = NouveauTarotCours1;
     annexes.ImprimeLecon = ImprimeLeconAffichee;
     annexes.ImprimeTout = ImprimePetitCours;
+    annexes.Entrainement = OuvreEntrainement;
+    annexes.ProgresEntrainement = OuvreProgres;
     OuvreInterpretation() = MontreInterpretation;
     return Velarcane(argc, argv);
 }

@@ -19,6 +19,9 @@ struct FenetresAnnexes {
     // The two print commands of the small course.
     std::function<void(TarotCentrale1 &)> ImprimeLecon;
     std::function<void(TarotCentrale1 &)> ImprimeTout;
+    // The training menu: a session window, and the progress window.
+    std::function<void(TarotCentrale1 &)> Entrainement;
+    std::function<void(TarotCentrale1 &)> ProgresEntrainement;
 };
 
 // Filled by the program before the main window is created.

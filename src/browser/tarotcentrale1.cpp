@@ -215,6 +215,14 @@ void TarotCentrale1::CreeMenus()
     connect(premiere, &QAction::triggered, this, [this] { HScroll1->setValue(1); });
     MenuLecon = {premiere};
 
+    MenuEntrainement = menuBar()->addMenu(QStringLiteral("&Entraînement"));
+    MenuEntrainement->setObjectName(QStringLiteral("MenuEntrainement"));
+    entree(MenuEntrainement, Commande::SeanceEntrainement, QStringLiteral("&Séance d'entraînement"),
+           "MenuSeanceEntrainement", Qt::Key_F9, static_cast<bool>(annexes.Entrainement),
+           [this] { Annexes().Entrainement(*this); });
+    entree(MenuEntrainement, Commande::ProgresEntrainement, QStringLiteral("&Progrès..."), "MenuProgresEntrainement",
+           {}, static_cast<bool>(annexes.ProgresEntrainement), [this] { Annexes().ProgresEntrainement(*this); });
+
     MenuAide = menuBar()->addMenu(QStringLiteral("&?"));
     MenuAide->setObjectName(QStringLiteral("MenuAide"));
     entree(MenuAide, Commande::Manuel, QStringLiteral("&Manuel d'utilisation pdf"), "MenuManuel", {}, true,

@@ -41,6 +41,7 @@ public:
         CroixNouveau, CroixMethode, CroixInterpretations, CroixExercices,
         AstroNouveau, AstroMethode, AstroInterpretations, AstroExercices,
         Manuel, APropos,
+        SeanceEntrainement, ProgresEntrainement,
     };
     QAction *Action(Commande c) const;
 
@@ -53,6 +54,7 @@ public:
     QMenu *MenuCroix;
     QMenu *MenuAstro;
     QMenu *MenuPetitCours;
+    QMenu *MenuEntrainement;
     QMenu *MenuAide;
     QList<QAction *> MenuLecon;  // 0 to 21: cards 1 to 22
     SuiviActivation *Activation;

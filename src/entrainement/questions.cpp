@@ -67,13 +67,16 @@ std::optional<Question> ConstruitQuestion(const Element &element, TextesEntraine
 
     switch (element.sorte) {
     case Sorte::Image:
+        if (!textes.AImage(carte))
+            return std::nullopt;
         q.enonce = QStringLiteral("Quelle est cette lame ?");
         for (const qint16 n : AutresCartes(carte, hasard))
             if (static_cast<int>(q.choix.size()) < voulus)
                 q.choix.push_back({n, NomCarte(n)});
         break;
     case Sorte::MotsCles:
-        if (lecon.motsCles.isEmpty())
+        // The answers are the cards' pictures.
+        if (lecon.motsCles.isEmpty() || !textes.AImage(carte))
             return std::nullopt;
         q.enonce = QStringLiteral("Quelle lame ces mots clés décrivent-ils ?");
         q.indice = lecon.motsCles;
@@ -82,7 +85,7 @@ std::optional<Question> ConstruitQuestion(const Element &element, TextesEntraine
                 break;
             // Another lesson with the same words would be a second right
             // answer.
-            if (textes.Lecon(n).motsCles != lecon.motsCles)
+            if (textes.Lecon(n).motsCles != lecon.motsCles && textes.AImage(n))
                 q.choix.push_back({n, NomCarte(n)});
         }
         break;

@@ -1,10 +1,12 @@
 #include "textesentrainement.h"
 
+#include "catalogue.h"
 #include "clessections.h"
 #include "lecteurrtf.h"
 #include "lecteursection.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTextDocument>
 
@@ -164,4 +166,9 @@ QString TextesDuProgramme::Position(int position)
 QString TextesDuProgramme::Theme(const std::string &theme)
 {
     return PremiereLigne(Section(fichiers::kCroix, "00" + theme + "00"));
+}
+
+bool TextesDuProgramme::AImage(qint16 carte)
+{
+    return QFileInfo(FichierImageLame(carte)).isFile();
 }

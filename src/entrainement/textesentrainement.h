@@ -29,6 +29,8 @@ public:
     virtual QString Position(int position) = 0;
     // "Sentiments"
     virtual QString Theme(const std::string &theme) = 0;
+    // Whether the card's picture can be shown.
+    virtual bool AImage(qint16 carte) = 0;
 };
 
 // The texts of the program folder, each section read once.
@@ -39,6 +41,7 @@ public:
     QString Lecture(qint16 carte, int position, const std::string &theme) override;
     QString Position(int position) override;
     QString Theme(const std::string &theme) override;
+    bool AImage(qint16 carte) override;
 
     // The text files found missing, each once.
     const std::set<QString> &FichiersAbsents() const { return absents_; }

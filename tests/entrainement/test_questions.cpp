@@ -122,6 +122,7 @@ public:
     }
     QString Position(int) override { return {}; }
     QString Theme(const std::string &) override { return {}; }
+    bool AImage(qint16 carte) override { return carte != 7; }
 };
 
 TEST_F(Questions, AnswersThatReadTheSameAreNeverOfferedTogether)
@@ -142,7 +143,8 @@ TEST_F(Questions, AnswersThatReadTheSameAreNeverOfferedTogether)
          {1, 10}, {9}},
         {"key words of its own", Sorte::MotsCles, {{1, "x"}}, true, {1}, {}},
         {"key words shared by all", Sorte::MotsCles, {}, false, {}, {}},
-        {"key words shared with one", Sorte::MotsCles, {{1, "x"}, {5, "x"}}, true, {1}, {5}},
+        {"key words shared with one", Sorte::MotsCles, {{1, "x"}, {5, "x"}}, true, {1}, {5, 7}},
+        {"the only card of other words has no picture", Sorte::MotsCles, {{7, "x"}}, false, {}, {}},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);

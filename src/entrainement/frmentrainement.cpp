@@ -1,0 +1,467 @@
+#include "frmentrainement.h"
+
+#include "catalogue.h"
+#include "couleurs.h"
+#include "dialogues.h"
+#include "dossiers.h"
+#include "etat.h"
+#include "feuilles.h"
+#include "frmprogres.h"
+#include "tarotcentrale1.h"
+#include "textesentrainement.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include <random>
+
+// The window's own background, in the colour of CENTRFON.FIC as the course
+// window paints it; the questions sit on a panel of their own, readable on
+// any of the sixteen colours.
+class FrmEntrainement::Fond : public QWidget {
+public:
+    using QWidget::QWidget;
+    QColor couleur = Qt::black;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), couleur); }
+};
+
+namespace {
+
+constexpr int kHauteurImageQuestion = 230;
+constexpr int kHauteurImageReponse = 170;
+
+QPixmap ImageCarte(qint16 carte, int hauteur)
+{
+    const QPixmap p = ImageDuFichier(FichierImageLame(carte));
+    return p.isNull() ? p : p.scaledToHeight(hauteur, Qt::SmoothTransformation);
+}
+
+QLabel *Etiquette(QWidget *parent, const char *nom, double points, bool gras)
+{
+    auto *l = new QLabel(parent);
+    l->setObjectName(QLatin1String(nom));
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    QFont police = l->font();
+    police.setPointSizeF(points);
+    police.setBold(gras);
+    l->setFont(police);
+    return l;
+}
+
+// The key of answer 1 to 4: the digits, on the keypad too, and the keys
+// that carry them unshifted on a French keyboard.
+int ChoixDeLaTouche(const QKeyEvent &e)
+{
+    switch (e.key()) {
+    case Qt::Key_1: case Qt::Key_Ampersand: return 0;
+    case Qt::Key_2: case Qt::Key_Eacute: return 1;
+    case Qt::Key_3: case Qt::Key_QuoteDbl: return 2;
+    case Qt::Key_4: case Qt::Key_Apostrophe: return 3;
+    default: return -1;
+    }
+}
+
+const QString kStyleJuste = QStringLiteral("QPushButton { background: #d2f2d2; border: 3px solid #1e9646; }");
+const QString kStyleFaux = QStringLiteral("QPushButton { background: #f6d2d0; border: 3px solid #d63027; }");
+
+}  // namespace
+
+std::function<QDate()> &HorlogeEntrainement()
+{
+    static std::function<QDate()> horloge = [] { return QDate::currentDate(); };
+    return horloge;
+}
+
+BoutonReponse::BoutonReponse(int numero, QWidget *parent) : QPushButton(parent)
+{
+    setObjectName(QStringLiteral("CmdReponse_%1").arg(numero));
+    auto *disposition = new QVBoxLayout(this);
+    disposition->setContentsMargins(10, 8, 10, 8);
+    Image = new QLabel(this);
+    Image->setAlignment(Qt::AlignCenter);
+    Image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Texte = new QLabel(this);
+    Texte->setWordWrap(true);
+    Texte->setTextFormat(Qt::PlainText);
+    Texte->setAttribute(Qt::WA_TransparentForMouseEvents);
+    disposition->addWidget(Image, 1);
+    disposition->addWidget(Texte);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void BoutonReponse::Montre(const QString &texte, const QPixmap &image, const QString &nomAccessible)
+{
+    Texte->setText(texte);
+    Image->setPixmap(image);
+    Image->setVisible(!image.isNull());
+    setAccessibleName(nomAccessible);
+    setAccessibleDescription({});
+    setStyleSheet({});
+    setMinimumHeight(layout()->sizeHint().height());
+    updateGeometry();
+}
+
+FrmEntrainement::FrmEntrainement(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FrmEntrainement"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Séance d'entraînement"));
+    resize(1000, 720);
+    Construit();
+
+    auto *activation = new SuiviActivation(this);
+    connect(activation, &SuiviActivation::ActiveDepuisLeProgramme, this, &FrmEntrainement::CouleurDeFond);
+    CouleurDeFond();
+}
+
+FrmEntrainement::~FrmEntrainement() = default;
+
+void FrmEntrainement::Construit()
+{
+    fond_ = new Fond(this);
+    fond_->setObjectName(QStringLiteral("Fond"));
+    auto *racine = new QVBoxLayout(this);
+    racine->setContentsMargins(0, 0, 0, 0);
+    racine->addWidget(fond_);
+    auto *autour = new QHBoxLayout(fond_);
+    autour->setContentsMargins(20, 16, 20, 16);
+
+    auto *panneau = new QFrame(fond_);
+    panneau->setObjectName(QStringLiteral("Panneau"));
+    panneau->setFrameShape(QFrame::Box);
+    panneau->setAutoFillBackground(true);
+    panneau->setMaximumWidth(1150);
+    autour->addWidget(panneau);
+    auto *dansPanneau = new QVBoxLayout(panneau);
+    Pages = new QStackedWidget(panneau);
+    Pages->setObjectName(QStringLiteral("Pages"));
+    dansPanneau->addWidget(Pages);
+
+    // The question page.
+    auto *question = new QWidget;
+    question->setObjectName(QStringLiteral("PageQuestion"));
+    auto *q = new QVBoxLayout(question);
+    LabProgression = Etiquette(question, "LabProgression", 9, false);
+    LabEnonce = Etiquette(question, "LabEnonce", 14, true);
+    ImgQuestion = new QLabel(question);
+    ImgQuestion->setObjectName(QStringLiteral("ImgQuestion"));
+    ImgQuestion->setAlignment(Qt::AlignCenter);
+    LabIndice = Etiquette(question, "LabIndice", 13, false);
+    {
+        QFont f = LabIndice->font();
+        f.setItalic(true);
+        LabIndice->setFont(f);
+    }
+    q->addWidget(LabProgression);
+    q->addWidget(LabEnonce);
+    auto *sujet = new QHBoxLayout;
+    sujet->addWidget(ImgQuestion);
+    sujet->addWidget(LabIndice, 1);
+    q->addLayout(sujet);
+    auto *reponses = reponses_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new BoutonReponse(i, question);
+        CmdReponse[static_cast<std::size_t>(i)] = b;
+        reponses->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { Repond(i); });
+    }
+    q->addLayout(reponses);
+    LabResultat = Etiquette(question, "LabResultat", 12, true);
+    LabPourquoi = Etiquette(question, "LabPourquoi", 11, false);
+    q->addWidget(LabResultat);
+    q->addWidget(LabPourquoi);
+    q->addStretch(1);
+    auto *commandes = new QHBoxLayout;
+    CmdLecon = new QPushButton(question);
+    CmdLecon->setObjectName(QStringLiteral("CmdLecon"));
+    CmdSuivante = new QPushButton(QStringLiteral("&Suivante"), question);
+    CmdSuivante->setObjectName(QStringLiteral("CmdSuivante"));
+    CmdSuivante->setDefault(true);
+    commandes->addWidget(CmdLecon);
+    commandes->addStretch(1);
+    commandes->addWidget(CmdSuivante);
+    q->addLayout(commandes);
+    connect(CmdSuivante, &QPushButton::clicked, this, &FrmEntrainement::Suivante);
+    connect(CmdLecon, &QPushButton::clicked, this, [this] {
+        if (seance_ && !seance_->Terminee())
+            Q_EMIT LeconDemandee(seance_->Courante().Carte());
+    });
+    Pages->addWidget(question);
+
+    // The end page.
+    auto *fin = new QWidget;
+    fin->setObjectName(QStringLiteral("PageFin"));
+    auto *f = new QVBoxLayout(fin);
+    LabScore = Etiquette(fin, "LabScore", 16, true);
+    auto *titreRevoir = Etiquette(fin, "LabTitreARevoir", 11, false);
+    titreRevoir->setText(QStringLiteral("Cartes à revoir (Entrée ouvre la leçon) :"));
+    LstARevoir = new QListWidget(fin);
+    LstARevoir->setObjectName(QStringLiteral("LstARevoir"));
+    LstARevoir->setAccessibleName(QStringLiteral("Cartes à revoir"));
+    LstARevoir->setIconSize(QSize(40, 80));
+    titreRevoir->setBuddy(LstARevoir);
+    CmdNouvelle = new QPushButton(QStringLiteral("&Nouvelle séance"), fin);
+    CmdNouvelle->setObjectName(QStringLiteral("CmdNouvelle"));
+    CmdFermer = new QPushButton(QStringLiteral("&Fermer"), fin);
+    CmdFermer->setObjectName(QStringLiteral("CmdFermer"));
+    f->addWidget(LabScore);
+    f->addWidget(titreRevoir);
+    f->addWidget(LstARevoir, 1);
+    auto *boutonsFin = new QHBoxLayout;
+    boutonsFin->addStretch(1);
+    boutonsFin->addWidget(CmdNouvelle);
+    boutonsFin->addWidget(CmdFermer);
+    f->addLayout(boutonsFin);
+    connect(CmdFermer, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdNouvelle, &QPushButton::clicked, this, &FrmEntrainement::Commence);
+    connect(LstARevoir, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        if (const qint16 carte = static_cast<qint16>(item->data(Qt::UserRole).toInt()); carte > 0)
+            Q_EMIT LeconDemandee(carte);
+    });
+    Pages->addWidget(fin);
+
+    auto *quitte = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(quitte, &QShortcut::activated, this, &QWidget::close);
+}
+
+void FrmEntrainement::Commence()
+{
+    const QDate aujourdhui = HorlogeEntrainement()();
+    LectureEntrainement lecture = LitEntrainement(FichierEntrainement());
+    etrangeres_ = lecture.etrangeres;
+    garde_ = !lecture.illisible;
+    if (lecture.illisible)
+        dialogues().Message(QStringLiteral("Le fichier des progrès ") + FichierEntrainement() +
+                            QStringLiteral(" ne peut pas être lu.\nLa séance continue, mais les progrès ne seront "
+                                           "pas gardés, pour ne pas remplacer ce fichier."));
+    else if (!etrangeres_.isEmpty())
+        dialogues().Message(MessageLignesEtrangeres(static_cast<int>(etrangeres_.size())));
+
+    TextesDuProgramme textes(Etat().DossierProgramme);
+    std::mt19937 hasard(QRandomGenerator::global()->generate());
+    std::vector<Question> questions;
+    {
+        Sablier sablier;
+        questions = QuestionsDeSeance(lecture.progres, aujourdhui, textes, hasard);
+    }
+    for (const QString &absent : textes.FichiersAbsents())
+        dialogues().Message(QStringLiteral("Fichier ") + absent + QStringLiteral(" absent !"));
+    seance_ = std::make_unique<Seance>(std::move(questions), std::move(lecture.progres), aujourdhui);
+    if (seance_->Terminee())
+        MontreFin();
+    else
+        MontreQuestion();
+}
+
+void FrmEntrainement::MontreQuestion()
+{
+    const Question &q = seance_->Courante();
+    Pages->setCurrentIndex(0);
+    LabProgression->setText(QStringLiteral("Question %1 sur %2 – %3")
+                                .arg(seance_->Indice() + 1)
+                                .arg(seance_->Nombre())
+                                .arg(NomSorte(q.element.sorte)));
+    LabEnonce->setText(q.enonce);
+    LabIndice->setText(q.indice);
+    LabIndice->setVisible(!q.indice.isEmpty());
+    LabIndice->setAccessibleName(q.element.sorte == Sorte::MotsCles ? QStringLiteral("Mots clés")
+                                                                      : QStringLiteral("Position et thème"));
+    if (q.element.sorte == Sorte::MotsCles) {
+        ImgQuestion->clear();
+        ImgQuestion->hide();
+    } else {
+        ImgQuestion->setPixmap(ImageCarte(q.Carte(), kHauteurImageQuestion));
+        // The picture asked about must not give its name away; a reading's
+        // card is named in the question.
+        ImgQuestion->setAccessibleName(q.element.sorte == Sorte::Image ? QStringLiteral("Lame à reconnaître")
+                                                                       : NomCarte(q.Carte()));
+        ImgQuestion->show();
+    }
+
+    reponses_->setDirection(q.element.sorte == Sorte::Lecture ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    for (std::size_t i = 0; i < CmdReponse.size(); ++i) {
+        BoutonReponse *b = CmdReponse[i];
+        if (i >= q.choix.size()) {
+            b->hide();
+            continue;
+        }
+        const Choix &c = q.choix[i];
+        const QString numero = QString::number(i + 1);
+        if (q.element.sorte == Sorte::MotsCles)
+            b->Montre(numero, ImageCarte(c.carte, kHauteurImageReponse), numero + QStringLiteral(" : ") + c.texte);
+        else
+            b->Montre(numero + QStringLiteral(".  ") + c.texte, {}, numero + QStringLiteral(" : ") + c.texte);
+        b->Texte->setAlignment(q.element.sorte == Sorte::Lecture ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                 : Qt::AlignCenter);
+        b->show();
+    }
+    LabResultat->clear();
+    LabPourquoi->clear();
+    CmdLecon->hide();
+    CmdSuivante->hide();
+    CmdReponse[0]->setFocus();
+}
+
+void FrmEntrainement::Repond(int choix)
+{
+    if (!seance_ || seance_->Terminee() || seance_->Donnee())
+        return;
+    const Question &q = seance_->Courante();
+    if (choix < 0 || choix >= static_cast<int>(q.choix.size()))
+        return;
+    const bool juste = seance_->Repond(choix);
+    Enregistre();
+
+    const auto bonne = static_cast<std::size_t>(q.bonne);
+    CmdReponse[bonne]->setStyleSheet(kStyleJuste);
+    CmdReponse[bonne]->setAccessibleDescription(QStringLiteral("Bonne réponse"));
+    if (!juste) {
+        CmdReponse[static_cast<std::size_t>(choix)]->setStyleSheet(kStyleFaux);
+        CmdReponse[static_cast<std::size_t>(choix)]->setAccessibleDescription(QStringLiteral("Votre réponse"));
+    }
+    const QString nom = NomCarte(q.Carte());
+    LabResultat->setText(juste ? QStringLiteral("Juste : c'est bien %1.").arg(nom)
+                               : QStringLiteral("Non : la bonne réponse est la %1, %2.").arg(q.bonne + 1).arg(nom));
+    LabPourquoi->setText(q.pourquoi);
+    CmdLecon->setText(QStringLiteral("Voir la &leçon : ") + nom);
+    CmdLecon->show();
+    CmdSuivante->setText(seance_->Indice() + 1 < seance_->Nombre() ? QStringLiteral("&Suivante")
+                                                                    : QStringLiteral("&Terminer"));
+    CmdSuivante->setAccessibleDescription(LabResultat->text() + QLatin1Char(' ') + q.pourquoi);
+    CmdSuivante->show();
+    CmdSuivante->setFocus();
+}
+
+void FrmEntrainement::Suivante()
+{
+    if (!seance_ || !seance_->Donnee())
+        return;
+    seance_->Suivante();
+    if (seance_->Terminee())
+        MontreFin();
+    else
+        MontreQuestion();
+}
+
+void FrmEntrainement::MontreFin()
+{
+    Pages->setCurrentIndex(1);
+    LstARevoir->clear();
+    if (seance_->Nombre() == 0) {
+        LabScore->setText(QStringLiteral("Aucune question n'a pu être préparée : les textes du programme manquent."));
+    } else {
+        LabScore->setText(QStringLiteral("Score : %1 sur %2").arg(seance_->Score()).arg(seance_->Nombre()));
+    }
+    for (const qint16 carte : seance_->CartesARevoir()) {
+        auto *item = new QListWidgetItem(QIcon(ImageCarte(carte, 80)), LibelleLame(carte), LstARevoir);
+        item->setData(Qt::UserRole, carte);
+        item->setData(Qt::AccessibleTextRole, NomCarte(carte));
+    }
+    if (LstARevoir->count() == 0)
+        new QListWidgetItem(QStringLiteral("Aucune : toutes les réponses étaient justes."), LstARevoir);
+    LstARevoir->setCurrentRow(0);
+    if (seance_->CartesARevoir().empty())
+        CmdNouvelle->setFocus();
+    else
+        LstARevoir->setFocus();
+}
+
+void FrmEntrainement::Enregistre()
+{
+    if (!garde_)
+        return;
+    if (!EcritEntrainement(FichierEntrainement(), seance_->Progression(), etrangeres_)) {
+        garde_ = false;
+        dialogues().Message(MessageProgresNonGarde(FichierEntrainement()));
+    }
+}
+
+void FrmEntrainement::keyPressEvent(QKeyEvent *evenement)
+{
+    const int choix = ChoixDeLaTouche(*evenement);
+    if (choix >= 0 && Pages->currentIndex() == 0 && seance_ && !seance_->Terminee() && !seance_->Donnee()) {
+        Repond(choix);
+        return;
+    }
+    QWidget::keyPressEvent(evenement);
+}
+
+void FrmEntrainement::CouleurDeFond()
+{
+    auto &e = Etat();
+    if (CompteFichiers(FichierCouleurCentrale()) > 0)
+        e.CouleurCentrale = LitEnregistrementCouleur(FichierCouleurCentrale(), 1);
+    if (e.CouleurCentrale >= 0 && e.CouleurCentrale <= 15 && fond_->couleur != CouleurPalette(e.CouleurCentrale)) {
+        fond_->couleur = CouleurPalette(e.CouleurCentrale);
+        fond_->update();
+    }
+}
+
+QColor FrmEntrainement::CouleurFond() const
+{
+    return fond_->couleur;
+}
+
+namespace {
+
+// Shows a card's lesson in the main window. Coming back to it from another
+// window of the program moves it to the next card: the card is put back once
+// that has happened.
+void MontreLecon(TarotCentrale1 &principale, qint16 carte)
+{
+    QPointer<TarotCentrale1> fenetre(&principale);
+    principale.HScroll1->setValue(carte);
+    auto lien = std::make_shared<QMetaObject::Connection>();
+    *lien = QObject::connect(principale.Activation, &SuiviActivation::ActiveDepuisLeProgramme, &principale,
+                             [fenetre, carte, lien] {
+                                 QObject::disconnect(*lien);
+                                 if (fenetre)
+                                     fenetre->HScroll1->setValue(carte);
+                             });
+    QTimer::singleShot(2000, &principale, [lien] { QObject::disconnect(*lien); });
+    principale.raise();
+    principale.activateWindow();
+}
+
+QPointer<FrmEntrainement> &SessionOuverte()
+{
+    static QPointer<FrmEntrainement> f;
+    return f;
+}
+
+}  // namespace
+
+void OuvreEntrainement(TarotCentrale1 &principale)
+{
+    auto &f = SessionOuverte();
+    if (!f) {
+        f = new FrmEntrainement(&principale);
+        QObject::connect(f, &FrmEntrainement::LeconDemandee, &principale,
+                         [p = QPointer<TarotCentrale1>(&principale)](qint16 carte) {
+                             if (p)
+                                 MontreLecon(*p, carte);
+                         });
+        f->Commence();
+    }
+    f->show();
+    f->raise();
+    f->activateWindow();
+}
+
+void OuvreProgres(TarotCentrale1 &principale)
+{
+    MontreProgres(&principale);
+}

@@ -1,0 +1,93 @@
+// The training session window: ten questions one at a time, answered with
+// the mouse or the keys 1 to 4, each answer checked and explained, then the
+// score and the cards to review.
+#pragma once
+
+#include "fichierentraine.h"
+#include "seance.h"
+
+#include <QDate>
+#include <QPushButton>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QBoxLayout;
+class QLabel;
+class QListWidget;
+class QStackedWidget;
+
+// Today, as the training sees it; tests move it.
+std::function<QDate()> &HorlogeEntrainement();
+
+// One answer: a name, a picture or a reading, with its key number.
+class BoutonReponse : public QPushButton {
+    Q_OBJECT
+public:
+    explicit BoutonReponse(int numero, QWidget *parent = nullptr);
+    void Montre(const QString &texte, const QPixmap &image, const QString &nomAccessible);
+    QLabel *Texte = nullptr;
+    QLabel *Image = nullptr;
+};
+
+class FrmEntrainement : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmEntrainement(QWidget *parent = nullptr);
+    ~FrmEntrainement() override;
+
+    // Reads the progress, prepares the questions and shows the first one.
+    void Commence();
+    // The answer of that index to the question shown (nothing once it has
+    // one), then the next question.
+    void Repond(int choix);
+    void Suivante();
+    void CouleurDeFond();
+
+    const Seance *SeanceEnCours() const { return seance_.get(); }
+    bool ProgresGarde() const { return garde_; }
+    QColor CouleurFond() const;
+
+    QStackedWidget *Pages = nullptr;
+    QLabel *LabProgression = nullptr;
+    QLabel *LabEnonce = nullptr;
+    QLabel *ImgQuestion = nullptr;
+    QLabel *LabIndice = nullptr;
+    std::array<BoutonReponse *, 4> CmdReponse{};
+    QLabel *LabResultat = nullptr;
+    QLabel *LabPourquoi = nullptr;
+    QPushButton *CmdLecon = nullptr;
+    QPushButton *CmdSuivante = nullptr;
+    QLabel *LabScore = nullptr;
+    QListWidget *LstARevoir = nullptr;
+    QPushButton *CmdNouvelle = nullptr;
+    QPushButton *CmdFermer = nullptr;
+
+Q_SIGNALS:
+    // "Voir la leçon": the main window shows that card.
+    void LeconDemandee(qint16 carte);
+
+protected:
+    void keyPressEvent(QKeyEvent *evenement) override;
+
+private:
+    void Construit();
+    void MontreQuestion();
+    void MontreFin();
+    void Enregistre();
+
+    class Fond;
+    Fond *fond_ = nullptr;
+    QBoxLayout *reponses_ = nullptr;
+    std::unique_ptr<Seance> seance_;
+    QList<QByteArray> etrangeres_;
+    bool garde_ = true;
+};
+
+class TarotCentrale1;
+// The main window's training menu: one session window at a time, and the
+// progress window.
+void OuvreEntrainement(TarotCentrale1 &principale);
+void OuvreProgres(TarotCentrale1 &principale);
