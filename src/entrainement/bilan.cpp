@@ -1,6 +1,7 @@
 #include "bilan.h"
 
 #include "catalogue.h"
+#include "questions.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -53,7 +54,7 @@ void DocumentProgres(QTextDocument &document, const Progres &progres, QDate aujo
     for (const Sorte s : kSortes)
         table->cellAt(0, 1 + static_cast<int>(s)).firstCursorPosition().insertText(NomSorte(s), gras);
     for (qint16 carte = 1; carte <= kNombreLames; ++carte) {
-        table->cellAt(carte, 0).firstCursorPosition().insertText(LibelleLame(carte), normal);
+        table->cellAt(carte, 0).firstCursorPosition().insertText(LibelleCarte(carte), normal);
         for (const Sorte s : kSortes) {
             const int boite = BoiteAtteinte(progres, {carte, s});
             QTextCursor cellule = table->cellAt(carte, 1 + static_cast<int>(s)).firstCursorPosition();

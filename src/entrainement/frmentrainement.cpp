@@ -12,12 +12,14 @@
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
@@ -47,6 +49,18 @@ QPixmap ImageCarte(qint16 carte, int hauteur)
     const QPixmap p = ImageDuFichier(FichierImageLame(carte));
     return p.isNull() ? p : p.scaledToHeight(hauteur, Qt::SmoothTransformation);
 }
+
+// The card's name is written in a strip at the foot of its picture: a
+// question on the picture shows it without that strip, or it would answer
+// itself.
+QPixmap ImageSansNom(qint16 carte, int hauteur)
+{
+    const QPixmap p = ImageDuFichier(FichierImageLame(carte));
+    if (p.isNull())
+        return p;
+    return p.copy(0, 0, p.width(), p.height() * 91 / 100).scaledToHeight(hauteur, Qt::SmoothTransformation);
+}
+
 
 QLabel *Etiquette(QWidget *parent, const char *nom, double points, bool gras)
 {
@@ -78,6 +92,16 @@ const QString kStyleJuste = QStringLiteral("QPushButton { background: #d2f2d2; b
 const QString kStyleFaux = QStringLiteral("QPushButton { background: #f6d2d0; border: 3px solid #d63027; }");
 
 }  // namespace
+
+QSize TailleFenetre(const QWidget *fenetre, QSize voulue)
+{
+    const QWidget *reference = fenetre->parentWidget() ? fenetre->parentWidget() : fenetre;
+    const QScreen *ecran = reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return voulue;
+    const QRect zone = ecran->availableGeometry();
+    return voulue.boundedTo(QSize(zone.width() * 9 / 10, zone.height() * 9 / 10));
+}
 
 std::function<QDate()> &HorlogeEntrainement()
 {
@@ -119,8 +143,8 @@ FrmEntrainement::FrmEntrainement(QWidget *parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("FrmEntrainement"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Séance d'entraînement"));
-    resize(1000, 720);
     Construit();
+    resize(TailleFenetre(this, QSize(1100, 800)));
 
     auto *activation = new SuiviActivation(this);
     connect(activation, &SuiviActivation::ActiveDepuisLeProgramme, this, &FrmEntrainement::CouleurDeFond);
@@ -283,7 +307,8 @@ void FrmEntrainement::MontreQuestion()
         ImgQuestion->clear();
         ImgQuestion->hide();
     } else {
-        ImgQuestion->setPixmap(ImageCarte(q.Carte(), kHauteurImageQuestion));
+        ImgQuestion->setPixmap(q.element.sorte == Sorte::Image ? ImageSansNom(q.Carte(), kHauteurImageQuestion)
+                                                               : ImageCarte(q.Carte(), kHauteurImageQuestion));
         // The picture asked about must not give its name away; a reading's
         // card is named in the question.
         ImgQuestion->setAccessibleName(q.element.sorte == Sorte::Image ? QStringLiteral("Lame à reconnaître")
@@ -366,7 +391,7 @@ void FrmEntrainement::MontreFin()
         LabScore->setText(QStringLiteral("Score : %1 sur %2").arg(seance_->Score()).arg(seance_->Nombre()));
     }
     for (const qint16 carte : seance_->CartesARevoir()) {
-        auto *item = new QListWidgetItem(QIcon(ImageCarte(carte, 80)), LibelleLame(carte), LstARevoir);
+        auto *item = new QListWidgetItem(QIcon(ImageCarte(carte, 80)), LibelleCarte(carte), LstARevoir);
         item->setData(Qt::UserRole, carte);
         item->setData(Qt::AccessibleTextRole, NomCarte(carte));
     }
@@ -455,6 +480,8 @@ void OuvreEntrainement(TarotCentrale1 &principale)
                                  MontreLecon(*p, carte);
                          });
         f->Commence();
+        f->show();
+        CentreFeuille(f);
     }
     f->show();
     f->raise();

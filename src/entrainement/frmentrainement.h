@@ -19,6 +19,9 @@ class QLabel;
 class QListWidget;
 class QStackedWidget;
 
+// The size wanted, within nine tenths of the screen the window opens on.
+QSize TailleFenetre(const QWidget *fenetre, QSize voulue);
+
 // Today, as the training sees it; tests move it.
 std::function<QDate()> &HorlogeEntrainement();
 

@@ -81,8 +81,8 @@ FrmProgres::FrmProgres(QWidget *parent) : QDialog(parent)
     racine->addLayout(boutons);
     connect(CmdImprimer, &QPushButton::clicked, this, &FrmProgres::Imprime);
     connect(CmdFermer, &QPushButton::clicked, this, &QWidget::close);
-    resize(1000, 700);
     Actualise();
+    resize(TailleFenetre(this, QSize(1200, 900)));
 }
 
 void FrmProgres::Actualise()
@@ -109,7 +109,7 @@ void FrmProgres::Actualise()
             image->setPixmap(p.scaledToHeight(kHauteurImage, Qt::SmoothTransformation));
         image->setAccessibleName(NomCarte(carte));
         ImgCarte[static_cast<std::size_t>(carte)] = image;
-        auto *nom = new QLabel(LibelleLame(carte), case_);
+        auto *nom = new QLabel(LibelleCarte(carte), case_);
         nom->setAlignment(Qt::AlignCenter);
         v->addWidget(image);
         v->addWidget(nom);
@@ -157,10 +157,13 @@ void FrmProgres::Imprime()
 void MontreProgres(QWidget *parent)
 {
     static QPointer<FrmProgres> fenetre;
-    if (!fenetre)
+    if (!fenetre) {
         fenetre = new FrmProgres(parent);
-    else
+        fenetre->show();
+        CentreFeuille(fenetre);
+    } else {
         fenetre->Actualise();
+    }
     fenetre->show();
     fenetre->raise();
     fenetre->activateWindow();

@@ -54,6 +54,14 @@ QString NomCarte(qint16 carte)
     return CatalogueLames()[static_cast<std::size_t>(carte)].Nom.trimmed();
 }
 
+QString LibelleCarte(qint16 carte)
+{
+    const QString numeral = carte >= 1 && carte <= kNombreLames
+                                ? CatalogueLames()[static_cast<std::size_t>(carte)].ChiffreRomain.trimmed()
+                                : QString();
+    return numeral.isEmpty() ? NomCarte(carte) : LibelleLame(carte);
+}
+
 std::optional<Question> ConstruitQuestion(const Element &element, TextesEntrainement &textes, std::mt19937 &hasard)
 {
     const qint16 carte = element.carte;

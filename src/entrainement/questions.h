@@ -35,6 +35,8 @@ int NombreDeChoix(Sorte sorte);
 
 // The card's name without its numeral ("Le Bateleur").
 QString NomCarte(qint16 carte);
+// With its numeral when it has one ("I - Le Bateleur", "Le Mat").
+QString LibelleCarte(qint16 carte);
 
 // The question for that item, or nothing when the texts it needs are
 // missing or do not give enough distinct answers.

@@ -115,8 +115,8 @@ TEST_F(FenetresEntrainement, WholeSessionFromTheKeyboardThenTheDueItemsTheNextDa
         aRevoir << f.LstARevoir->item(i)->text();
     QStringList attendus;
     for (const Element &e : manques)
-        if (!attendus.contains(LibelleLame(e.carte)))
-            attendus << LibelleLame(e.carte);
+        if (!attendus.contains(LibelleCarte(e.carte)))
+            attendus << LibelleCarte(e.carte);
     EXPECT_EQ(aRevoir, attendus);
     // Enter on a card to review opens its lesson.
     Touche(Qt::Key_Return);
@@ -215,7 +215,7 @@ TEST_F(FenetresEntrainement, ProgressWindowShowsBoxesAndDueItemsAndPrintsThem)
     const QString texte = PagesPdf(pdf).join(u'\n');
     EXPECT_TRUE(texte.contains(QStringLiteral("Progrès de l'entraînement")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Éléments à revoir aujourd'hui : 2")));
-    for (const char *ligne : {"I - Le Bateleur", "XXI - Le Monde", "- Le Mat", "3/5", "5/5", "1/5"})
+    for (const char *ligne : {"I - Le Bateleur", "XXI - Le Monde", "Le Mat", "3/5", "5/5", "1/5"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(ligne))) << ligne;
     EXPECT_TRUE(script->messages.empty()) << script->TextesMessages().join(u'|').toStdString();
 }
