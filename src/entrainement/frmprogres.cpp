@@ -20,10 +20,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
-constexpr int kColonnes = 6;
+constexpr int kLargeurCase = 175;
 constexpr int kHauteurImage = 84;
 }  // namespace
 
@@ -81,8 +82,8 @@ FrmProgres::FrmProgres(QWidget *parent) : QDialog(parent)
     racine->addLayout(boutons);
     connect(CmdImprimer, &QPushButton::clicked, this, &FrmProgres::Imprime);
     connect(CmdFermer, &QPushButton::clicked, this, &QWidget::close);
-    Actualise();
     resize(TailleFenetre(this, QSize(1200, 900)));
+    Actualise();
 }
 
 void FrmProgres::Actualise()
@@ -92,6 +93,8 @@ void FrmProgres::Actualise()
     progres_ = lecture.progres;
     LabDus->setText(LigneDus(progres_, aujourdhui_));
 
+    // As many cards a row as the window holds without scrolling sideways.
+    const int colonnes = std::clamp((width() - 60) / kLargeurCase, 3, 6);
     while (QLayoutItem *item = grille_->takeAt(0)) {
         delete item->widget();
         delete item;
@@ -123,7 +126,7 @@ void FrmProgres::Actualise()
             ligne->addWidget(barre, 1);
             v->addLayout(ligne);
         }
-        grille_->addWidget(case_, (carte - 1) / kColonnes, (carte - 1) % kColonnes);
+        grille_->addWidget(case_, (carte - 1) / colonnes, (carte - 1) % colonnes);
     }
 }
 

@@ -40,6 +40,19 @@ QString Pourquoi(const TexteLecon &lecon, Sorte sorte, int position)
     return {};
 }
 
+// "à" before a card's name, contracted as French wants it: "au Pape",
+// "à la Lune", "à l'Hermite".
+QString ALaCarte(const QString &nom)
+{
+    if (nom.startsWith(QStringLiteral("Le ")))
+        return QStringLiteral("au ") + nom.mid(3);
+    if (nom.startsWith(QStringLiteral("La ")))
+        return QStringLiteral("à la ") + nom.mid(3);
+    if (nom.startsWith(QStringLiteral("L'")))
+        return QStringLiteral("à l'") + nom.mid(2);
+    return QStringLiteral("à ") + nom;
+}
+
 }  // namespace
 
 int NombreDeChoix(Sorte sorte)
@@ -106,7 +119,7 @@ std::optional<Question> ConstruitQuestion(const Element &element, TextesEntraine
             return std::nullopt;
         const QString nomPosition = textes.Position(q.position);
         const QString nomTheme = textes.Theme(q.theme);
-        q.enonce = QStringLiteral("Quelle lecture convient à %1 dans cette position ?").arg(NomCarte(carte));
+        q.enonce = QStringLiteral("Quelle lecture convient %1 dans cette position ?").arg(ALaCarte(NomCarte(carte)));
         q.indice = (nomPosition.isEmpty() ? QStringLiteral("Position %1").arg(q.position) : nomPosition) +
                    QStringLiteral(" – ") + (nomTheme.isEmpty() ? QString::fromStdString(q.theme) : nomTheme);
         for (const qint16 n : AutresCartes(carte, hasard)) {

@@ -45,7 +45,11 @@ TEST_F(Questions, EveryItemGivesOneRightAnswerAmongDistinctOnes)
             const auto q = ConstruitQuestion({carte, s}, textes, hasard);
             ASSERT_TRUE(q.has_value());
             VerifieQuestion(*q);
-            if (s == Sorte::Image) {
+            if (s == Sorte::Lecture && carte == 5) {
+                EXPECT_EQ(q->enonce, QStringLiteral("Quelle lecture convient au Pape dans cette position ?"));
+            } else if (s == Sorte::Lecture && carte == 9) {
+                EXPECT_EQ(q->enonce, QStringLiteral("Quelle lecture convient à l'Hermite dans cette position ?"));
+            } else if (s == Sorte::Image) {
                 EXPECT_EQ(q->choix[static_cast<std::size_t>(q->bonne)].texte, NomCarte(carte));
             } else if (s == Sorte::MotsCles) {
                 EXPECT_EQ(q->indice, textes.Lecon(carte).motsCles);
