@@ -134,7 +134,11 @@ void BoutonReponse::Montre(const QString &texte, const QPixmap &image, const QSt
     setAccessibleName(nomAccessible);
     setAccessibleDescription({});
     setStyleSheet({});
-    setMinimumHeight(layout()->sizeHint().height());
+    // The button's height follows its contents: a picture, or a reading
+    // wrapped over several lines. The previous question's must not stay.
+    setMinimumHeight(0);
+    layout()->invalidate();
+    setMinimumHeight(layout()->minimumSize().height());
     updateGeometry();
 }
 

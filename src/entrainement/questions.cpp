@@ -3,6 +3,7 @@
 #include "catalogue.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -145,11 +146,27 @@ std::vector<Question> QuestionsDeSeance(const Progres &progres, QDate aujourdhui
                                         std::mt19937 &hasard, int nombre)
 {
     std::vector<Question> r;
-    for (const Element &e : OrdreDesElements(progres, aujourdhui, hasard)) {
+    std::set<qint16> cartes;
+    std::vector<Element> ecartes;
+    const auto prend = [&](const Element &e) {
         if (static_cast<int>(r.size()) >= nombre)
-            break;
-        if (auto q = ConstruitQuestion(e, textes, hasard))
+            return;
+        if (auto q = ConstruitQuestion(e, textes, hasard)) {
+            cartes.insert(e.carte);
             r.push_back(std::move(*q));
+        }
+    };
+    for (const Element &e : OrdreDesElements(progres, aujourdhui, hasard)) {
+        const auto i = progres.find(e);
+        const bool du = i != progres.end() && EstDu(i->second, aujourdhui);
+        // A card asked once already waits, unless it is due: one question
+        // would tell the answer of the next.
+        if (!du && cartes.count(e.carte))
+            ecartes.push_back(e);
+        else
+            prend(e);
     }
+    for (const Element &e : ecartes)
+        prend(e);
     return r;
 }

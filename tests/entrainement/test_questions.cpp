@@ -236,8 +236,12 @@ TEST_F(Questions, SessionMovesBoxesAndTheNextDayAsksTheMissedItemsFirst)
     for (std::size_t i = 0; i < 4; ++i)
         debut.insert(suivantes[i].element);
     EXPECT_EQ(debut, attendus);
-    for (std::size_t i = 4; i < 10; ++i)
+    std::set<qint16> cartesNouvelles;
+    for (std::size_t i = 4; i < 10; ++i) {
         EXPECT_FALSE(p.count(suivantes[i].element)) << "then new items";
+        cartesNouvelles.insert(suivantes[i].Carte());
+    }
+    EXPECT_EQ(cartesNouvelles.size(), 6u) << "new items of six different cards";
 }
 
 }  // namespace
