@@ -66,6 +66,14 @@ QString FichierCouleurTirage()
     return Etat().DossierDocuments + QStringLiteral("TAROTFON.FIC");
 }
 
+QColor CouleurCentraleDuFichier()
+{
+    auto &e = Etat();
+    if (CompteFichiers(FichierCouleurCentrale()) > 0)
+        e.CouleurCentrale = LitEnregistrementCouleur(FichierCouleurCentrale(), 1);
+    return CouleurPalette(e.CouleurCentrale);
+}
+
 void ChangeLaCouleurDeFond(qint16 Enregistrement)
 {
     if (Enregistrement == 0)

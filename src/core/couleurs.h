@@ -25,6 +25,11 @@ qint16 PasDeCouleur(const QString &fichier, int numero, int courant, int maximum
 QString FichierCouleurCentrale();  // DossierDocuments + "CENTRFON.FIC"
 QString FichierCouleurTirage();    // DossierDocuments + "TAROTFON.FIC"
 
+// The background of the course and training windows: record 1 of
+// CENTRFON.FIC when the file exists (kept in CouleurCentrale), else the index
+// held. Invalid when that index is no palette colour.
+QColor CouleurCentraleDuFichier();
+
 // The spread window's colour step on record 1 (background) or 2 (accent);
 // 0 does nothing. Steps from IndiceCouleur and leaves the result there.
 void ChangeLaCouleurDeFond(qint16 Enregistrement);

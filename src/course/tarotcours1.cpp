@@ -331,11 +331,8 @@ void TarotCours1::DisposeOnglet(int onglet)
 
 void TarotCours1::CouleurDeFond()
 {
-    auto &e = Etat();
-    if (CompteFichiers(FichierCouleurCentrale()) > 0)
-        e.CouleurCentrale = LitEnregistrementCouleur(FichierCouleurCentrale(), 1);
-    if (e.CouleurCentrale >= 0 && e.CouleurCentrale <= 15 && fond_->couleur != CouleurPalette(e.CouleurCentrale)) {
-        fond_->couleur = CouleurPalette(e.CouleurCentrale);
+    if (const QColor couleur = CouleurCentraleDuFichier(); couleur.isValid() && fond_->couleur != couleur) {
+        fond_->couleur = couleur;
         fond_->update();
     }
 }

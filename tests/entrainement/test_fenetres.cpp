@@ -1,4 +1,5 @@
 #include "bilan.h"
+#include "couleurs.h"
 #include "dossierentrainement.h"
 #include "fichierentraine.h"
 #include "frmentrainement.h"
@@ -171,6 +172,18 @@ TEST_F(FenetresEntrainement, DamagedLineIsToldOnceAndTheRestIsKept)
     EXPECT_TRUE(fichier.contains("12;MOTS;4;2026-12-21\r\n"));
     EXPECT_TRUE(fichier.endsWith("abimee\r\n"));
     EXPECT_EQ(script->messages.size(), 1u);
+}
+
+TEST_F(FenetresEntrainement, BackgroundTakesTheCourseWindowsColour)
+{
+    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(), 1, 3));
+    FrmEntrainement f;
+    EXPECT_EQ(f.CouleurFond(), CouleurPalette(3));
+    // Changed meanwhile from the main window: read again when the window
+    // becomes active coming from another window of the program.
+    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(), 1, 9));
+    f.CouleurDeFond();
+    EXPECT_EQ(f.CouleurFond(), CouleurPalette(9));
 }
 
 TEST_F(FenetresEntrainement, ProgressWindowShowsBoxesAndDueItemsAndPrintsThem)
