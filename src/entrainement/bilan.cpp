@@ -49,6 +49,7 @@ void DocumentProgres(QTextDocument &document, const Progres &progres, QDate aujo
     format.setCellSpacing(0);
     format.setBorder(0.5);
     format.setHeaderRowCount(1);
+    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     QTextTable *table = c.insertTable(kNombreLames + 1, 1 + static_cast<int>(std::size(kSortes)), format);
     table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Lame"), gras);
     for (const Sorte s : kSortes)
