@@ -47,7 +47,7 @@ TEST(Generateur, WritesTheLayoutTheReaderReads)
                           "@ LECON 01\n"
                           "#! donnees 1 2 3\n"
                           "= I – Le Bateleur\n"
-                          "== L'image\n"
+                          "== L’image, l'aube\n"
                           "Un jeune homme **habile** et *léger*,\n"
                           "devant sa table : « Voilà ! » snake_case \\* {x}\n"
                           "\n"
@@ -63,6 +63,7 @@ TEST(Generateur, WritesTheLayoutTheReaderReads)
     const std::string s = LitSection(f, "LECON 01", false, false);
     const std::vector<std::string> doitContenir = {
         "\\qc\\cf1\\b\\fs28 I \\'96 Le Bateleur\\b0\\cf0\\fs20\\par",
+        " L\\'92image, l'aube\\",  // the typographic apostrophe is Windows-1252's 0x92
         "\\b habile\\b0  et \\i l\\'e9ger\\i0 ,",
         "table\\'a0: \\'ab\\'a0Voil\\'e0\\'a0!\\'a0\\'bb snake\\'5fcase * \\{x\\}",
         "\\'95\\tab premier point qui continue\\par",

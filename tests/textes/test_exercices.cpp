@@ -17,15 +17,28 @@ namespace {
 
 QString NomLame(int carte) { return CatalogueLames()[static_cast<std::size_t>(carte)].Nom.trimmed(); }
 
+// Running text writes the catalogue's name with its typography: "l’Étoile"
+// for "L'Etoile". A text names a card when it holds that form, whatever the
+// case of the article and whichever apostrophe a writer typed.
+QString NomEnTexte(int carte)
+{
+    return NomLame(carte).replace(QStringLiteral("Etoile"), QStringLiteral("Étoile")).replace(u'\'', u'\u2019');
+}
+
+bool Nomme(const QString &texte, int carte)
+{
+    return QString(texte).replace(u'\'', u'\u2019').contains(NomEnTexte(carte), Qt::CaseInsensitive);
+}
+
 // The data line is what the checks trust: the exercise must show those cards.
 void NommeLesCartes(const std::string &dossier, const SectionSource &exercice, const std::vector<int> &cartes,
                     std::vector<std::string> &erreurs)
 {
     const QString texte = QString::fromUtf8(exercice.TexteBrut());
     for (int c : cartes)
-        if (!texte.contains(NomLame(c), Qt::CaseInsensitive))
-            erreurs.push_back(Lieu(dossier, exercice) + " never names the drawn card \"" + NomLame(c).toStdString() +
-                              "\"");
+        if (!Nomme(texte, c))
+            erreurs.push_back(Lieu(dossier, exercice) + " never names the drawn card \"" +
+                              NomEnTexte(c).toStdString() + "\"");
 }
 
 // The synthesis of a cross: the sum of the four cards; above 22, the sum of
@@ -139,10 +152,9 @@ TEST_F(Exercices, CrossCardsAndSynthesisAgreeWithTheTextsAndCoverEveryCase)
         else if (lame.front() != attendue)
             erreurs.push_back(Lieu("Tar04Ex", *corrige) + " #! synthese " + synthese->front() + ": the sum " +
                               std::to_string(somme) + " gives card " + std::to_string(attendue));
-        const QString nom = NomLame(attendue);
-        if (!QString::fromUtf8(corrige->TexteBrut()).contains(nom, Qt::CaseInsensitive))
-            erreurs.push_back(Lieu("Tar04Ex", *corrige) + " never names the synthesis card \"" + nom.toStdString() +
-                              "\"");
+        if (!Nomme(QString::fromUtf8(corrige->TexteBrut()), attendue))
+            erreurs.push_back(Lieu("Tar04Ex", *corrige) + " never names the synthesis card \"" +
+                              NomEnTexte(attendue).toStdString() + "\"");
     }
     const struct {
         bool couvert;
@@ -183,19 +195,19 @@ TEST_F(Exercices, WheelCardsAreDistinctAndEachNamedInItsHouse)
         for (int maison = 1; maison <= 12; ++maison) {
             // "Maison I" must not be taken for the start of "Maison II".
             const QString tete = QStringLiteral("Maison ") + ChiffreRomainMaison(maison);
-            const QString nom = NomLame(cartes[static_cast<std::size_t>(maison - 1)]);
+            const int carte = cartes[static_cast<std::size_t>(maison - 1)];
             bool vue = false, nommee = false;
             for (const auto &b : corrige->blocs) {
                 const QString texte = QString::fromUtf8(TexteBloc(b));
                 if (!texte.startsWith(tete) || (texte.size() > tete.size() && texte[tete.size()].isLetter()))
                     continue;
                 vue = true;
-                nommee |= texte.contains(nom, Qt::CaseInsensitive);
+                nommee |= Nomme(texte, carte);
             }
             if (!vue || !nommee)
                 erreurs.push_back(Lieu("Tar12Ex", *corrige) + " " +
                                   (vue ? "the paragraph of \"" + tete.toStdString() + "\" does not name its card \"" +
-                                             nom.toStdString() + "\""
+                                             NomEnTexte(carte).toStdString() + "\""
                                        : "no paragraph or bullet starts with \"" + tete.toStdString() + "\""));
         }
     }
