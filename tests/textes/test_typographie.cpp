@@ -66,11 +66,11 @@ TEST(ContenuTextes, RunningTextFollowsFrenchTypography)
          false},
         {"lower-case article before a card's name",
          QRegularExpression(QStringLiteral("\\b(Le |La |L\u2019)(%1)\\b").arg(noms)), true},
-        {"one spelling: tirage en croix", QRegularExpression(QStringLiteral("\\btirage en Croix|\\bTirage en Croix")),
+        // The two spreads by the names the menus and windows give them.
+        {"one spelling: Tirage en Croix", QRegularExpression(QStringLiteral("\\b[Tt]irage en croix|\\btirage en Croix")),
          false},
-        {"one spelling: tirage en croix", QRegularExpression(QStringLiteral("\\bTirage en croix")), true},
-        {"one spelling: tarot astrologique", QRegularExpression(QStringLiteral("\\b[Tt]arot Astrologique")), false},
-        {"one spelling: tarot astrologique", QRegularExpression(QStringLiteral("\\bTarot astrologique")), true},
+        {"one spelling: Tarot Astrologique",
+         QRegularExpression(QStringLiteral("\\b[Tt]arot astrologique|\\btarot Astrologique")), false},
         {"one spelling: synth\u00e8se", QRegularExpression(QStringLiteral("\\bSynth\u00e8se")), true},
     };
     for (const auto &r : regles)
