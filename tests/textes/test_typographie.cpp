@@ -12,8 +12,8 @@
 
 namespace {
 
-// The card's name as running text writes it after its article: "Bateleur",
-// "Impératrice", "Étoile" — the catalogue keeps the window's "L'Etoile".
+// The first word after each card's article, as running text writes it:
+// "Bateleur", "Roue", "Étoile" (the catalogue keeps the window's "L'Etoile").
 QStringList NomsSansArticle()
 {
     QStringList r;
@@ -67,8 +67,8 @@ TEST(ContenuTextes, RunningTextFollowsFrenchTypography)
         {"lower-case article before a card's name",
          QRegularExpression(QStringLiteral("\\b(Le |La |L\u2019)(%1)\\b").arg(noms)), true},
         // The two spreads by the names the menus and windows give them.
-        {"one spelling: Tirage en Croix", QRegularExpression(QStringLiteral("\\b[Tt]irage en croix|\\btirage en Croix")),
-         false},
+        {"one spelling: Tirage en Croix",
+         QRegularExpression(QStringLiteral("\\b[Tt]irage en croix|\\btirage en Croix")), false},
         {"one spelling: Tarot Astrologique",
          QRegularExpression(QStringLiteral("\\b[Tt]arot astrologique|\\btarot Astrologique")), false},
         {"one spelling: synth\u00e8se", QRegularExpression(QStringLiteral("\\bSynth\u00e8se")), true},
