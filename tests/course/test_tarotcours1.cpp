@@ -264,7 +264,7 @@ TEST_F(CoursTest, printAllTheCrossLessonsThemeByThemeWithTheirCards)
     EXPECT_EQ(titres[23], solvane);
     EXPECT_EQ(titres[24], QStringLiteral("Le Tirage en Croix - Interprétations Lame I - Travail"));
     EXPECT_EQ(titres[68], QStringLiteral("Le Tirage en Croix - Interprétations Lame - Finances"));
-    EXPECT_TRUE(pages[0].contains(QStringLiteral("Le tirage en croix")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Le Tirage en Croix")));
 
     ASSERT_EQ(images.demandes.size(), 66) << "each lesson with its card, nothing else";
     EXPECT_EQ(images.demandes.first(), programme + QStringLiteral("BMP/TARO01.Bmp"));

@@ -200,7 +200,7 @@ TEST_F(FenetreInterpretation, RealTextsOfAFullCross)
     TarotInterpretation fenetre;
     const QString texte = Texte(fenetre);
     EXPECT_TRUE(script->messages.empty());
-    for (const char *titre : {"Le tirage en croix", "Sentiments", "Travail", "Finances", "Le Diable"})
+    for (const char *titre : {"Le Tirage en Croix", "Sentiments", "Travail", "Finances", "Le Diable"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(titre))) << titre;
     EXPECT_FALSE(texte.contains(QLatin1Char('\\')));  // rich text, not its source
 }
