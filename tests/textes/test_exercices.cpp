@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -210,6 +212,49 @@ TEST_F(Exercices, WheelCardsAreDistinctAndEachNamedInItsHouse)
                                              NomEnTexte(carte).toStdString() + "\""
                                        : "no paragraph or bullet starts with \"" + tete.toStdString() + "\""));
         }
+    }
+    EXPECT_TRUE(erreurs.empty()) << Joint(erreurs, "\n");
+}
+
+// Every paragraph or bullet that opens on a position ("1re carte", "Maison
+// VII") names it in one form, "position (label) : …", with the same label in
+// every exercise and correction of the course.
+TEST_F(Exercices, EachPositionHasOneLabelAcrossExercisesAndCorrections)
+{
+    const struct {
+        const char *dossier;
+        QRegularExpression debut;  // a block that opens on a position
+        QRegularExpression forme;  // that position in its one form
+    } cours[] = {
+        {"Tar04Ex", QRegularExpression(QStringLiteral("^[1-4](re|e|\u00e8re|\u00e8me) carte\\b")),
+         QRegularExpression(QStringLiteral("^([1-4](?:re|e)) carte \\(([^)]+)\\) : "))},
+        {"Tar12Ex", QRegularExpression(QStringLiteral("^Maison [IVX]+\\b")),
+         QRegularExpression(QStringLiteral("^Maison ([IVX]+) \\(([^)]+)\\) : "))},
+    };
+    std::vector<std::string> erreurs;
+    for (const auto &c : cours) {
+        std::map<QString, std::map<QString, std::string>> libelles;  // position -> label -> first place
+        for (const auto &s : Sources(c.dossier).sections)
+            for (const auto &b : s.blocs) {
+                const QString texte = QString::fromUtf8(TexteBloc(b));
+                if (!c.debut.match(texte).hasMatch())
+                    continue;
+                const auto m = c.forme.match(texte);
+                if (!m.hasMatch()) {
+                    erreurs.push_back(Lieu(c.dossier, s) + " not in the form \"position (label) : \": \"" +
+                                      texte.left(60).toStdString() + "\"");
+                    continue;
+                }
+                libelles[m.captured(1)].emplace(m.captured(2), Lieu(c.dossier, s));
+            }
+        for (const auto &[position, vus] : libelles)
+            if (vus.size() > 1) {
+                std::vector<std::string> lequel;
+                for (const auto &[libelle, ou] : vus)
+                    lequel.push_back("\"" + libelle.toStdString() + "\" (" + ou + ")");
+                erreurs.push_back(std::string(c.dossier) + ": " + position.toStdString() + " has " +
+                                  std::to_string(vus.size()) + " labels: " + Joint(lequel, ", "));
+            }
     }
     EXPECT_TRUE(erreurs.empty()) << Joint(erreurs, "\n");
 }
