@@ -643,6 +643,8 @@ void TarotTirage::keyPressEvent(QKeyEvent *evenement)
         evenement->accept();
         return;
     }
+    if (!evenement->isAutoRepeat())
+        touchePressee_ = evenement->key();
     QDialog::keyPressEvent(evenement);
 }
 
@@ -650,6 +652,14 @@ void TarotTirage::keyReleaseEvent(QKeyEvent *evenement)
 {
     if (evenement->isAutoRepeat())
         return;
+    // Only a key pressed here: the release of a key whose press closed
+    // another window (Alt+Q there) or ran a dialog (Alt+P) is not a command.
+    const bool presseeIci = touchePressee_ == evenement->key();
+    touchePressee_ = 0;
+    if (!presseeIci) {
+        QDialog::keyReleaseEvent(evenement);
+        return;
+    }
     const Qt::KeyboardModifiers m = evenement->modifiers() & ~Qt::KeypadModifier;
     if (const auto commande = CommandeDuRaccourci(evenement->key(), m & Qt::AltModifier, m & ~Qt::AltModifier)) {
         evenement->accept();
@@ -657,6 +667,14 @@ void TarotTirage::keyReleaseEvent(QKeyEvent *evenement)
         return;
     }
     QDialog::keyReleaseEvent(evenement);
+}
+
+void TarotTirage::changeEvent(QEvent *evenement)
+{
+    // A key held while another window takes over is forgotten.
+    if (evenement->type() == QEvent::ActivationChange && !isActiveWindow())
+        touchePressee_ = 0;
+    QDialog::changeEvent(evenement);
 }
 
 void TarotTirage::mousePressEvent(QMouseEvent *evenement)

@@ -67,6 +67,7 @@ protected:
     void resizeEvent(QResizeEvent *evenement) override;
     void keyPressEvent(QKeyEvent *evenement) override;
     void keyReleaseEvent(QKeyEvent *evenement) override;
+    void changeEvent(QEvent *evenement) override;
     void mousePressEvent(QMouseEvent *evenement) override;
     void mouseDoubleClickEvent(QMouseEvent *evenement) override;
 
@@ -112,4 +113,5 @@ private:
     bool dansDeplacement_ = false;
     bool lacheSurUneCase_ = false;
     bool clicPermis_ = false;
+    int touchePressee_ = 0;  // the last key pressed in this window, until its release
 };

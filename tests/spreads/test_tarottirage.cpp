@@ -276,6 +276,26 @@ TEST_F(FenetreTirage, ShortcutsNeedAltAloneAndWorkForHiddenButtons)
     EXPECT_FALSE(f->isVisible());
 }
 
+TEST_F(FenetreTirage, OnlyAKeyPressedHereRunsACommandOnItsRelease)
+{
+    auto f = Ouvre(4);
+    Complete(*f);
+    // Alt+Q or Alt+P pressed in another window, released here: nothing.
+    for (const Qt::Key touche : {Qt::Key_Q, Qt::Key_P, Qt::Key_S}) {
+        QTest::keyRelease(f.get(), touche, Qt::AltModifier);
+        EXPECT_TRUE(f->isVisible()) << touche;
+    }
+    EXPECT_EQ(script->dialoguesImpression, 0);
+    EXPECT_TRUE(script->invites.isEmpty());
+    // Pressed here, then another key pressed and released: not the first.
+    QTest::keyPress(f.get(), Qt::Key_Q, Qt::AltModifier);
+    QTest::keyClick(f.get(), Qt::Key_X, Qt::AltModifier);
+    QTest::keyRelease(f.get(), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_TRUE(f->isVisible());
+    QTest::keyClick(f.get(), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_FALSE(f->isVisible());
+}
+
 TEST_F(FenetreTirage, PressOnACompleteSpreadSaysTooMany)
 {
     auto f = Ouvre(4);
