@@ -65,6 +65,10 @@ std::optional<unsigned char> DepuisUnicode(char32_t point)
 {
     if (point < 0x80 || (point >= 0xA0 && point <= 0xFF))
         return static_cast<unsigned char>(point);
+    // The five undefined bytes come back from the code points they were read
+    // as, so that stored bytes survive a round trip through Unicode.
+    if (point >= 0x80 && point <= 0x9F && kPlage80[point - 0x80] == 0)
+        return static_cast<unsigned char>(point);
     for (std::size_t i = 0; i < kPlage80.size(); ++i)
         if (kPlage80[i] != 0 && kPlage80[i] == point)
             return static_cast<unsigned char>(0x80 + i);

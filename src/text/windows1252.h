@@ -14,6 +14,7 @@ std::string Majuscules(std::string_view texte);
 // Unicode code point of one byte; the five undefined bytes map to themselves.
 char32_t VersUnicode(unsigned char octet);
 // The byte for a code point, or nothing when Windows-1252 cannot hold it.
+// Every byte comes back from VersUnicode's code point.
 std::optional<unsigned char> DepuisUnicode(char32_t point);
 
 std::string VersUtf8(std::string_view octets);
