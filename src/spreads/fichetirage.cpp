@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 EchangeFichier &EchangeTirage()
 {
@@ -103,74 +104,113 @@ bool FichierTirageExiste(const QString &dossier)
     return CompteFichiers(FichierTirage(dossier)) > 0;
 }
 
-QStringList LitFichesTirage(const QString &chemin)
+namespace {
+
+// The whole records of the file, byte for byte; a partial record at the end
+// is left out.
+QList<QByteArray> LitOctetsFiches(const QString &chemin)
 {
     QFile f(chemin);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    QStringList fiches;
+    QList<QByteArray> fiches;
     for (;;) {
         const QByteArray octets = f.read(kLongueurFiche);
         if (octets.size() < kLongueurFiche)
             break;
-        fiches << DepuisWindows1252(octets);
+        fiches << octets;
     }
     return fiches;
 }
-
-namespace {
 
 QByteArray OctetsDeFiche(const QString &fiche)
 {
     return VersWindows1252(fiche).leftJustified(kLongueurFiche, ' ', true);
 }
 
-bool EcritFiches(const QString &chemin, const QStringList &fiches)
+}  // namespace
+
+QStringList LitFichesTirage(const QString &chemin)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    for (const QString &fiche : fiches)
-        if (f.write(OctetsDeFiche(fiche)) != kLongueurFiche)
-            return false;
-    return f.flush();
+    QStringList fiches;
+    for (const QByteArray &octets : LitOctetsFiches(chemin))
+        fiches << DepuisWindows1252(octets);
+    return fiches;
 }
 
-}  // namespace
+bool FinDeFichierAbimee(const QString &chemin)
+{
+    const QFileInfo info(chemin);
+    return info.isFile() && info.size() % kLongueurFiche != 0;
+}
+
+QString CopieDeFichierAbime(const QString &chemin)
+{
+    return chemin + QStringLiteral(".bak");
+}
+
+bool RemplaceFichierTirage(const QString &chemin, const QByteArray &octets, const QString &temporaire)
+{
+    // The bytes of a damaged end would be gone after this write: the file as
+    // it was is kept beside it first, and nothing is written without that copy.
+    if (FinDeFichierAbimee(chemin)) {
+        const QString copie = CopieDeFichierAbime(chemin);
+        QFile::remove(copie);
+        if (!QFile::copy(chemin, copie))
+            return false;
+    }
+    if (temporaire.isEmpty()) {
+        QSaveFile f(chemin);
+        f.setDirectWriteFallback(true);
+        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() && f.commit();
+    }
+    QFile f(temporaire);
+    const bool ecrit = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size() && f.flush();
+    f.close();
+    const bool remplace = ecrit && DeplaceFichier(temporaire, chemin);
+    QFile::remove(temporaire);
+    return remplace;
+}
 
 bool AjouteFicheTirage(const QString &chemin, const QString &fiche)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadWrite))
-        return false;
     // After the last whole record: a partial record left at the end by a
-    // damaged file is written over.
-    const qint64 position = f.size() / kLongueurFiche * kLongueurFiche;
-    const QByteArray octets = OctetsDeFiche(fiche);
-    return f.seek(position) && f.write(octets) == octets.size() && f.flush();
+    // damaged file is written over (and kept in the copy).
+    QByteArray octets;
+    if (QFileInfo::exists(chemin)) {
+        QFile f(chemin);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        octets = f.readAll();
+        octets.truncate(octets.size() / kLongueurFiche * kLongueurFiche);
+    }
+    return RemplaceFichierTirage(chemin, octets + OctetsDeFiche(fiche));
 }
 
 bool CreeFichierTirage(const QString &chemin)
 {
-    return EcritFiches(chemin, {FicheExemple()});
+    return RemplaceFichierTirage(chemin, OctetsDeFiche(FicheExemple()));
 }
 
 ResultatSuppression SupprimeFicheTirage(const QString &chemin, const QString &temporaire, int position,
                                         const QString &texte)
 {
-    const QStringList fiches = LitFichesTirage(chemin);
+    // The records kept are copied as they are stored, never through text.
+    const QList<QByteArray> fiches = LitOctetsFiches(chemin);
     ResultatSuppression r;
-    for (int i = 0; i < fiches.size(); ++i)
-        if (!(i + 1 == position && fiches[i] == texte))
-            r.gardees << fiches[i];
-    if (r.gardees.isEmpty()) {
+    QByteArray gardees;
+    for (int i = 0; i < fiches.size(); ++i) {
+        if (i + 1 == position && DepuisWindows1252(fiches[i]) == texte)
+            continue;
+        gardees += fiches[i];
+        r.gardees << DepuisWindows1252(fiches[i]);
+    }
+    if (gardees.isEmpty()) {
         // Nothing left: an empty spread file, so that the record is really gone.
         QFile::remove(temporaire);
-        QFile f(chemin);
-        r.fichierRemplace = !fiches.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        r.fichierRemplace = !fiches.isEmpty() && RemplaceFichierTirage(chemin, {});
     } else {
-        r.fichierRemplace = EcritFiches(temporaire, r.gardees) && DeplaceFichier(temporaire, chemin);
-        QFile::remove(temporaire);
+        r.fichierRemplace = RemplaceFichierTirage(chemin, gardees, temporaire);
     }
     if (!r.fichierRemplace)
         r.gardees = LitFichesTirage(chemin);

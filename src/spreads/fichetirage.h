@@ -52,6 +52,15 @@ bool FichierTirageExiste(const QString &dossier);
 // Every whole record of the file, in order; a partial record at the end is
 // left out. Empty when the file cannot be read.
 QStringList LitFichesTirage(const QString &chemin);
+// True when the file ends with a partial record (its last record cut short).
+bool FinDeFichierAbimee(const QString &chemin);
+// Where a damaged file is kept, as it was, before it is first rewritten.
+QString CopieDeFichierAbime(const QString &chemin);
+// Every write of a spread file goes through here: the file becomes `octets`.
+// A file with a damaged end is first copied to CopieDeFichierAbime; when that
+// copy fails nothing is written. With `temporaire`, the bytes go there first
+// and then replace the file. False when the file is as it was.
+bool RemplaceFichierTirage(const QString &chemin, const QByteArray &octets, const QString &temporaire = {});
 // Writes the record after the last whole record (the file is created when
 // missing). False when it could not be written.
 bool AjouteFicheTirage(const QString &chemin, const QString &fiche);
@@ -59,7 +68,7 @@ bool AjouteFicheTirage(const QString &chemin, const QString &fiche);
 bool CreeFichierTirage(const QString &chemin);
 
 // Deletes the record at `position` (from 1) when it reads `texte`: the other
-// records go to `temporaire`, which then replaces the file. When no record is
+// records, byte for byte, go to `temporaire`, which then replaces the file. When no record is
 // left the file is emptied. Returns the records the file now holds.
 struct ResultatSuppression {
     QStringList gardees;

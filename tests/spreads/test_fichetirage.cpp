@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 std::array<qint16, 12> Cases(std::initializer_list<qint16> cartes)
@@ -165,6 +167,7 @@ TEST_F(FicheTirage, DeletionKeepsEverythingButTheSelectedPosition)
 {
     const QByteArray a = Octets("A", "I-II-III-IIII-");
     const QByteArray b = Octets("B", "V-VI-VII-VIII-");
+    const QByteArray indefinis = Octets("C \x81\x8d\x8f\x90\x9d \x80\x9f\xff", "I-II-III-IIII-");
     struct Cas {
         const char *nom;
         QByteArray avant;
@@ -180,6 +183,7 @@ TEST_F(FicheTirage, DeletionKeepsEverythingButTheSelectedPosition)
         {"text does not match the position: nothing removed", a + b, 1, b, a + b, 2},
         {"the last record: the file is emptied", a, 1, a, QByteArray(), 0},
         {"a partial record at the end is dropped", a + b + "xyz", 1, a, b, 1},
+        {"the others keep the bytes the code page leaves undefined", a + indefinis + b, 1, a, indefinis + b, 2},
     };
     for (const Cas &c : cas) {
         ASSERT_TRUE(Remplace(fichier, c.avant));
@@ -188,6 +192,62 @@ TEST_F(FicheTirage, DeletionKeepsEverythingButTheSelectedPosition)
         EXPECT_EQ(r.gardees.size(), c.gardees) << c.nom;
         EXPECT_FALSE(QFile::exists(temporaire)) << c.nom;
     }
+}
+
+TEST_F(FicheTirage, EveryByteSurvivesTheWayThroughText)
+{
+    QByteArray octets;
+    for (int i = 0; i < 256; ++i)
+        octets += static_cast<char>(i);
+    bool perte = false;
+    EXPECT_EQ(VersWindows1252(DepuisWindows1252(octets), &perte), octets);
+    EXPECT_FALSE(perte);
+}
+
+TEST_F(FicheTirage, ADamagedEndIsKeptBesideTheFileBeforeItIsRewritten)
+{
+    const QByteArray a = Octets("A", "I-II-III-IIII-");
+    const QByteArray b = Octets("B", "V-VI-VII-VIII-");
+    const QString copie = fichier + QStringLiteral(".bak");
+    const QString nouvelle = ConstruitFiche(QStringLiteral("N"), Cases({1, 2, 3, 4}), 4);
+    const QByteArray n = Octets("N", "I-II-III-IIII-");
+    struct Cas {
+        const char *nom;
+        QByteArray avant;
+        std::function<bool()> ecrit;
+        QByteArray apres;
+        std::optional<QByteArray> copie;  // nothing: no copy made
+    };
+    const Cas cas[] = {
+        {"deleting from a damaged file", a + b + "cut", [&] { return SupprimeFicheTirage(fichier, temporaire, 1, DepuisWindows1252(a)).fichierRemplace; },
+         b, a + b + "cut"},
+        {"deleting the last record of a damaged file", a + "cut", [&] { return SupprimeFicheTirage(fichier, temporaire, 1, DepuisWindows1252(a)).fichierRemplace; },
+         QByteArray(), a + "cut"},
+        {"appending to a damaged file", a + "cut", [&] { return AjouteFicheTirage(fichier, nouvelle); }, a + n, a + "cut"},
+        {"appending to a sound file", a, [&] { return AjouteFicheTirage(fichier, nouvelle); }, a + n, std::nullopt},
+        {"deleting from a sound file", a + b, [&] { return SupprimeFicheTirage(fichier, temporaire, 2, DepuisWindows1252(b)).fichierRemplace; },
+         a, std::nullopt},
+    };
+    for (const Cas &c : cas) {
+        QFile::remove(copie);
+        ASSERT_TRUE(Remplace(fichier, c.avant));
+        EXPECT_EQ(FinDeFichierAbimee(fichier), c.copie.has_value()) << c.nom;
+        EXPECT_TRUE(c.ecrit()) << c.nom;
+        EXPECT_EQ(ContenuDe(fichier), c.apres) << c.nom;
+        EXPECT_FALSE(FinDeFichierAbimee(fichier)) << c.nom;
+        EXPECT_EQ(QFile::exists(copie), c.copie.has_value()) << c.nom;
+        if (c.copie) {
+            EXPECT_EQ(ContenuDe(copie), *c.copie) << c.nom;
+        }
+    }
+
+    // No copy, no rewrite: a folder where the copy's name is taken.
+    QFile::remove(copie);
+    QDir().mkpath(copie);
+    ASSERT_TRUE(Remplace(fichier, a + "cut"));
+    EXPECT_FALSE(AjouteFicheTirage(fichier, nouvelle));
+    EXPECT_FALSE(SupprimeFicheTirage(fichier, temporaire, 1, DepuisWindows1252(a)).fichierRemplace);
+    EXPECT_EQ(ContenuDe(fichier), a + "cut");
 }
 
 TEST_F(FicheTirage, DeletionNeverLosesTheFileWhenTheWorkFileCannotBeWritten)
