@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
@@ -49,10 +50,25 @@ QStringList Volumes()
 
 ListeDossiers::ListeDossiers(QWidget *parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *element) {
-        if (element && DefinitChemin(element->data(Qt::UserRole).toString()))
-            Q_EMIT CheminChange();
-    });
+    connect(this, &QListWidget::itemActivated, this, &ListeDossiers::Ouvre);
+}
+
+void ListeDossiers::Ouvre(QListWidgetItem *element)
+{
+    if (element && DefinitChemin(element->data(Qt::UserRole).toString()))
+        Q_EMIT CheminChange();
+}
+
+void ListeDossiers::keyPressEvent(QKeyEvent *evenement)
+{
+    // Enter opens the folder and stops there: passed on, it would also press
+    // the window's default button (delete a record, save into this folder).
+    if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) {
+        evenement->accept();
+        Ouvre(currentItem());
+        return;
+    }
+    QListWidget::keyPressEvent(evenement);
 }
 
 bool ListeDossiers::DefinitChemin(const QString &chemin)
@@ -82,6 +98,11 @@ void ListeDossiers::Remplit()
         courant->setData(Qt::UserRole, chemin);
         ++profondeur;
     }
+    // The open folder stands out from a folder that is merely highlighted.
+    QFont gras = font();
+    gras.setBold(true);
+    courant->setFont(gras);
+    courant->setData(Qt::AccessibleDescriptionRole, QStringLiteral("répertoire ouvert"));
     const QDir dossier(chemin_);
     const auto enfants = dossier.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &enfant : enfants) {
@@ -182,6 +203,7 @@ void TarotOuvreFichier::RemplitLaListe()
 {
     List1->clear();
     SelectionneLecteur();
+    SignaleFinAbimee();
     if (enregistrement_) {
         List1->addItem(EchangeTirage().FicheAEnregistrer);
         return;
@@ -191,6 +213,21 @@ void TarotOuvreFichier::RemplitLaListe()
     List1->addItems(LitFichesTirage(FichierTirage(DossierChoisi())));
     if (List1->count() > 0)
         List1->setCurrentRow(0);
+}
+
+void TarotOuvreFichier::SignaleFinAbimee()
+{
+    const QString fichier = FichierTirage(DossierChoisi());
+    if (!FinDeFichierAbimee(fichier) || signales_.contains(fichier))
+        return;
+    signales_ << fichier;
+    const QChar cr(u'\r');
+    dialogues().Message(QStringLiteral("La fin du fichier ") + fichier +
+                            QStringLiteral(" est abîmée : son dernier tirage, incomplet, ne peut pas être lu.") + cr +
+                            QStringLiteral("Avant que le fichier ne soit modifié, une copie en sera gardée telle "
+                                           "quelle sous le nom ") +
+                            QFileInfo(CopieDeFichierAbime(fichier)).fileName() + QLatin1Char('.'),
+                        Boutons::Ok, Icone::Exclamation, TitreFenetrePrincipale());
 }
 
 void TarotOuvreFichier::showEvent(QShowEvent *evenement)

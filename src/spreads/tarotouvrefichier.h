@@ -23,7 +23,11 @@ public:
 Q_SIGNALS:
     void CheminChange();
 
+protected:
+    void keyPressEvent(QKeyEvent *evenement) override;
+
 private:
+    void Ouvre(QListWidgetItem *element);
     void Remplit();
 
     QString chemin_;
@@ -59,7 +63,11 @@ private:
     void RemplitLecteurs();
     void SelectionneLecteur();
     void ChangeLecteur(int indice);
+    // Tells the user, once per file, that the folder's spread file ends with
+    // a partial record.
+    void SignaleFinAbimee();
 
     bool enregistrement_ = false;
+    QStringList signales_;
     bool premierAffichage_ = true;
 };

@@ -125,6 +125,51 @@ TEST_F(FenetreFichier, DeleteAsksThenRewritesTheFileWithoutTheRecord)
     EXPECT_FALSE(QFile::exists(Etat().DossierTravail + QStringLiteral("TEMP.FIC")));
 }
 
+TEST_F(FenetreFichier, EnterOnAFolderOpensItAndDoesNothingElse)
+{
+    const QString autre = Dossier(QStringLiteral("documents/ailleurs"));
+    const QByteArray a = Octets("A", "I-II-III-IIII-");
+    Ecrit(Etat().DossierDocuments, a);
+    Ecrit(autre, a + a);
+    for (const bool enregistrement : {false, true}) {
+        EchangeTirage().ModeEnregistrement = enregistrement;
+        EchangeTirage().FicheAEnregistrer = enregistrement ? DepuisWindows1252(Octets("N", "V-VI-VII-VIII-")) : QString();
+        auto f = Ouvre();
+        const int avant = static_cast<int>(script->messages.size());
+        f->Dir1->setFocus();
+        f->Dir1->setCurrentRow(f->Dir1->count() - 1);  // "ailleurs", highlighted, not open
+        ASSERT_EQ(f->Dir1->currentItem()->data(Qt::UserRole).toString(), autre.chopped(1));
+        EXPECT_FALSE(f->Dir1->currentItem()->font().bold());
+        QTest::keyClick(f->Dir1, Qt::Key_Return);
+        EXPECT_EQ(f->DossierChoisi(), autre) << enregistrement;
+        EXPECT_TRUE(f->Dir1->currentItem()->font().bold()) << enregistrement;
+        EXPECT_TRUE(f->isVisible()) << enregistrement;
+        EXPECT_EQ(static_cast<int>(script->messages.size()), avant) << enregistrement;
+        EXPECT_EQ(ContenuDe(autre + QStringLiteral("TIRAGE.FIC")), a + a) << enregistrement;
+        EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), a) << enregistrement;
+        EXPECT_EQ(f->List1->count(), enregistrement ? 1 : 2) << enregistrement;
+    }
+}
+
+TEST_F(FenetreFichier, ADamagedFileIsToldOnceAndKeptBeforeItsFirstRewrite)
+{
+    const QByteArray a = Octets("A", "I-II-III-IIII-"), b = Octets("B", "V-VI-VII-VIII-");
+    const QString fichier = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+    Ecrit(Etat().DossierDocuments, a + b + "cut short");
+    auto f = Ouvre();
+    ASSERT_EQ(script->messages.size(), 1u);
+    EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("est abîmée"))) << script->messages[0].texte.toStdString();
+    EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("TIRAGE.FIC.bak")));
+    f->RemplitLaListe();  // the folder read again: not told again
+    EXPECT_EQ(script->messages.size(), 1u);
+    ASSERT_EQ(f->List1->count(), 2);
+    f->List1->setCurrentRow(0);
+    script->reponses = {Reponse::Oui};
+    f->CmdSup->click();
+    EXPECT_EQ(ContenuDe(fichier), b);
+    EXPECT_EQ(ContenuDe(fichier + QStringLiteral(".bak")), a + b + "cut short");
+}
+
 TEST_F(FenetreFichier, OpeningASavedSpreadFromTheMainWindow)
 {
     Ecrit(Etat().DossierDocuments, Octets("Roue", "I-II-III-IIII-V-VI-VII-VIII-VIIII-X-XI-XII-") + Octets("Cinq", "I-II-III-IIII-V-"));
