@@ -643,27 +643,29 @@ void TarotTirage::keyPressEvent(QKeyEvent *evenement)
         evenement->accept();
         return;
     }
-    if (!evenement->isAutoRepeat())
-        touchePressee_ = evenement->key();
+    if (!evenement->isAutoRepeat()) {
+        // The command is that of the press (Alt held then), run on the key's
+        // release, whichever of Alt and the letter is let go first.
+        const Qt::KeyboardModifiers m = evenement->modifiers() & ~Qt::KeypadModifier;
+        raccourciPresse_ = {};
+        if (const auto commande = CommandeDuRaccourci(evenement->key(), m & Qt::AltModifier, m & ~Qt::AltModifier)) {
+            raccourciPresse_ = {evenement->key(), *commande};
+            evenement->accept();
+            return;
+        }
+    }
     QDialog::keyPressEvent(evenement);
 }
 
 void TarotTirage::keyReleaseEvent(QKeyEvent *evenement)
 {
-    if (evenement->isAutoRepeat())
-        return;
     // Only a key pressed here: the release of a key whose press closed
     // another window (Alt+Q there) or ran a dialog (Alt+P) is not a command.
-    const bool presseeIci = touchePressee_ == evenement->key();
-    touchePressee_ = 0;
-    if (!presseeIci) {
-        QDialog::keyReleaseEvent(evenement);
-        return;
-    }
-    const Qt::KeyboardModifiers m = evenement->modifiers() & ~Qt::KeypadModifier;
-    if (const auto commande = CommandeDuRaccourci(evenement->key(), m & Qt::AltModifier, m & ~Qt::AltModifier)) {
+    if (!evenement->isAutoRepeat() && raccourciPresse_.touche != 0 && evenement->key() == raccourciPresse_.touche) {
+        const int commande = raccourciPresse_.commande;
+        raccourciPresse_ = {};
         evenement->accept();
-        ExecuteCommande(*commande);
+        ExecuteCommande(commande);
         return;
     }
     QDialog::keyReleaseEvent(evenement);
@@ -673,7 +675,7 @@ void TarotTirage::changeEvent(QEvent *evenement)
 {
     // A key held while another window takes over is forgotten.
     if (evenement->type() == QEvent::ActivationChange && !isActiveWindow())
-        touchePressee_ = 0;
+        raccourciPresse_ = {};
     QDialog::changeEvent(evenement);
 }
 

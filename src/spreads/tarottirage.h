@@ -113,5 +113,9 @@ private:
     bool dansDeplacement_ = false;
     bool lacheSurUneCase_ = false;
     bool clicPermis_ = false;
-    int touchePressee_ = 0;  // the last key pressed in this window, until its release
+    // The shortcut pressed in this window, until its key is released.
+    struct {
+        int touche = 0;
+        int commande = 0;
+    } raccourciPresse_;
 };

@@ -292,7 +292,11 @@ TEST_F(FenetreTirage, OnlyAKeyPressedHereRunsACommandOnItsRelease)
     QTest::keyClick(f.get(), Qt::Key_X, Qt::AltModifier);
     QTest::keyRelease(f.get(), Qt::Key_Q, Qt::AltModifier);
     EXPECT_TRUE(f->isVisible());
-    QTest::keyClick(f.get(), Qt::Key_Q, Qt::AltModifier);
+    // Alt let go before the letter: still the command of the press.
+    QTest::keyPress(f.get(), Qt::Key_Q, Qt::AltModifier);
+    QTest::keyRelease(f.get(), Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_TRUE(f->isVisible());
+    QTest::keyRelease(f.get(), Qt::Key_Q, Qt::NoModifier);
     EXPECT_FALSE(f->isVisible());
 }
 
