@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QMouseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -137,6 +138,16 @@ void Etiquette::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (opaque_)
         p.fillRect(rect(), couleurFond_);
+    if (hasFocus()) {
+        // The keyboard mark: yellow dashes over black, seen on the dark
+        // background, on the hatched backs and on the pictures alike.
+        const QRect r = rect().adjusted(2, 2, -3, -3);
+        p.setPen(QPen(Qt::black, 3));
+        p.drawRect(r);
+        QPen tirets(Qt::yellow, 3, Qt::DashLine);
+        p.setPen(tirets);
+        p.drawRect(r);
+    }
     if (texte_.isEmpty())
         return;
     p.setPen(couleurTexte_);
@@ -144,6 +155,28 @@ void Etiquette::paintEvent(QPaintEvent *)
     int drapeaux = Qt::AlignHCenter | Qt::TextShowMnemonic;
     drapeaux |= retour_ ? (Qt::AlignTop | Qt::TextWordWrap) : Qt::AlignVCenter;
     p.drawText(rect(), drapeaux, texte_);
+}
+
+void Etiquette::keyPressEvent(QKeyEvent *evenement)
+{
+    const bool commande = evenement->modifiers() & (Qt::AltModifier | Qt::ControlModifier);
+    if (!commande && SurTouche && SurTouche(evenement->key())) {
+        evenement->accept();
+        return;
+    }
+    evenement->ignore();
+}
+
+void Etiquette::focusInEvent(QFocusEvent *evenement)
+{
+    QWidget::focusInEvent(evenement);
+    update();
+}
+
+void Etiquette::focusOutEvent(QFocusEvent *evenement)
+{
+    QWidget::focusOutEvent(evenement);
+    update();
 }
 
 void Etiquette::mousePressEvent(QMouseEvent *evenement)

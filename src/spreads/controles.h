@@ -83,9 +83,15 @@ public:
     std::function<void(QPoint)> SurDeplacement;
     std::function<void(QPoint)> SurRelache;
     std::function<void()> SurClic;
+    // A key pressed while the label has the focus (without Alt or Ctrl);
+    // true when it was used. Other keys go on to the window.
+    std::function<bool(int touche)> SurTouche;
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void keyPressEvent(QKeyEvent *evenement) override;
+    void focusInEvent(QFocusEvent *evenement) override;
+    void focusOutEvent(QFocusEvent *evenement) override;
     void mousePressEvent(QMouseEvent *evenement) override;
     void mouseMoveEvent(QMouseEvent *evenement) override;
     void mouseReleaseEvent(QMouseEvent *evenement) override;

@@ -1,8 +1,11 @@
 #include "reglestirage.h"
 
+#include "catalogue.h"
+
 #include <QChar>
 #include <Qt>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -180,4 +183,74 @@ QString MessageTirageIncomplet(int bouton)
     default:
         return {};
     }
+}
+
+int PlaceApresTouche(int place, int touche)
+{
+    if (place < 1 || place > kNombrePlaces)
+        return 1;
+    constexpr int kRangees = kNombrePlaces / 2;
+    const int colonne = (place - 1) / kRangees;
+    const int rang = (place - 1) % kRangees;
+    auto a = [&](int c, int r) { return c * kRangees + std::clamp(r, 0, kRangees - 1) + 1; };
+    switch (touche) {
+    case Qt::Key_Up: return a(colonne, rang - 1);
+    case Qt::Key_Down: return a(colonne, rang + 1);
+    case Qt::Key_Left: return a(0, rang);
+    case Qt::Key_Right: return a(1, rang);
+    case Qt::Key_PageUp: return a(colonne, 0);
+    case Qt::Key_PageDown: return a(colonne, kRangees - 1);
+    case Qt::Key_Home: return 1;
+    case Qt::Key_End: return kNombrePlaces;
+    default: return place;
+    }
+}
+
+int PlaceSuivante(int place, const std::function<bool(int)> &prenable)
+{
+    const int depart = place >= 1 && place <= kNombrePlaces ? place : 1;
+    for (int k = 0; k < kNombrePlaces; ++k) {
+        const int p = (depart - 1 + k) % kNombrePlaces + 1;
+        if (prenable(p))
+            return p;
+    }
+    return 0;
+}
+
+namespace {
+
+// "XVI La Maison Dieu"; Le Mat has no numeral.
+QString NumeralEtNom(qint16 carte)
+{
+    const auto &fiche = CatalogueLames()[static_cast<std::size_t>(carte)];
+    const QString chiffre = fiche.ChiffreRomain.trimmed();
+    return chiffre.isEmpty() ? fiche.Nom.trimmed() : chiffre + QLatin1Char(' ') + fiche.Nom.trimmed();
+}
+
+}  // namespace
+
+QString NomAccessiblePlace(int place, qint16 carteVisible, bool prise)
+{
+    const QString rang = QString::number(place) + (place == 1 ? QStringLiteral("ère") : QStringLiteral("ème")) +
+                         QStringLiteral(" du paquet");
+    if (prise)
+        return QStringLiteral("Place vide, ") + rang;
+    if (carteVisible >= 1 && carteVisible <= kNombreLames)
+        return NumeralEtNom(carteVisible) + QStringLiteral(", ") + rang;
+    return QStringLiteral("Carte face cachée, ") + rang;
+}
+
+QString NomAccessibleCase(qint16 carte, const QString &legende)
+{
+    if (carte < 1 || carte > kNombreLames)
+        return legende + QStringLiteral(", vide");
+    return NumeralEtNom(carte) + QStringLiteral(", ") + legende;
+}
+
+QString SansMnemonique(QString legende)
+{
+    legende.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    legende.remove(QLatin1Char('&'));
+    legende.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return legende;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -93,3 +94,19 @@ qint16 ZoneCouleurDuPoint(QPointF point);
 // The message a command that needs a complete spread gives while it is not:
 // two lines joined by a carriage return. Empty for the other buttons.
 QString MessageTirageIncomplet(int bouton);
+
+// The keyboard on the deck: the place the mark goes to from `place` for a
+// key (the arrows within and across the two columns of eleven, Home and End,
+// Page Up and Page Down to the top and bottom of the column), or `place`
+// itself for any other key.
+int PlaceApresTouche(int place, int touche);
+// The first place from `place` on, going round the deck, that `prenable`
+// accepts; 0 when none does.
+int PlaceSuivante(int place, const std::function<bool(int)> &prenable);
+
+// What a screen reader says of a table place (its card when face up, its
+// rank in the deck) and of a laid slot ("XVI La Maison Dieu, 1ère carte").
+QString NomAccessiblePlace(int place, qint16 carteVisible, bool prise);
+QString NomAccessibleCase(qint16 carte, const QString &legende);
+// A caption without its mnemonic "&".
+QString SansMnemonique(QString legende);

@@ -65,7 +65,8 @@ TarotTirage::TarotTirage(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     setObjectName(QStringLiteral("TarotTirage"));
     setWindowTitle(QStringLiteral("Tarot"));
     setFont(PoliceSansSerif(8.25, false));
-    setFocusPolicy(Qt::StrongFocus);
+    // Not a Tab stop: the keyboard goes round the deck and the buttons.
+    setFocusPolicy(Qt::ClickFocus);
     setAutoFillBackground(true);
     DefinitFond(fond_);
 
@@ -126,6 +127,8 @@ void TarotTirage::CreePlaces()
             if (clicPermis_ && !lacheSurUneCase_)
                 ChoisitLaCarte(place);
         };
+        zone->SurTouche = [this, place](int touche) { return ToucheSurLePaquet(place, touche); };
+        zone->setFocusPolicy(Qt::NoFocus);
         Shape1[I(place)] = cadre;
         Image1[I(place)] = image;
         LabImage1[I(place)] = zone;
@@ -169,6 +172,14 @@ void TarotTirage::CreeBoutons()
         zone->DefinitOpaque(false);
         zone->resize(ovale);
         zone->SurClic = [this, bouton] { ExecuteCommande(bouton); };
+        zone->SurTouche = [this, bouton](int touche) {
+            if (touche != Qt::Key_Return && touche != Qt::Key_Enter && touche != Qt::Key_Space)
+                return false;
+            ExecuteCommande(bouton);
+            return true;
+        };
+        zone->setFocusPolicy(Qt::TabFocus);
+        zone->setAccessibleName(SansMnemonique(LegendeBouton(bouton, Etat().ClasseEcran)));
         auto *legende = new Etiquette(this);
         legende->setObjectName(Nom("LabBout", bouton));
         legende->setFont(PoliceSansSerif(8.25, true));
@@ -183,6 +194,13 @@ void TarotTirage::CreeBoutons()
         for (QWidget *w : {static_cast<QWidget *>(forme), static_cast<QWidget *>(zone), static_cast<QWidget *>(legende)})
             w->setVisible(montre);
         legende->raise();
+    }
+    // Tab goes down the buttons as they stand: the three at the top, then
+    // the column at the bottom from its top.
+    QWidget *precedent = LabZonBout[I(BoutonQuitter)];
+    for (int bouton = kNombreBoutons - 1; bouton > BoutonQuitter; --bouton) {
+        setTabOrder(precedent, LabZonBout[I(bouton)]);
+        precedent = LabZonBout[I(bouton)];
     }
 }
 
@@ -243,7 +261,6 @@ void TarotTirage::PremierAffichage()
     if (premierAffichageFait_)
         return;
     premierAffichageFait_ = true;
-    setFocus();
     PositionneToutesLesCartes();
     PositionneLesBoutons();
     if (table_.tirage().DepuisFichier) {
@@ -255,6 +272,36 @@ void TarotTirage::PremierAffichage()
         ApresTermine();
     }
     Rafraichit();
+    MarqueLaPlace(PlaceSuivante(1, [this](int p) { return !table_.PlacePrise(p); }));
+}
+
+void TarotTirage::MarqueLaPlace(int place)
+{
+    if (place < 1 || place > kNombrePlaces)
+        return;
+    // One stop for the whole deck in the Tab order: the marked place.
+    for (int p = 1; p <= kNombrePlaces; ++p)
+        LabImage1[I(p)]->setFocusPolicy(p == place ? Qt::StrongFocus : Qt::NoFocus);
+    marque_ = place;
+    LabImage1[I(place)]->setFocus(Qt::OtherFocusReason);
+}
+
+bool TarotTirage::ToucheSurLePaquet(int place, int touche)
+{
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {
+        ChoisitLaCarte(place);
+        if (isVisible() && !table_.Complet() && table_.PlacePrise(place))
+            MarqueLaPlace(PlaceSuivante(place, [this](int p) { return !table_.PlacePrise(p); }));
+        return true;
+    }
+    switch (touche) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
+    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
+        MarqueLaPlace(PlaceApresTouche(place, touche));
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TarotTirage::resizeEvent(QResizeEvent *evenement)
@@ -329,6 +376,8 @@ void TarotTirage::ColoreLesBoutons()
     for (int bouton = 0; bouton < kNombreBoutons; ++bouton) {
         const bool passif = table_.Passif(bouton);
         DefinitTag(LabBout[I(bouton)], passif ? QStringLiteral("PASSIF") : QString());
+        LabZonBout[I(bouton)]->setAccessibleDescription(
+            passif ? QStringLiteral("Inactif tant que le tirage n'est pas complet") : QString());
         if (!BoutonMontre(bouton, table_.tirage().NombreDeCartes))
             continue;
         const QColor texte = CouleurPalette(IndiceTexteBouton(!passif, indice));
@@ -369,6 +418,8 @@ void TarotTirage::RafraichitPlace(int place)
             image->Efface();
         break;
     }
+    zone->setAccessibleName(
+        NomAccessiblePlace(place, table_.Place(place) == EtatPlace::Visible ? carte : qint16(0), table_.PlacePrise(place)));
     cadre->show();
     zone->show();
     zone->raise();
@@ -386,6 +437,8 @@ void TarotTirage::RafraichitCase(int slot)
         return;
     }
     const qint16 carte = table_.CarteDeLaCase(slot);
+    image->setAccessibleName(NomAccessibleCase(carte, legende->Texte()));
+    cadre->setAccessibleName(image->accessibleName());
     if (carte != 0) {
         cadre->DefinitRemplissage(Forme::Remplissage::Plein, kGrisFace, kGrisFace);
         cadre->show();
@@ -561,12 +614,14 @@ void TarotTirage::ExecuteCommande(int bouton)
         Dispose();
         ColoreLesBoutons();
         Rafraichit();
+        RemetLaMarque();
         break;
     case BoutonManuel:
         table_.CommandeTirageManuel();
         Dispose();
         ColoreLesBoutons();
         Rafraichit();
+        RemetLaMarque();
         break;
     case BoutonQuitter:
         table_.tirage().DepuisFichier = false;
@@ -587,6 +642,20 @@ void TarotTirage::ExecuteCommande(int bouton)
     }
     legende->DefinitCouleurs(texte, fond);
     legende->repaint();
+}
+
+void TarotTirage::RemetLaMarque()
+{
+    // The mark goes back to the deck only when the keyboard was there.
+    const bool surLePaquet = focusWidget() == LabImage1[I(marque_)];
+    const int place = PlaceSuivante(1, [this](int p) { return !table_.PlacePrise(p); });
+    if (surLePaquet)
+        MarqueLaPlace(place);
+    else if (place > 0) {
+        for (int p = 1; p <= kNombrePlaces; ++p)
+            LabImage1[I(p)]->setFocusPolicy(p == place ? Qt::StrongFocus : Qt::NoFocus);
+        marque_ = place;
+    }
 }
 
 void TarotTirage::Imprime()

@@ -90,6 +90,10 @@ private:
     void RafraichitPlace(int place);
     void RafraichitCase(int slot);
     void ApresTermine();
+    // The keyboard mark on the deck: the place that has the focus.
+    void MarqueLaPlace(int place);
+    void RemetLaMarque();
+    bool ToucheSurLePaquet(int place, int touche);
     void Imprime();
     void Interprete(int bouton);
     double Largeur() const;  // inner size, in twips
@@ -113,6 +117,7 @@ private:
     bool dansDeplacement_ = false;
     bool lacheSurUneCase_ = false;
     bool clicPermis_ = false;
+    int marque_ = 1;
     // The shortcut pressed in this window, until its key is released.
     struct {
         int touche = 0;

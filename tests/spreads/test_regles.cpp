@@ -1,3 +1,4 @@
+#include "catalogue.h"
 #include "etat.h"
 #include "melange.h"
 #include "reglestirage.h"
@@ -233,4 +234,40 @@ TEST(Messages, IncompleteSpreadMessages)
         EXPECT_EQ(MessageTirageIncomplet(b), QStringLiteral("Vous n'accèderez pas à l'interprétation\r"
                                                             "Tant que votre tirage ne sera pas complet."));
     EXPECT_TRUE(MessageTirageIncomplet(0).isEmpty());
+}
+
+TEST(Clavier, TheMarkMovesOverTheTwoColumnsOfTheDeck)
+{
+    struct Cas {
+        int depuis;
+        Qt::Key touche;
+        int vers;
+    };
+    const Cas cas[] = {
+        {1, Qt::Key_Down, 2},       {11, Qt::Key_Down, 11},    {1, Qt::Key_Up, 1},       {12, Qt::Key_Up, 12},
+        {5, Qt::Key_Right, 16},     {16, Qt::Key_Left, 5},     {16, Qt::Key_Right, 16},  {5, Qt::Key_Left, 5},
+        {7, Qt::Key_PageUp, 1},     {18, Qt::Key_PageDown, 22}, {9, Qt::Key_Home, 1},    {3, Qt::Key_End, 22},
+        {4, Qt::Key_A, 4},          {0, Qt::Key_Down, 1},
+    };
+    for (const Cas &c : cas)
+        EXPECT_EQ(PlaceApresTouche(c.depuis, c.touche), c.vers) << c.depuis << " " << c.touche;
+
+    const std::set<int> prises{4, 5, 22};
+    auto libre = [&](int p) { return !prises.count(p); };
+    EXPECT_EQ(PlaceSuivante(4, libre), 6);
+    EXPECT_EQ(PlaceSuivante(22, libre), 1);  // round the deck
+    EXPECT_EQ(PlaceSuivante(3, libre), 3);
+    EXPECT_EQ(PlaceSuivante(1, [](int) { return false; }), 0);
+}
+
+TEST(Clavier, WhatAScreenReaderSays)
+{
+    RemplitCatalogueLames();
+    EXPECT_EQ(NomAccessiblePlace(1, 0, false), QStringLiteral("Carte face cachée, 1ère du paquet"));
+    EXPECT_EQ(NomAccessiblePlace(5, 16, false), QStringLiteral("XVI La Maison Dieu, 5ème du paquet"));
+    EXPECT_EQ(NomAccessiblePlace(7, 0, true), QStringLiteral("Place vide, 7ème du paquet"));
+    EXPECT_EQ(NomAccessibleCase(16, QStringLiteral("1ère carte")), QStringLiteral("XVI La Maison Dieu, 1ère carte"));
+    EXPECT_EQ(NomAccessibleCase(0, QStringLiteral("Maison 3")), QStringLiteral("Maison 3, vide"));
+    EXPECT_EQ(SansMnemonique(QStringLiteral("Im&primer tirage")), QStringLiteral("Imprimer tirage"));
+    EXPECT_EQ(SansMnemonique(QStringLiteral("Pile && &Face")), QStringLiteral("Pile & Face"));
 }

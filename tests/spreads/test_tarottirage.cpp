@@ -3,10 +3,12 @@
 #include "controles.h"
 #include "couleurs.h"
 #include "feuilles.h"
+#include "reglestirage.h"
 #include "tarottirage.h"
 #include "tarotouvrefichier.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -298,6 +300,53 @@ TEST_F(FenetreTirage, OnlyAKeyPressedHereRunsACommandOnItsRelease)
     EXPECT_TRUE(f->isVisible());
     QTest::keyRelease(f.get(), Qt::Key_Q, Qt::NoModifier);
     EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(FenetreTirage, TheWholeSpreadFromTheKeyboardWithWhatAScreenReaderHears)
+{
+    auto nom = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+    auto f = Ouvre(4);
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    EXPECT_EQ(QApplication::focusWidget(), f->LabImage1[1]);
+    EXPECT_EQ(nom(f->LabImage1[1]), QStringLiteral("Carte face cachée, 1ère du paquet"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), f->LabImage1[13]);
+    const qint16 premiere = f->Table().CarteDeLaPlace(13);
+    for (int k = 0; k < 4; ++k)
+        QTest::keyClick(QApplication::focusWidget(), k % 2 ? Qt::Key_Return : Qt::Key_Space);
+    ASSERT_TRUE(f->Table().Complet());
+    EXPECT_EQ(f->Table().CarteDeLaCase(0), premiere);
+    EXPECT_EQ(nom(f->PictureSel[0]), NomAccessibleCase(premiere, QStringLiteral("1ère carte")));
+    EXPECT_EQ(nom(f->LabImage1[13]), QStringLiteral("Place vide, 13ème du paquet"));
+
+    // Tab goes round every button shown, in the order they stand.
+    QStringList vus;
+    for (int k = 0; k < 12; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        vus << nom(QApplication::focusWidget());
+    }
+    EXPECT_EQ(vus.mid(0, 10), (QStringList{QStringLiteral("Nouveau tirage"), QStringLiteral("Tirage Manuel"),
+                                           QStringLiteral("Quitter"), QStringLiteral("Interprétation"),
+                                           QStringLiteral("Inter. Finances"), QStringLiteral("Inter. Travail"),
+                                           QStringLiteral("Inter. Sentiments"), QStringLiteral("Imprimer tirage"),
+                                           QStringLiteral("Enregistrer"), QStringLiteral("Place vide, 16ème du paquet")}))
+        << vus.join(QLatin1Char('|')).toStdString();
+    f->LabZonBout[8]->setFocus();
+    QTest::keyClick(f->LabZonBout[8], Qt::Key_Return);
+    EXPECT_EQ(themes, QStringList{QString()});
+
+    // A manual spread: the same keys choose the card.
+    f->LabZonBout[1]->setFocus();
+    QTest::keyClick(f->LabZonBout[1], Qt::Key_Space);
+    ASSERT_TRUE(f->Table().tirage().ModeManuel);
+    f->LabImage1[5]->setFocus();
+    QTest::keyClick(f->LabImage1[5], Qt::Key_Right);
+    EXPECT_EQ(nom(QApplication::focusWidget()), QStringLiteral("XVI La Maison Dieu, 16ème du paquet"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(f->Table().CarteDeLaCase(0), 16);
+    EXPECT_EQ(nom(f->PictureSel[0]), QStringLiteral("XVI La Maison Dieu, 1ère carte"));
 }
 
 TEST_F(FenetreTirage, PressOnACompleteSpreadSaysTooMany)
