@@ -364,6 +364,23 @@ void TarotCours1::Redimensionne()
     DisposeOnglet(SSTab1->currentIndex());
 }
 
+void TarotCours1::AmeneAgrandieDevant()
+{
+    if (SSTab1->currentIndex() == kOngletLecons)
+        if (FrmBMP *agrandie = FrmBMP::Existante(); agrandie && agrandie->isVisible())
+            agrandie->raise();
+}
+
+bool TarotCours1::event(QEvent *evenement)
+{
+    const bool r = QMainWindow::event(evenement);
+    if (evenement->type() == QEvent::WindowActivate && agrandieAAmener_) {
+        agrandieAAmener_ = false;
+        QTimer::singleShot(0, this, &TarotCours1::AmeneAgrandieDevant);
+    }
+    return r;
+}
+
 void TarotCours1::showEvent(QShowEvent *evenement)
 {
     QMainWindow::showEvent(evenement);
@@ -371,12 +388,10 @@ void TarotCours1::showEvent(QShowEvent *evenement)
         return;
     dejaMontree_ = true;
     // The lesson's picture was shown while the window was still hidden: it
-    // comes back in front of the window now on screen.
-    QTimer::singleShot(0, this, [this] {
-        if (SSTab1->currentIndex() == kOngletLecons)
-            if (FrmBMP *agrandie = FrmBMP::Existante(); agrandie && agrandie->isVisible())
-                agrandie->raise();
-    });
+    // comes back in front once the window is on screen, which under a window
+    // manager is when the window is first activated, not when it is shown.
+    agrandieAAmener_ = true;
+    QTimer::singleShot(0, this, &TarotCours1::AmeneAgrandieDevant);
 }
 
 void TarotCours1::closeEvent(QCloseEvent *evenement)

@@ -58,6 +58,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *evenement) override;
     void showEvent(QShowEvent *evenement) override;
+    bool event(QEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
 
 private:
@@ -69,12 +70,14 @@ private:
     void PlacePosition(int onglet, int position);
     void Redimensionne();
     void FermeImageAgrandie();
+    void AmeneAgrandieDevant();
 
     class Fond;
     Fond *fond_ = nullptr;
     int nombreDeCartes_ = 4;
     bool placement_ = false;
     bool dejaMontree_ = false;
+    bool agrandieAAmener_ = false;  // until the first activation
 };
 
 // The main window's hook: a new course window, not yet shown. It goes with

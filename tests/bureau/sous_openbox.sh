@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Velarcane on a real desktop: its own Xvfb on a free display, openbox as the
+# window manager, the real program driven with real X key events (xdotool).
+# Stacking, activation and key delivery exist only there.
+#   sous_openbox.sh <program folder>
+# Every wait polls for what the user would see, with a time limit; no sleep
+# decides a result.
+set -euo pipefail
+programme=$1/Velarcane
+travail=$(mktemp -d)
+pids=()
+nettoie() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$travail"
+}
+trap nettoie EXIT
+
+echec() {
+  echo "ÉCHEC : $*" >&2
+  echo "fenêtres (du bas vers le haut) :" >&2
+  fenetres >&2 || true
+  exit 1
+}
+
+# attend <description> <command...>: polls the command for up to 30 s.
+attend() {
+  local quoi=$1 fin=$((SECONDS + 30))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS < fin)) || echec "$quoi"
+    sleep 0.05
+  done
+}
+
+# The program's windows from the bottom of the stack to the top: id, name.
+fenetres() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*'); do
+    printf '%s %s\n' "$id" "$(xdotool getwindowname "$id" 2>/dev/null)"
+  done
+}
+active() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+existe() { fenetres | cut -d' ' -f2- | grep -qxF -- "$1"; }
+absente() { ! existe "$1"; }
+# The window named $2 is above the one named $1.
+au_dessus() {
+  local ordre
+  ordre=$(fenetres | cut -d' ' -f2-)
+  local bas haut
+  bas=$(grep -nxF -- "$1" <<<"$ordre" | head -1 | cut -d: -f1)
+  haut=$(grep -nxF -- "$2" <<<"$ordre" | head -1 | cut -d: -f1)
+  [ -n "$bas" ] && [ -n "$haut" ] && [ "$haut" -gt "$bas" ]
+}
+carte_ouverte() { fenetres | cut -d' ' -f2- | grep -qE '^[IVX]* - '; }
+touches() { xdotool key --delay 30 "$@"; }
+
+# The X server on a display nobody uses, then the window manager.
+exec 3>"$travail/ecran"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >"$travail/xvfb.log" 2>&1 &
+pids+=($!)
+exec 3>&-
+attend "Xvfb démarre" test -s "$travail/ecran"
+export DISPLAY=:$(head -1 "$travail/ecran")
+openbox >"$travail/openbox.log" 2>&1 &
+pids+=($!)
+attend "openbox démarre" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+
+maison=$travail/maison
+documents="$maison/Documents/Didizi Orvelia v2"
+mkdir -p "$documents/Autres" "$travail/run"
+chmod 700 "$travail/run"
+fiche() { printf '%-50s%-78s' "$1" "$2"; }
+
+programme_lance() {
+  env HOME="$maison" XDG_CONFIG_HOME="$maison/.config" XDG_DATA_HOME="$maison/.local/share" \
+    XDG_RUNTIME_DIR="$travail/run" VELARCANE_REGISTRE="$travail/registre.ini" \
+    VELARCANE_IMPRESSION="pdf:$travail/tirage.pdf" QT_QPA_PLATFORM=xcb LANG=fr_FR.UTF-8 \
+    "$programme" >>"$travail/programme.log" 2>&1 &
+  programme_pid=$!
+  pids+=($programme_pid)
+  attend "la fenêtre principale est active" sh -c 'xdotool getactivewindow getwindowname | grep -q "^Didizi Orvelia"'
+  principale=$(xdotool getactivewindow getwindowname)
+}
+programme_arrete() {
+  kill "$programme_pid" 2>/dev/null || true
+  wait "$programme_pid" 2>/dev/null || true
+}
+
+# 1. A cross spread from the keyboard alone: draw four cards, interpret,
+#    leave the interpretation with Alt+Q held until it is gone (its release
+#    then reaches the spread window), print, save.
+programme_lance
+touches F4
+attend "la fenêtre du tirage s'ouvre" active Tarot
+touches Down Right space Return space space
+touches alt+i
+attend "l'interprétation s'ouvre (le tirage est complet)" sh -c '! xdotool getactivewindow getwindowname | grep -qx Tarot'
+interpretation=$(xdotool getactivewindow getwindowname)
+[ "$interpretation" != "$principale" ] || echec "Alt+I a ouvert autre chose que l'interprétation"
+xdotool keydown alt keydown q
+attend "Alt+Q ferme l'interprétation" active Tarot
+xdotool keyup q keyup alt
+# Alt+I again: answered only if the spread window is still there.
+touches alt+i
+attend "le tirage reste ouvert après Alt+Q dans l'interprétation" sh -c '! xdotool getactivewindow getwindowname | grep -qx Tarot'
+touches Escape
+attend "Échap ferme l'interprétation" active Tarot
+touches alt+p
+attend "le tirage s'imprime" test -s "$travail/tirage.pdf"
+touches alt+e
+attend "le nom du tirage est demandé" sh -c '! xdotool getactivewindow getwindowname | grep -qx Tarot'
+xdotool type --delay 20 "Au clavier"
+touches Return
+attend "la fenêtre d'enregistrement s'ouvre" active "Enregistrer un Tirage de Didizi"
+touches Return
+attend "le tirage est enregistré" sh -c "grep -q 'Au clavier' '$documents/TIRAGE.FIC'"
+attend "retour au tirage" active Tarot
+touches alt+q
+attend "Alt+Q ferme le tirage" active "$principale"
+absente Tarot || echec "la fenêtre du tirage est restée"
+
+# 2. Enter on a folder of the file window opens that folder and nothing more:
+#    no deletion, no record chosen. Ok then opens the folder shown as open.
+fiche "Premier" "I-II-III-IIII-" >"$documents/TIRAGE.FIC"
+{ fiche "Ailleurs un" "V-VI-VII-VIII-"; fiche "Ailleurs deux" "X-XI-XII-XIII-"; } >"$documents/Autres/TIRAGE.FIC"
+cp "$documents/TIRAGE.FIC" "$travail/avant_documents"
+cp "$documents/Autres/TIRAGE.FIC" "$travail/avant_autres"
+touches F2
+attend "la fenêtre des tirages enregistrés s'ouvre" active "Ouvrir un Tirage de Didizi"
+touches Tab End Return
+touches alt+o
+attend "Ok ouvre le tirage du dossier ouvert par Entrée" active Tarot
+cmp -s "$documents/TIRAGE.FIC" "$travail/avant_documents" || echec "Entrée a changé TIRAGE.FIC des documents"
+cmp -s "$documents/Autres/TIRAGE.FIC" "$travail/avant_autres" || echec "Entrée a changé TIRAGE.FIC de Autres"
+grep -q "Autres" "$documents/Rep.Dat" || echec "Ok n'a pas agi sur le dossier ouvert"
+touches alt+q
+attend "Alt+Q ferme le tirage enregistré" active "$principale"
+
+# 3. The course on its lesson tab, from either menu: the enlarged card stays
+#    in front of the course window.
+for menu in alt+c alt+a; do
+  touches "$menu" i
+  attend "le cours s'ouvre ($menu)" sh -c 'xdotool getactivewindow getwindowname | grep -q "^Le T"'
+  cours=$(xdotool getactivewindow getwindowname)
+  attend "la carte agrandie s'ouvre" carte_ouverte
+  carte=$(fenetres | cut -d' ' -f2- | grep -E '^[IVX]* - ' | head -1)
+  [ -n "$carte" ] || echec "pas de carte agrandie"
+  attend "la carte agrandie ($carte) est devant le cours ($cours)" au_dessus "$cours" "$carte"
+  touches Escape
+  attend "le cours se ferme" absente "$cours"
+done
+programme_arrete
+echo "bureau : tout va bien"
