@@ -108,9 +108,11 @@ std::vector<DocumentImpression> PlanImprimeTout(int nombreDeCartes, int onglet)
     const int dernier = PositionsOnglet(sorte, onglet);
     std::vector<DocumentImpression> plan;
     if (onglet != kOngletLecons) {
+        // The wheel's exercises and corrections carry the enlarged card too,
+        // when that window is open, as its lessons do.
         if (dernier > 1)
             for (int p = 1; p <= dernier; ++p)
-                plan.push_back({0, p, Titre::Onglet, -1, false});
+                plan.push_back({0, p, Titre::Onglet, -1, sorte == 12});
         return plan;
     }
     plan.push_back({2, 0, Titre::Solvane, -1, false});

@@ -98,15 +98,18 @@ TEST_F(ReglesCours, printAllOfTheWheelLessonsAndOfEveryExerciseTabPrintsEachPosi
     EXPECT_EQ(roue[0], (DocumentImpression{2, 0, T::Solvane, -1, false}));
     EXPECT_EQ(roue[22], (DocumentImpression{0, 22, T::Onglet, -1, true}));
 
+    // The picture of the enlarged card (when open) on the wheel's three
+    // tabs; none beside the cross's exercises.
     const struct {
         int cartes, onglet, documents;
-    } cas[] = {{4, 3, 6}, {4, 4, 6}, {12, 3, 3}, {12, 4, 3}, {4, 0, 0}, {12, 1, 0}};
+        bool image;
+    } cas[] = {{4, 3, 6, false}, {4, 4, 6, false}, {12, 3, 3, true}, {12, 4, 3, true}, {4, 0, 0, false}, {12, 1, 0, false}};
     for (const auto &c : cas) {
         const auto plan = PlanImprimeTout(c.cartes, c.onglet);
         ASSERT_EQ(plan.size(), static_cast<std::size_t>(c.documents));
         for (int p = 1; p <= c.documents; ++p)
-            EXPECT_EQ(plan[static_cast<std::size_t>(p - 1)], (DocumentImpression{0, p, T::Onglet, -1, false}))
-                << "no card picture beside an exercise";
+            EXPECT_EQ(plan[static_cast<std::size_t>(p - 1)], (DocumentImpression{0, p, T::Onglet, -1, c.image}))
+                << c.cartes << " " << c.onglet;
     }
 }
 

@@ -513,3 +513,13 @@ TEST_F(CoursTest, menCryConvertsTheTickedFilesOfTheProgramFolder)
 }
 
 }  // namespace
+
+TEST_F(CoursTest, printAllOfTheWheelCorrectionsCarriesTheEnlargedCardWhenItIsOpen)
+{
+    Ouvre(12, 2);  // the lesson tab opens the enlarged card
+    ASSERT_TRUE(Etat().ImageAgrandieOuverte);
+    Onglets()->setCurrentIndex(4);
+    images.demandes.clear();
+    Menu(1)->trigger();
+    EXPECT_EQ(images.demandes.size(), 3);
+}
