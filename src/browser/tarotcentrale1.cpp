@@ -125,6 +125,10 @@ TarotCentrale1::TarotCentrale1(QWidget *parent) : QMainWindow(parent)
     }
     // Like a change event: once the thumb is let go, not while it moves.
     HScroll1->setTracking(false);
+    // A Tab stop: the arrows, Home/End and Page Up/Down go through the cards.
+    HScroll1->setFocusPolicy(Qt::StrongFocus);
+    HScroll1->setInvertedControls(false);  // Right and Page Up: the next card
+    HScroll1->setAccessibleName(QStringLiteral("Cartes"));
     HScroll1->setGeometry(ImgCentrale->x(), ImgCentrale->geometry().bottom() + 1, ImgCentrale->width(),
                           EnPixels(300));
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int valeur) {

@@ -157,6 +157,24 @@ TEST_F(Navigateur, DoubleClicSurTexteOuImage_Carte22PuisCarte1)
     EXPECT_TRUE(script_->messages.empty());
 }
 
+TEST_F(Navigateur, BarreDesCartes_AuClavier)
+{
+    Demarre(0);
+    fenetre_->HScroll1->setValue(5);
+    ASSERT_EQ(CarteAffichee(), 5);
+    EXPECT_TRUE(fenetre_->HScroll1->focusPolicy() & Qt::TabFocus);
+    const struct {
+        Qt::Key touche;
+        int carte;
+    } cas[] = {{Qt::Key_Right, 6}, {Qt::Key_Left, 5}, {Qt::Key_End, 22}, {Qt::Key_Home, 1},
+               {Qt::Key_PageUp, 2}, {Qt::Key_PageDown, 1}};
+    for (const auto &c : cas) {
+        QTest::keyClick(fenetre_->HScroll1, c.touche);
+        EXPECT_EQ(CarteAffichee(), c.carte) << c.touche;
+        EXPECT_EQ(fenetre_->LabNomCarte->text(), LibelleLame(static_cast<qint16>(c.carte))) << c.touche;
+    }
+}
+
 TEST_F(Navigateur, PetitCours_EntreeDeLaCarteMontreeNeFaitRien)
 {
     Demarre(4);  // card 6 shown
