@@ -20,6 +20,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -275,7 +276,7 @@ void TarotTirage::PremierAffichage()
     MarqueLaPlace(PlaceSuivante(1, [this](int p) { return !table_.PlacePrise(p); }));
 }
 
-void TarotTirage::MarqueLaPlace(int place)
+void TarotTirage::MarqueLaPlace(int place, bool prendLeFocus)
 {
     if (place < 1 || place > kNombrePlaces)
         return;
@@ -283,7 +284,8 @@ void TarotTirage::MarqueLaPlace(int place)
     for (int p = 1; p <= kNombrePlaces; ++p)
         LabImage1[I(p)]->setFocusPolicy(p == place ? Qt::StrongFocus : Qt::NoFocus);
     marque_ = place;
-    LabImage1[I(place)]->setFocus(Qt::OtherFocusReason);
+    if (prendLeFocus)
+        LabImage1[I(place)]->setFocus(Qt::OtherFocusReason);
 }
 
 bool TarotTirage::ToucheSurLePaquet(int place, int touche)
@@ -348,6 +350,7 @@ void TarotTirage::Dispose()
             tailleCaseTwips_ = c.rectangle.size();
     }
     PositionneLesBoutons();
+    AjusteIntitule();
 }
 
 void TarotTirage::PositionneLesBoutons()
@@ -466,10 +469,38 @@ void TarotTirage::Rafraichit()
     for (int slot = 0; slot < table_.NombreDeCases(); ++slot)
         RafraichitCase(slot);
     LabelRef->DefinitTexte(table_.tirage().Intitule);
-    // The heading grows downwards when its text needs more than its lines.
-    LabelRef->resize(LabelRef->width(), std::max(::EnPixels(kHauteurIntitule), LabelRef->HauteurDuTexte()));
+    AjusteIntitule();
     for (Etiquette *legende : LabBout)
         legende->raise();
+}
+
+void TarotTirage::AjusteIntitule()
+{
+    // The heading grows downwards when its text needs more than its lines;
+    // on a small screen, where it would run under the slots of the wheel,
+    // its letters get smaller rather than be covered.
+    std::vector<QRect> occupees;
+    for (std::size_t slot = 0; slot < ShapeSel.size(); ++slot)
+        if (table_.CaseMontree(static_cast<int>(slot)) && ShapeSel[slot]->x() >= 0)
+            occupees.push_back(ShapeSel[slot]->geometry().united(LabelSel[slot]->geometry()));
+    const int largeurNormale = EnPixels(QRectF(0, 0, kLargeurIntitule, kHauteurIntitule)).width();
+    for (double points = 13.5;; points -= 0.75) {
+        LabelRef->setFont(PoliceSansSerif(points, true));
+        LabelRef->resize(largeurNormale, LabelRef->height());
+        // It stops short of a slot that stands to its right at its height.
+        int largeur = largeurNormale;
+        for (const QRect &r : occupees)
+            if (r.left() > LabelRef->x() && r.left() < LabelRef->x() + largeur &&
+                r.top() < LabelRef->y() + LabelRef->HauteurDuTexte())
+                largeur = std::max(1, r.left() - LabelRef->x() - 4);
+        LabelRef->resize(largeur, LabelRef->height());
+        LabelRef->resize(largeur, std::max(::EnPixels(kHauteurIntitule), LabelRef->HauteurDuTexte()));
+        const QRect texte(LabelRef->x(), LabelRef->y(), LabelRef->width(), LabelRef->HauteurDuTexte());
+        const bool couverte =
+            std::any_of(occupees.begin(), occupees.end(), [&](const QRect &r) { return r.intersects(texte); });
+        if (!couverte || points <= 6.75)
+            break;
+    }
 }
 
 void TarotTirage::ApresTermine()
@@ -648,14 +679,7 @@ void TarotTirage::RemetLaMarque()
 {
     // The mark goes back to the deck only when the keyboard was there.
     const bool surLePaquet = focusWidget() == LabImage1[I(marque_)];
-    const int place = PlaceSuivante(1, [this](int p) { return !table_.PlacePrise(p); });
-    if (surLePaquet)
-        MarqueLaPlace(place);
-    else if (place > 0) {
-        for (int p = 1; p <= kNombrePlaces; ++p)
-            LabImage1[I(p)]->setFocusPolicy(p == place ? Qt::StrongFocus : Qt::NoFocus);
-        marque_ = place;
-    }
+    MarqueLaPlace(PlaceSuivante(1, [this](int p) { return !table_.PlacePrise(p); }), surLePaquet);
 }
 
 void TarotTirage::Imprime()

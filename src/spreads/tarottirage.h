@@ -90,8 +90,9 @@ private:
     void RafraichitPlace(int place);
     void RafraichitCase(int slot);
     void ApresTermine();
+    void AjusteIntitule();
     // The keyboard mark on the deck: the place that has the focus.
-    void MarqueLaPlace(int place);
+    void MarqueLaPlace(int place, bool prendLeFocus = true);
     void RemetLaMarque();
     bool ToucheSurLePaquet(int place, int touche);
     void Imprime();

@@ -349,6 +349,20 @@ TEST_F(FenetreTirage, TheWholeSpreadFromTheKeyboardWithWhatAScreenReaderHears)
     EXPECT_EQ(nom(f->PictureSel[0]), QStringLiteral("XVI La Maison Dieu, 1ère carte"));
 }
 
+TEST_F(FenetreTirage, OnASmallScreenNoSlotCoversTheHeading)
+{
+    for (const qint16 nombre : {qint16(12), qint16(4)}) {
+        auto f = Ouvre(nombre, QSize(800, 600));
+        const QRect texte(f->LabelRef->pos(), QSize(f->LabelRef->width(), f->LabelRef->HauteurDuTexte()));
+        for (std::size_t slot = 0; slot < f->ShapeSel.size(); ++slot) {
+            if (!f->ShapeSel[slot]->isVisible())
+                continue;
+            EXPECT_FALSE(texte.intersects(f->ShapeSel[slot]->geometry())) << nombre << " " << slot;
+            EXPECT_FALSE(texte.intersects(f->LabelSel[slot]->geometry())) << nombre << " " << slot;
+        }
+    }
+}
+
 TEST_F(FenetreTirage, PressOnACompleteSpreadSaysTooMany)
 {
     auto f = Ouvre(4);
