@@ -65,14 +65,14 @@ TEST_F(Questions, LessonPiecesAreTheLessonsOwnLines)
     const TexteLecon bateleur = textes.Lecon(1);
     EXPECT_EQ(bateleur.motsCles,
               QStringLiteral("commencement, initiative, habileté, outils, potentiel, jeunesse, communication"));
-    EXPECT_TRUE(bateleur.lumiere.startsWith(QStringLiteral("Lumière\u00a0: l'initiative, la vivacité")));
+    EXPECT_TRUE(bateleur.lumiere.startsWith(QStringLiteral("Lumière\u00a0: l\u2019initiative, la vivacité")));
     EXPECT_TRUE(bateleur.ombre.startsWith(QStringLiteral("Ombre\u00a0: la dispersion entre trop de pistes")));
     EXPECT_TRUE(bateleur.ombre.endsWith(QStringLiteral("sous-estimer les difficultés.")));
     EXPECT_EQ(textes.Lecture(1, 1, "SEN"),
-              QStringLiteral("Vous disposez d'un atout précieux\u00a0: la capacité de commencer."));
+              QStringLiteral("Vous disposez d\u2019un atout précieux\u00a0: la capacité de commencer."));
     EXPECT_EQ(PremierePhrase(QStringLiteral("\n  Osez parler ! Le reste.\nAutre.")), QStringLiteral("Osez parler !"));
     EXPECT_EQ(PremierePhrase(QStringLiteral("Le n°1.2 vient.")), QStringLiteral("Le n°1.2 vient."));
-    EXPECT_EQ(textes.Position(2), QStringLiteral("2ème carte – Ce qui s'oppose à vous"));
+    EXPECT_EQ(textes.Position(2), QStringLiteral("2e carte – Ce qui s\u2019oppose à vous"));
     EXPECT_EQ(textes.Theme("TRA"), QStringLiteral("Travail"));
 }
 
