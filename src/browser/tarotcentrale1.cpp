@@ -373,8 +373,11 @@ void TarotCentrale1::AppliqueCouleur(int indice)
 void TarotCentrale1::ChangeCouleurCentrale()
 {
     auto &e = Etat();
-    e.CouleurCentrale = PasDeCouleur(FichierCouleurCentrale(), 1, e.CouleurCentrale, 15);
+    ResultatEcriture r;
+    e.CouleurCentrale = PasDeCouleur(FichierCouleurCentrale(), 1, e.CouleurCentrale, 15, &r);
     AppliqueCouleur(e.CouleurCentrale);
+    if (!r)
+        dialogues().Message(MessageEchecEcriture(FichierCouleurCentrale(), r), Boutons::Ok, Icone::Exclamation);
 }
 
 void TarotCentrale1::Prepare()

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <cerrno>
+
 QColor CouleurPalette(int indice)
 {
     static const QRgb kPalette[16] = {
@@ -32,26 +34,33 @@ qint16 LitEnregistrementCouleur(const QString &fichier, int numero)
     return VersEntier16(NombreEnTete(QString::fromLatin1(octets)));
 }
 
-bool EcritEnregistrementCouleur(const QString &fichier, int numero, int indice)
+ResultatEcriture EcritEnregistrementCouleur(const QString &fichier, int numero, int indice)
 {
     if (numero < 1)
-        return false;
-    QFile f(fichier);
-    if (!f.open(QIODevice::ReadWrite))
-        return false;
+        return {EINVAL};
+    bool lu = false;
+    QByteArray octets = LitFichierEntier(fichier, &lu);
+    if (!lu)
+        return {EACCES};
     const qint64 position = PositionEnregistrement(static_cast<qint16>(numero), kLongueurEnregistrementCouleur, 0) - 1;
     const QByteArray enregistrement =
         TexteNombre(indice).toLatin1().leftJustified(kLongueurEnregistrementCouleur, ' ', true);
-    // Seeking past the end leaves zero bytes before the record, which read as 0.
-    return f.seek(position) && f.write(enregistrement) == enregistrement.size() && f.flush();
+    // Records never written before this one are zero bytes, which read as 0.
+    if (octets.size() < position + kLongueurEnregistrementCouleur)
+        octets.resize(position + kLongueurEnregistrementCouleur, '\0');
+    octets.replace(position, kLongueurEnregistrementCouleur, enregistrement);
+    return RemplaceFichier(fichier, octets);
 }
 
-qint16 PasDeCouleur(const QString &fichier, int numero, int courant, int maximum)
+qint16 PasDeCouleur(const QString &fichier, int numero, int courant, int maximum, ResultatEcriture *resultat)
 {
     // A damaged file may hold any number: anything outside 0..maximum starts
     // the cycle again at 0 instead of counting up from far away.
     const int nouveau = (courant < 0 || courant >= maximum) ? 0 : courant + 1;
-    if (!EcritEnregistrementCouleur(fichier, numero, nouveau))
+    const ResultatEcriture r = EcritEnregistrementCouleur(fichier, numero, nouveau);
+    if (resultat)
+        *resultat = r;
+    if (!r)
         return static_cast<qint16>(nouveau);
     return LitEnregistrementCouleur(fichier, numero);
 }
@@ -74,10 +83,12 @@ QColor CouleurCentraleDuFichier()
     return CouleurPalette(e.CouleurCentrale);
 }
 
-void ChangeLaCouleurDeFond(qint16 Enregistrement)
+ResultatEcriture ChangeLaCouleurDeFond(qint16 Enregistrement)
 {
     if (Enregistrement == 0)
-        return;
+        return {};
     auto &e = Etat();
-    e.IndiceCouleur = PasDeCouleur(FichierCouleurTirage(), Enregistrement, e.IndiceCouleur, 16);
+    ResultatEcriture r;
+    e.IndiceCouleur = PasDeCouleur(FichierCouleurTirage(), Enregistrement, e.IndiceCouleur, 16, &r);
+    return r;
 }

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+#include "remplacementfichier.h"
+
 inline constexpr int kLongueurEnregistrementCouleur = 16;
 
 // Palette colour 0..15; an invalid colour otherwise.
@@ -13,14 +15,16 @@ QColor CouleurPalette(int indice);
 // The index held in record `numero` (from 1); 0 for a record never written,
 // beyond the end, unreadable or holding no number. Clamped to 16 bits.
 qint16 LitEnregistrementCouleur(const QString &fichier, int numero);
-// Writes the index as a record (" 5" and spaces); false when the file cannot
-// be opened or written.
-bool EcritEnregistrementCouleur(const QString &fichier, int numero, int indice);
+// Writes the index as a record (" 5" and spaces), replacing the file whole;
+// on failure the file is as it was.
+ResultatEcriture EcritEnregistrementCouleur(const QString &fichier, int numero, int indice);
 
 // One colour step: next index after `courant` (0 after `maximum`), written
 // into the record and read back. Returns the index now current: the one read
-// back, or the new one when the file cannot be written or read.
-qint16 PasDeCouleur(const QString &fichier, int numero, int courant, int maximum);
+// back, or the new one when the file cannot be written or read (`resultat`
+// then says why, for the window to tell the user).
+qint16 PasDeCouleur(const QString &fichier, int numero, int courant, int maximum,
+                    ResultatEcriture *resultat = nullptr);
 
 QString FichierCouleurCentrale();  // DossierDocuments + "CENTRFON.FIC"
 QString FichierCouleurTirage();    // DossierDocuments + "TAROTFON.FIC"
@@ -32,4 +36,4 @@ QColor CouleurCentraleDuFichier();
 
 // The spread window's colour step on record 1 (background) or 2 (accent);
 // 0 does nothing. Steps from IndiceCouleur and leaves the result there.
-void ChangeLaCouleurDeFond(qint16 Enregistrement);
+ResultatEcriture ChangeLaCouleurDeFond(qint16 Enregistrement);

@@ -2,13 +2,14 @@
 
 #include "etat.h"
 #include "plateforme.h"
+#include "remplacementfichier.h"
 #include "trace.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <unistd.h>
 
@@ -173,36 +174,20 @@ QString LitValeurRegistre(const QString &racine, const QString &cle, const QStri
     return plateforme().LitValeurRegistre(racine, cle, valeur).trimmed();
 }
 
-bool DeplaceFichier(const QString &source, const QString &cible)
+ResultatEcriture DeplaceFichier(const QString &source, const QString &cible)
 {
     if (source.isEmpty() || cible.isEmpty())
-        return false;
+        return {ENOENT};
     const QFileInfo infoSource(source);
     if (!infoSource.isFile() || infoSource.isHidden())
-        return false;
-    QFile entree(source);
-    if (!entree.open(QIODevice::ReadOnly))
-        return false;
-    // The copy goes to a temporary file beside the target and is renamed over
-    // it once complete: a failure on the way leaves the old target whole.
-    const QFileInfo infoCible(cible);
-    QTemporaryFile sortie(infoCible.absolutePath() + QStringLiteral("/.") + infoCible.fileName() +
-                          QStringLiteral(".XXXXXX"));
-    if (!sortie.open())
-        return false;
-    while (!entree.atEnd()) {
-        const QByteArray bloc = entree.read(1 << 16);
-        if (bloc.isEmpty() || sortie.write(bloc) != bloc.size())
-            return false;
-    }
-    if (!sortie.flush() || ::fsync(sortie.handle()) != 0)
-        return false;
-    sortie.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                          QFileDevice::ReadOther);
-    if (::rename(QFile::encodeName(sortie.fileName()).constData(),
-                 QFile::encodeName(infoCible.absoluteFilePath()).constData()) != 0)
-        return false;
-    sortie.setAutoRemove(false);
-    entree.close();
-    return QFile::remove(source);
+        return {ENOENT};
+    bool lu = false;
+    const QByteArray contenu = LitFichierEntier(source, &lu);
+    if (!lu)
+        return {EACCES};
+    // The source goes only once the target holds all of it.
+    const ResultatEcriture r = RemplaceFichier(cible, contenu);
+    if (r && !QFile::remove(source))
+        return {EACCES};
+    return r;
 }

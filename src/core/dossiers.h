@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "remplacementfichier.h"
+
 // Program folder: the program's own, or the folder the command line names.
 void EtablitDossierProgramme();
 // Documents, work and user-data folders (created), and the registered
@@ -25,10 +27,10 @@ qint32 PositionEnregistrement(qint16 numero, qint16 longueur, qint16 decalage);
 // Replaces every occurrence of `cherche` (exact case).
 void RemplaceTout(QString &texte, const QString &cherche, const QString &remplace);
 QString LitValeurRegistre(const QString &racine, const QString &cle, const QString &valeur);
-// Moves a file by copying; the target is replaced only once the copy is
-// complete, and the source is removed only after that. False on failure
-// (nothing lost).
-bool DeplaceFichier(const QString &source, const QString &cible);
+// Moves a file by copying; the target is replaced whole (or stays as it
+// was), and the source is removed only after that. On failure nothing is
+// lost.
+ResultatEcriture DeplaceFichier(const QString &source, const QString &cible);
 
 // The folder named on a command line: from the first "/" that starts a word
 // (other than "/470") to the end. Empty when there is none.

@@ -5,11 +5,14 @@
 #include "etat.h"
 #include "feuilles.h"
 #include "lecteursection.h"
+#include "remplacementfichier.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTextCursor>
 #include <QWidget>
+
+#include <cerrno>
 
 namespace {
 
@@ -20,15 +23,6 @@ std::vector<EntreeSection> &liste()
 }
 
 const QString kNomInterpretation = QStringLiteral("Interpretation.RTF");
-
-bool OuvreEnEcriture(QFile &f, const QString &dossier)
-{
-    // An empty folder would put the file wherever the process stands.
-    if (dossier.isEmpty())
-        return false;
-    f.setFileName(dossier + kNomInterpretation);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-}
 
 }  // namespace
 
@@ -77,12 +71,10 @@ void ListeSectionsDuTirage(const QString &titre)
         AjouteSection(e.cle, e.fichier);
 }
 
-QString EcritInterpretation()
+QString EcritInterpretation(ResultatEcriture *resultat)
 {
     const auto &e = Etat();
-    QFile f;
-    if (!OuvreEnEcriture(f, e.DossierDocuments) && !OuvreEnEcriture(f, e.DossierTravail))
-        return {};
+    QByteArray texte;
     const auto &l = liste();
     for (std::size_t i = 0; i < l.size(); ++i) {
         const QString fichier = QString::fromStdString(l[i].fichier);
@@ -90,13 +82,27 @@ QString EcritInterpretation()
             dialogues().Message(QStringLiteral("Problème ") + fichier + QStringLiteral(", absence de la clef."));
             continue;
         }
-        const std::string texte = LitSection(QFile::encodeName(e.DossierProgramme + fichier).toStdString(), l[i].cle,
-                                             i == 0, i + 1 == l.size());
-        f.write(texte.data(), static_cast<qint64>(texte.size()));
-        f.write("\r\n", 2);
+        const std::string section = LitSection(QFile::encodeName(e.DossierProgramme + fichier).toStdString(),
+                                               l[i].cle, i == 0, i + 1 == l.size());
+        texte.append(section.data(), static_cast<qsizetype>(section.size()));
+        texte.append("\r\n", 2);
     }
-    f.close();
-    return QFileInfo(f).absoluteFilePath();
+    // The work folder stands in for a documents folder that cannot be
+    // written. An empty folder would put the file wherever the process stands.
+    ResultatEcriture r{ENOENT};
+    for (const QString &dossier : {e.DossierDocuments, e.DossierTravail}) {
+        if (dossier.isEmpty())
+            continue;
+        const QString chemin = dossier + kNomInterpretation;
+        if (r = RemplaceFichier(chemin, texte); r) {
+            if (resultat)
+                *resultat = r;
+            return QFileInfo(chemin).absoluteFilePath();
+        }
+    }
+    if (resultat)
+        *resultat = r;
+    return {};
 }
 
 void ConstruitInterpretation(BoiteRichTexte &RTBInterprete)
@@ -112,9 +118,10 @@ void ConstruitInterpretation(BoiteRichTexte &RTBInterprete)
     // Without owners that is the interpretation window, whose caption is
     // empty: the program's title then.
     ListeSectionsDuTirage(proprietaire->windowTitle());
+    ResultatEcriture ecriture;
     {
         Sablier sablier;
-        const QString chemin = EcritInterpretation();
+        const QString chemin = EcritInterpretation(&ecriture);
         // A file that cannot be read leaves an empty box, never the text of
         // an earlier spread.
         if (chemin.isEmpty() || !RTBInterprete.ChargeFichier(chemin))
@@ -123,5 +130,8 @@ void ConstruitInterpretation(BoiteRichTexte &RTBInterprete)
         // cursor on.
         RTBInterprete.moveCursor(QTextCursor::Start);
     }
+    if (!ecriture)
+        dialogues().Message(MessageEchecEcriture(Etat().DossierDocuments + kNomInterpretation, ecriture), Boutons::Ok,
+                            Icone::Exclamation, proprietaire->windowTitle());
     VideListeSections();
 }

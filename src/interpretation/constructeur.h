@@ -3,6 +3,7 @@
 #pragma once
 
 #include "clessections.h"
+#include "remplacementfichier.h"
 
 #include <QString>
 
@@ -28,8 +29,9 @@ void ListeSectionsDuTirage(const QString &titre = {});
 
 // Writes the listed sections into "Interpretation.RTF" of the documents
 // folder, or of the work folder when the documents folder cannot take it;
-// returns the file's full path (empty when neither can be written).
-QString EcritInterpretation();
+// returns the file's full path (empty when neither can be written, and
+// `resultat` then says why).
+QString EcritInterpretation(ResultatEcriture *resultat = nullptr);
 
 // Builds the interpretation of TirageCourant() and loads it into the box.
 // Does nothing when there is no spread. The messages carry the caption of

@@ -5,6 +5,7 @@
 #include "etat.h"
 #include "feuilles.h"
 #include "plateforme.h"
+#include "remplacementfichier.h"
 #include "windows1252.h"
 
 #include <QFile>
@@ -176,10 +177,8 @@ void TraitementTexte::RechecheAccesTraitementTexte(const QString &Logiciel)
     const QString fichier = FichierCheminLogiciel(Logiciel);
     std::string octets = cp1252::DepuisUtf8(E.toStdString());
     octets.resize(kTailleFichierChemin, ' ');
-    QFile f(fichier);
-    const bool ecrit = !Etat().DossierDocuments.isEmpty() && f.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                       f.write(octets.data(), kTailleFichierChemin) == kTailleFichierChemin && f.flush();
-    f.close();
+    const bool ecrit = !Etat().DossierDocuments.isEmpty() &&
+                       RemplaceFichier(fichier, QByteArrayView(octets.data(), kTailleFichierChemin));
     if (!ecrit) {
         const ErreurFichier erreur = ErreurDe(fichier);
         dialogues().Message(erreur.description + QStringLiteral("\nCode Erreur = ") + QString::number(erreur.numero),

@@ -2,11 +2,11 @@
 
 #include "ecrivainrtf.h"
 #include "lecteurrtf.h"
+#include "remplacementfichier.h"
 #include "rendupage.h"
 #include "windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextDocument>
 
 BoiteRichTexte::BoiteRichTexte(QWidget *parent) : QTextEdit(parent)
@@ -39,13 +39,7 @@ bool BoiteRichTexte::ChargeFichier(const QString &chemin)
 
 bool BoiteRichTexte::EnregistreFichier(const QString &chemin) const
 {
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray rtf = EcritRtf(*document());
-    if (fichier.write(rtf) != rtf.size())
-        return false;
-    return fichier.commit();
+    return static_cast<bool>(RemplaceFichier(chemin, EcritRtf(*document())));
 }
 
 int BoiteRichTexte::LongueurTexte() const

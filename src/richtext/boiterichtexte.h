@@ -17,8 +17,8 @@ public:
     // (Windows-1252). False when the file cannot be read: the text shown
     // stays as it was.
     bool ChargeFichier(const QString &chemin);
-    // Writes the contents as RTF in Windows-1252. False when the file cannot
-    // be written.
+    // Writes the contents as RTF in Windows-1252, replacing the file whole.
+    // False when it cannot be written (the file is then as it was).
     bool EnregistreFichier(const QString &chemin) const;
 
     // Length of the plain text, the unit of RendPage's indexes.

@@ -8,7 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include <cerrno>
 
 EchangeFichier &EchangeTirage()
 {
@@ -149,7 +150,7 @@ QString CopieDeFichierAbime(const QString &chemin)
     return chemin + QStringLiteral(".bak");
 }
 
-bool RemplaceFichierTirage(const QString &chemin, const QByteArray &octets, const QString &temporaire)
+ResultatEcriture RemplaceFichierTirage(const QString &chemin, const QByteArray &octets, const QString &temporaire)
 {
     // The bytes of a damaged end would be gone after this write: the file as
     // it was is kept beside it first, and nothing is written without that copy.
@@ -157,37 +158,31 @@ bool RemplaceFichierTirage(const QString &chemin, const QByteArray &octets, cons
         const QString copie = CopieDeFichierAbime(chemin);
         QFile::remove(copie);
         if (!QFile::copy(chemin, copie))
-            return false;
+            return {EIO};
     }
-    if (temporaire.isEmpty()) {
-        QSaveFile f(chemin);
-        f.setDirectWriteFallback(true);
-        return f.open(QIODevice::WriteOnly) && f.write(octets) == octets.size() && f.commit();
-    }
-    QFile f(temporaire);
-    const bool ecrit = f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(octets) == octets.size() && f.flush();
-    f.close();
-    const bool remplace = ecrit && DeplaceFichier(temporaire, chemin);
+    if (temporaire.isEmpty())
+        return RemplaceFichier(chemin, octets);
+    ResultatEcriture r = RemplaceFichier(temporaire, octets);
+    if (r)
+        r = DeplaceFichier(temporaire, chemin);
     QFile::remove(temporaire);
-    return remplace;
+    return r;
 }
 
-bool AjouteFicheTirage(const QString &chemin, const QString &fiche)
+ResultatEcriture AjouteFicheTirage(const QString &chemin, const QString &fiche)
 {
+    bool lu = false;
+    QByteArray octets = LitFichierEntier(chemin, &lu);
+    if (!lu)
+        return {EACCES};
     // After the last whole record: a partial record left at the end by a
     // damaged file is written over (and kept in the copy).
-    QByteArray octets;
-    if (QFileInfo::exists(chemin)) {
-        QFile f(chemin);
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        octets = f.readAll();
-        octets.truncate(octets.size() / kLongueurFiche * kLongueurFiche);
-    }
-    return RemplaceFichierTirage(chemin, octets + OctetsDeFiche(fiche));
+    octets.truncate(octets.size() / kLongueurFiche * kLongueurFiche);
+    octets += OctetsDeFiche(fiche);
+    return RemplaceFichierTirage(chemin, octets);
 }
 
-bool CreeFichierTirage(const QString &chemin)
+ResultatEcriture CreeFichierTirage(const QString &chemin)
 {
     return RemplaceFichierTirage(chemin, OctetsDeFiche(FicheExemple()));
 }
@@ -208,9 +203,12 @@ ResultatSuppression SupprimeFicheTirage(const QString &chemin, const QString &te
     if (gardees.isEmpty()) {
         // Nothing left: an empty spread file, so that the record is really gone.
         QFile::remove(temporaire);
-        r.fichierRemplace = !fiches.isEmpty() && RemplaceFichierTirage(chemin, {});
+        if (!fiches.isEmpty())
+            r.ecriture = RemplaceFichierTirage(chemin, {});
+        r.fichierRemplace = !fiches.isEmpty() && r.ecriture;
     } else {
-        r.fichierRemplace = RemplaceFichierTirage(chemin, gardees, temporaire);
+        r.ecriture = RemplaceFichierTirage(chemin, gardees, temporaire);
+        r.fichierRemplace = static_cast<bool>(r.ecriture);
     }
     if (!r.fichierRemplace)
         r.gardees = LitFichesTirage(chemin);
@@ -235,18 +233,20 @@ QString DossierMemorise()
         while (ligne.endsWith('\n') || ligne.endsWith('\r'))
             ligne.chop(1);
         const QString lu = DepuisWindows1252(ligne).trimmed();
-        if (!lu.isEmpty() && QFileInfo(lu).isDir())
+        // A NUL byte ends any path the system is given: such a line names
+        // no folder.
+        if (!lu.isEmpty() && !lu.contains(QChar(u'\0')) && QFileInfo(lu).isDir())
             dossier = lu;
     }
     return AjouteBarre(dossier);
 }
 
-bool MemoriseDossier(const QString &dossier)
+ResultatEcriture MemoriseDossier(const QString &dossier)
 {
     bool perte = false;
     const QByteArray ligne = VersWindows1252(dossier, &perte) + "\r\n";
-    if (perte)
-        return false;
-    QFile f(FichierRep());
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(ligne) == ligne.size() && f.flush();
+    // A line break inside the name would cut it short when read back.
+    if (perte || dossier.contains(QLatin1Char('\n')) || dossier.contains(QLatin1Char('\r')))
+        return {EILSEQ};
+    return RemplaceFichier(FichierRep(), ligne);
 }

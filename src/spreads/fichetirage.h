@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "remplacementfichier.h"
+
 #include <array>
 #include <optional>
 #include <vector>
@@ -59,13 +61,13 @@ QString CopieDeFichierAbime(const QString &chemin);
 // Every write of a spread file goes through here: the file becomes `octets`.
 // A file with a damaged end is first copied to CopieDeFichierAbime; when that
 // copy fails nothing is written. With `temporaire`, the bytes go there first
-// and then replace the file. False when the file is as it was.
-bool RemplaceFichierTirage(const QString &chemin, const QByteArray &octets, const QString &temporaire = {});
+// and then replace the file. On failure the file is as it was.
+ResultatEcriture RemplaceFichierTirage(const QString &chemin, const QByteArray &octets, const QString &temporaire = {});
 // Writes the record after the last whole record (the file is created when
-// missing). False when it could not be written.
-bool AjouteFicheTirage(const QString &chemin, const QString &fiche);
+// missing). On failure the file is as it was.
+ResultatEcriture AjouteFicheTirage(const QString &chemin, const QString &fiche);
 // A new file holding the sample record.
-bool CreeFichierTirage(const QString &chemin);
+ResultatEcriture CreeFichierTirage(const QString &chemin);
 
 // Deletes the record at `position` (from 1) when it reads `texte`: the other
 // records, byte for byte, go to `temporaire`, which then replaces the file. When no record is
@@ -73,6 +75,7 @@ bool CreeFichierTirage(const QString &chemin);
 struct ResultatSuppression {
     QStringList gardees;
     bool fichierRemplace = false;  // false: the file is as it was
+    ResultatEcriture ecriture;      // why it could not be written
 };
 ResultatSuppression SupprimeFicheTirage(const QString &chemin, const QString &temporaire, int position,
                                         const QString &texte);
@@ -82,5 +85,5 @@ ResultatSuppression SupprimeFicheTirage(const QString &chemin, const QString &te
 // folder. Always ends with "/".
 QString DossierMemorise();
 // Remembers the folder in Rep.Dat. A folder that Windows-1252 cannot write
-// is not remembered (false), rather than stored wrong.
-bool MemoriseDossier(const QString &dossier);
+// is not remembered (EILSEQ), rather than stored wrong.
+ResultatEcriture MemoriseDossier(const QString &dossier);

@@ -18,6 +18,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <cerrno>
+
 namespace {
 
 QString SansBarreFinale(QString chemin)
@@ -264,7 +266,9 @@ void TarotOuvreFichier::CreeFichierTarot()
 void TarotOuvreFichier::Ok()
 {
     const QString dossier = DossierChoisi();
-    MemoriseDossier(dossier);
+    if (const ResultatEcriture r = MemoriseDossier(dossier); !r && r.erreur != EILSEQ)
+        dialogues().Message(MessageEchecEcriture(Etat().DossierDocuments + QStringLiteral("Rep.Dat"), r), Boutons::Ok,
+                            Icone::Exclamation, TitreFenetrePrincipale());
     auto &echange = EchangeTirage();
     if (enregistrement_) {
         if (AjouteFicheTirage(FichierTirage(dossier), echange.FicheAEnregistrer)) {
@@ -302,6 +306,9 @@ void TarotOuvreFichier::Supprimer()
     List1->addItems(r.gardees);
     if (List1->count() > 0)
         List1->setCurrentRow(0);
+    if (!r.ecriture)
+        dialogues().Message(MessageEchecEcriture(FichierTirage(DossierChoisi()), r.ecriture), Boutons::Ok,
+                            Icone::Exclamation, TitreFenetrePrincipale());
 }
 
 void TarotOuvreFichier::reject()

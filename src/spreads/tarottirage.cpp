@@ -715,7 +715,7 @@ void TarotTirage::ChangeCouleur(qint16 zone)
 {
     if (zone != 1 && zone != 2)
         return;
-    ChangeLaCouleurDeFond(zone);
+    const ResultatEcriture r = ChangeLaCouleurDeFond(zone);
     const int indice = Etat().IndiceCouleur;
     const bool palette = indice >= 0 && indice < 16;
     if (zone == 1) {
@@ -727,6 +727,8 @@ void TarotTirage::ChangeCouleur(qint16 zone)
         ColoreLesBoutons();
     }
     Rafraichit();
+    if (!r)
+        dialogues().Message(MessageEchecEcriture(FichierCouleurTirage(), r), Boutons::Ok, Icone::Exclamation);
 }
 
 void TarotTirage::keyPressEvent(QKeyEvent *evenement)

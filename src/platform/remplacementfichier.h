@@ -1,0 +1,46 @@
+// The one way the program stores a file the user keeps: the new content is
+// written whole to a temporary file beside it, forced to disk, and renamed
+// over the old file. A crash, a full disk or a refused rename at any step
+// leaves the old content whole.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+#include <sys/types.h>
+
+// What became of a replacement: `erreur` is the system's error number of the
+// step that failed, 0 when the file now holds the new content.
+struct ResultatEcriture {
+    int erreur = 0;
+    explicit operator bool() const { return erreur == 0; }
+};
+
+// Replaces the whole content of `chemin` (created when missing). The file
+// keeps its access rights; a symbolic link keeps pointing at the file it
+// names, which gets the new content.
+ResultatEcriture RemplaceFichier(const QString &chemin, QByteArrayView contenu);
+
+// The file's whole content, or nothing (`ok` false) when it cannot be read.
+// A missing file reads as empty and ok.
+QByteArray LitFichierEntier(const QString &chemin, bool *ok = nullptr);
+
+// What the user is told when `chemin` could not be stored (French, one
+// sentence on the cause, one saying the previous content is kept).
+QString MessageEchecEcriture(const QString &chemin, const ResultatEcriture &resultat);
+
+// The system calls of a replacement. Tests install their own to make each
+// step fail in turn; each returns what the system call returns, errno set.
+class AppelsFichier {
+public:
+    virtual ~AppelsFichier() = default;
+    // Creates a new file from a mkstemp() pattern, which it completes.
+    virtual int CreeTemporaire(QByteArray &modele);
+    virtual ssize_t Ecrit(int descripteur, const char *octets, size_t taille);
+    virtual int Synchronise(int descripteur);
+    virtual int Renomme(const QByteArray &source, const QByteArray &cible);
+};
+// Installs other system calls (tests); returns the previous ones.
+std::unique_ptr<AppelsFichier> DefinitAppelsFichier(std::unique_ptr<AppelsFichier> nouveaux);

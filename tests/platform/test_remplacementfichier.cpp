@@ -1,0 +1,346 @@
+// Every file the user keeps is replaced whole or not at all: each step of a
+// replacement is made to fail in turn (no temporary file, a write stopping
+// half way, a full disk at writing or at flushing, a refused rename) under
+// every writer; the previous content stays whole, no temporary file is
+// left, and the windows tell the user.
+#include "boiterichtexte.h"
+#include "catalogue.h"
+#include "constructeur.h"
+#include "couleurs.h"
+#include "dialogues.h"
+#include "dossiers.h"
+#include "etat.h"
+#include "fichetirage.h"
+#include "remplacementfichier.h"
+#include "tarotcentrale1.h"
+#include "tarotouvrefichier.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Panne { Creation, EcritureAMoitie, DisquePleinEcriture, DisquePleinSynchro, RenommageRefuse };
+
+struct CasPanne {
+    const char *nom;
+    Panne panne;
+    int erreur;
+};
+
+const CasPanne kPannes[] = {
+    {"no temporary file", Panne::Creation, EACCES},
+    {"a write stopping half way", Panne::EcritureAMoitie, EIO},
+    {"a full disk at writing", Panne::DisquePleinEcriture, ENOSPC},
+    {"a full disk at flushing", Panne::DisquePleinSynchro, ENOSPC},
+    {"a refused rename", Panne::RenommageRefuse, EACCES},
+};
+
+class AppelsEnPanne : public AppelsFichier {
+public:
+    explicit AppelsEnPanne(Panne p) : panne_(p) {}
+    int CreeTemporaire(QByteArray &modele) override
+    {
+        if (panne_ == Panne::Creation)
+            return Echoue(EACCES);
+        return AppelsFichier::CreeTemporaire(modele);
+    }
+    ssize_t Ecrit(int d, const char *octets, size_t taille) override
+    {
+        if (panne_ == Panne::DisquePleinEcriture)
+            return Echoue(ENOSPC);
+        if (panne_ == Panne::EcritureAMoitie) {
+            // Half of it reaches the file, then the device fails.
+            if (moitieEcrite_)
+                return Echoue(EIO);
+            moitieEcrite_ = true;
+            return AppelsFichier::Ecrit(d, octets, (taille + 1) / 2);
+        }
+        return AppelsFichier::Ecrit(d, octets, taille);
+    }
+    int Synchronise(int d) override
+    {
+        return panne_ == Panne::DisquePleinSynchro ? Echoue(ENOSPC) : AppelsFichier::Synchronise(d);
+    }
+    int Renomme(const QByteArray &source, const QByteArray &cible) override
+    {
+        return panne_ == Panne::RenommageRefuse ? Echoue(EACCES) : AppelsFichier::Renomme(source, cible);
+    }
+
+private:
+    static int Echoue(int erreur)
+    {
+        errno = erreur;
+        return -1;
+    }
+    Panne panne_;
+    bool moitieEcrite_ = false;
+};
+
+QByteArray Contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+QByteArray Fiche(const char *nom, const char *jetons)
+{
+    QByteArray fiche = QByteArray(nom).leftJustified(kLongueurNomFiche, ' ');
+    fiche += jetons;
+    return fiche.leftJustified(kLongueurFiche, ' ');
+}
+
+class EcritureSure : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RemplitCatalogueLames();
+        auto scriptees = std::make_unique<DialoguesScript>();
+        script = scriptees.get();
+        dialoguesPrecedents = DefinitDialogues(std::move(scriptees));
+        auto &e = Etat();
+        e.DossierDocuments = temp.path() + QStringLiteral("/documents/");
+        e.DossierTravail = temp.path() + QStringLiteral("/travail/");
+        e.DossierProgramme = temp.path() + QStringLiteral("/programme/");
+        for (const QString &d : {e.DossierDocuments, e.DossierTravail, e.DossierProgramme})
+            QDir().mkpath(d);
+        e.CouleurCentrale = 3;
+        e.IndiceCouleur = 3;
+    }
+    void TearDown() override
+    {
+        DefinitAppelsFichier(std::make_unique<AppelsFichier>());
+        DefinitDialogues(std::move(dialoguesPrecedents));
+    }
+    static void Panne(Panne p) { DefinitAppelsFichier(std::make_unique<AppelsEnPanne>(p)); }
+    static void Depose(const QString &chemin, const QByteArray &octets)
+    {
+        QFile f(chemin);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(octets);
+    }
+    // The names in the folders, to see that no temporary file stays behind.
+    QStringList Noms() const
+    {
+        QStringList noms;
+        for (const QString &d : {Etat().DossierDocuments, Etat().DossierTravail})
+            noms << QDir(d).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        noms.sort();
+        return noms;
+    }
+
+    QTemporaryDir temp;
+    DialoguesScript *script = nullptr;
+
+private:
+    std::unique_ptr<Dialogues> dialoguesPrecedents;
+};
+
+// One writer of a stored file: the file, what it holds before, and the
+// write, which says whether it reported success.
+struct Ecrivain {
+    const char *nom;
+    QString fichier;
+    QByteArray avant;  // "<absent>": no file before
+    std::function<bool()> ecrit;
+};
+
+}  // namespace
+
+TEST_F(EcritureSure, EveryWriterKeepsThePreviousContentWholeWhateverStepFails)
+{
+    const QString documents = Etat().DossierDocuments;
+    const QString tirage = documents + QStringLiteral("TIRAGE.FIC");
+    const QByteArray deuxFiches = Fiche("Un", "I-II-III-IIII-") + Fiche("Deux", "V-VI-VII-VIII-");
+    const std::vector<Ecrivain> ecrivains = {
+        {"TIRAGE.FIC, a record appended", tirage, deuxFiches,
+         [&] { return static_cast<bool>(AjouteFicheTirage(tirage, FicheExemple())); }},
+        {"TIRAGE.FIC, a record deleted", tirage, deuxFiches,
+         [&] {
+             const QString premiere = QString::fromLatin1(deuxFiches.left(128));
+             const ResultatSuppression r =
+                 SupprimeFicheTirage(tirage, Etat().DossierTravail + QStringLiteral("TEMP.FIC"), 1, premiere);
+             // The list then shows what the file still holds.
+             EXPECT_EQ(r.gardees.size(), r.ecriture ? 1 : 2);
+             return static_cast<bool>(r.ecriture);
+         }},
+        {"TIRAGE.FIC, a new file", tirage, "<absent>",
+         [&] { return static_cast<bool>(CreeFichierTirage(tirage)); }},
+        {"Rep.Dat", documents + QStringLiteral("Rep.Dat"), "/ancien/dossier/\r\n",
+         [&] { return static_cast<bool>(MemoriseDossier(documents)); }},
+        {"CENTRFON.FIC", FichierCouleurCentrale(), QByteArray(" 3").leftJustified(16, ' '),
+         [&] {
+             ResultatEcriture r;
+             PasDeCouleur(FichierCouleurCentrale(), 1, 3, 15, &r);
+             return static_cast<bool>(r);
+         }},
+        {"TAROTFON.FIC", FichierCouleurTirage(), QByteArray(" 3").leftJustified(16, ' '),
+         [&] { return static_cast<bool>(ChangeLaCouleurDeFond(2)); }},
+        {"Interpretation.RTF", documents + QStringLiteral("Interpretation.RTF"), "{\\rtf1 ancienne}",
+         [&] {
+             VideListeSections();
+             AjouteSection("LECON 01", "TarLecon.RTF");
+             const bool ok = !EcritInterpretation().isEmpty();
+             VideListeSections();
+             return ok;
+         }},
+        {"Temp.Rtf, the exported text", documents + QStringLiteral("Temp.Rtf"), "{\\rtf1 export}",
+         [&] {
+             BoiteRichTexte boite;
+             boite.setPlainText(QStringLiteral("Le texte exporté"));
+             return boite.EnregistreFichier(Etat().DossierDocuments + QStringLiteral("Temp.Rtf"));
+         }},
+        {"a file moved over another", documents + QStringLiteral("CIBLE.FIC"), "ancien",
+         [&] {
+             Depose(Etat().DossierTravail + QStringLiteral("SOURCE.FIC"), "nouveau");
+             const bool ok = static_cast<bool>(DeplaceFichier(Etat().DossierTravail + QStringLiteral("SOURCE.FIC"),
+                                                              Etat().DossierDocuments + QStringLiteral("CIBLE.FIC")));
+             // Nothing is lost: the source stays until the target holds it.
+             EXPECT_EQ(Contenu(Etat().DossierTravail + QStringLiteral("SOURCE.FIC")), ok ? "<absent>" : "nouveau");
+             QFile::remove(Etat().DossierTravail + QStringLiteral("SOURCE.FIC"));
+             return ok;
+         }},
+    };
+    for (const Ecrivain &e : ecrivains) {
+        for (const CasPanne &c : kPannes) {
+            SCOPED_TRACE(std::string(e.nom) + ", " + c.nom);
+            for (const QString &d : {Etat().DossierDocuments, Etat().DossierTravail})
+                for (const QString &n : QDir(d).entryList(QDir::Files | QDir::Hidden))
+                    QFile::remove(d + n);
+            if (e.avant != "<absent>")
+                Depose(e.fichier, e.avant);
+            const QStringList noms = Noms();
+            Panne(c.panne);
+            EXPECT_FALSE(e.ecrit());
+            DefinitAppelsFichier(std::make_unique<AppelsFichier>());
+            EXPECT_EQ(Contenu(e.fichier), e.avant);
+            // The interpretation's fallback in the work folder fails the same way.
+            EXPECT_EQ(Noms(), noms);
+        }
+    }
+}
+
+TEST_F(EcritureSure, TheMessageSaysWhichFileWhyAndThatNothingIsLost)
+{
+    const QString fichier = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+    const struct {
+        int erreur;
+        const char *cause;
+    } cas[] = {{ENOSPC, "le disque est plein"}, {EACCES, "l'écriture y est refusée"},
+               {EROFS, "le disque est en lecture seule"}, {EIO, "le disque a signalé une erreur"},
+               {ENOENT, "le dossier est introuvable"}, {EMLINK, "erreur système n° 31"}};
+    for (const auto &c : cas) {
+        const QString m = MessageEchecEcriture(fichier, {c.erreur});
+        EXPECT_EQ(m, QStringLiteral("Le fichier TIRAGE.FIC n'a pas pu être enregistré dans ") +
+                         QDir::toNativeSeparators(QDir(Etat().DossierDocuments).absolutePath()) +
+                         QStringLiteral(" : ") + QString::fromUtf8(c.cause) +
+                         QStringLiteral(".\nLe fichier tel qu'il était avant reste intact."));
+    }
+}
+
+// A real limit of the system rather than a simulated one: the file size
+// limit of the process stops the write after 4096 bytes.
+TEST_F(EcritureSure, AWriteCutShortByTheSystemLeavesTheOldFile)
+{
+    const QString fichier = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+    const QByteArray avant(1280, 'a');
+    Depose(fichier, avant);
+    rlimit ancienne{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ancienne), 0);
+    const auto gestionnaire = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = ancienne;
+    limite.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+    const ResultatEcriture r = RemplaceFichier(fichier, QByteArray(100000, 'b'));
+    setrlimit(RLIMIT_FSIZE, &ancienne);
+    std::signal(SIGXFSZ, gestionnaire);
+    EXPECT_EQ(r.erreur, EFBIG);
+    EXPECT_EQ(Contenu(fichier), avant);
+    EXPECT_EQ(Noms(), QStringList{QStringLiteral("TIRAGE.FIC")});
+}
+
+TEST_F(EcritureSure, ReplacingKeepsRightsAndLinks)
+{
+    const QString vrai = Etat().DossierTravail + QStringLiteral("vrai.FIC");
+    const QString lien = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+    Depose(vrai, "ancien");
+    QFile::setPermissions(vrai, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(QFile::link(vrai, lien));
+    ASSERT_TRUE(RemplaceFichier(lien, "nouveau"));
+    EXPECT_TRUE(QFileInfo(lien).isSymLink());
+    EXPECT_EQ(Contenu(vrai), "nouveau");
+    // Owner, group and others; the "user" bits repeat whichever applies.
+    EXPECT_EQ(QFile::permissions(vrai) & QFileDevice::Permissions(0x7077), QFile::ReadOwner | QFile::WriteOwner);
+    // A read-only file is replaced too, as a move onto it does.
+    QFile::setPermissions(vrai, QFile::ReadOwner);
+    EXPECT_TRUE(RemplaceFichier(vrai, "encore"));
+    EXPECT_EQ(Contenu(vrai), "encore");
+}
+
+// The windows tell the user, and go on.
+TEST_F(EcritureSure, TheWindowsTellTheUser)
+{
+    const QString documents = Etat().DossierDocuments;
+    const auto Dit = [&](const QString &fichier) {
+        const QStringList textes = script->TextesMessages();
+        return std::any_of(textes.begin(), textes.end(), [&](const QString &t) {
+            return t.startsWith(QStringLiteral("Le fichier ") + fichier + QStringLiteral(" n'a pas pu être enregistré"));
+        });
+    };
+    const std::vector<std::pair<const char *, std::function<void()>>> gestes = {
+        {"CENTRFON.FIC",
+         [] {
+             TarotCentrale1 fenetre;
+             fenetre.ChangeCouleurCentrale();
+         }},
+        {"TIRAGE.FIC",
+         [&] {
+             Depose(documents + QStringLiteral("TIRAGE.FIC"),
+                    Fiche("Un", "I-II-III-IIII-") + Fiche("Deux", "V-VI-VII-VIII-"));
+             TarotOuvreFichier fenetre;
+             fenetre.show();
+             QCoreApplication::processEvents();
+             script->reponses.push_back(Reponse::Oui);
+             fenetre.Supprimer();
+             // The list shows what the file still holds.
+             EXPECT_EQ(fenetre.List1->count(), 2);
+         }},
+        {"Rep.Dat",
+         [&] {
+             TarotOuvreFichier fenetre;
+             fenetre.show();
+             QCoreApplication::processEvents();
+             fenetre.Ok();
+         }},
+        {"Interpretation.RTF",
+         [] {
+             TirageCourant().NombreDeCartes = 4;
+             TirageCourant().Cases = {1, 7, 19, 21, 12};
+             TirageCourant().Theme = QStringLiteral("SEN");
+             BoiteRichTexte boite;
+             ConstruitInterpretation(boite);
+             EXPECT_TRUE(boite.toPlainText().isEmpty());
+         }},
+    };
+    for (const auto &[fichier, geste] : gestes) {
+        SCOPED_TRACE(fichier);
+        script->messages.clear();
+        Panne(Panne::DisquePleinEcriture);
+        geste();
+        DefinitAppelsFichier(std::make_unique<AppelsFichier>());
+        EXPECT_TRUE(Dit(QString::fromLatin1(fichier))) << script->TextesMessages().join(QLatin1Char('|')).toStdString();
+    }
+}
