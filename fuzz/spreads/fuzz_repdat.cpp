@@ -1,0 +1,89 @@
+// Any bytes as the folder memory Rep.Dat: the file window's folder is then
+// the documents folder or a folder that exists, ending with "/". And any
+// folder name: once remembered, it is the folder read back, or it is
+// refused and Rep.Dat stays as it was. A broken rule aborts.
+#include "etat.h"
+#include "fichetirage.h"
+#include "remplacementfichier.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <stdlib.h>
+
+namespace {
+
+class SansSynchronisation : public AppelsFichier {
+public:
+    int Synchronise(int) override { return 0; }
+};
+
+QString Dossier()
+{
+    static const QString d = []() -> QString {
+        char modele[] = "/tmp/fuzz-repdat-XXXXXX";
+        if (!mkdtemp(modele))
+            std::abort();
+        return QString::fromLocal8Bit(modele) + QLatin1Char('/');
+    }();
+    return d;
+}
+
+void Verifie(bool condition, const char *regle)
+{
+    if (!condition) {
+        std::fprintf(stderr, "broken: %s\n", regle);
+        std::abort();
+    }
+}
+
+QByteArray Contenu(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    Etat().DossierDocuments = Dossier();
+    DefinitAppelsFichier(std::make_unique<SansSynchronisation>());
+    QDir(Dossier()).mkpath(QStringLiteral("Tirages"));
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t taille)
+{
+    const QByteArray octets(reinterpret_cast<const char *>(donnees), static_cast<qsizetype>(taille));
+    const QString rep = Dossier() + QStringLiteral("Rep.Dat");
+    Verifie(static_cast<bool>(RemplaceFichier(rep, octets)), "Rep.Dat is written");
+
+    const QString lu = DossierMemorise();
+    Verifie(lu.endsWith(QLatin1Char('/')), "the folder ends with /");
+    Verifie(lu == Dossier() || QFileInfo(lu).isDir(), "the folder exists, or is the documents folder");
+
+    // The same bytes as the name of a folder under the documents folder
+    // (what the file system can hold of them).
+    QString nom = DepuisWindows1252(octets.left(200));
+    nom.remove(QLatin1Char('/'));
+    nom.remove(QChar(u'\0'));
+    if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String(".."))
+        return 0;
+    const QString dossier = Dossier() + QStringLiteral("Tirages/") + nom + QLatin1Char('/');
+    if (!QDir().mkpath(dossier))
+        return 0;
+    const QByteArray avant = Contenu(rep);
+    const ResultatEcriture r = MemoriseDossier(dossier);
+    if (r)
+        Verifie(DossierMemorise() == dossier, "a remembered folder reads back the same");
+    else
+        Verifie(Contenu(rep) == avant, "a refused folder leaves Rep.Dat as it was");
+    QDir(dossier).removeRecursively();
+    return 0;
+}
