@@ -19,27 +19,34 @@ EchangeFichier &EchangeTirage()
 
 QString DepuisWindows1252(const QByteArray &octets)
 {
-    QString texte;
-    texte.reserve(octets.size());
+    // Written in place: a file of 10,000 records is decoded within a frame.
+    QString texte(octets.size(), Qt::Uninitialized);
+    QChar *sortie = texte.data();
     for (const char c : octets)
-        texte += QChar(static_cast<char16_t>(cp1252::VersUnicode(static_cast<unsigned char>(c))));
+        *sortie++ = QChar(static_cast<char16_t>(cp1252::VersUnicode(static_cast<unsigned char>(c))));
     return texte;
 }
 
 QByteArray VersWindows1252(const QString &texte, bool *perte)
 {
-    QByteArray octets;
-    octets.reserve(texte.size());
-    for (const char32_t point : texte.toUcs4()) {
-        const auto octet = cp1252::DepuisUnicode(point);
+    QByteArray octets(texte.size(), Qt::Uninitialized);
+    char *sortie = octets.data();
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        // A pair of surrogates is one character, outside the code page.
+        const bool paire = c.isHighSurrogate() && i + 1 < texte.size() && texte[i + 1].isLowSurrogate();
+        const auto octet = paire ? std::nullopt : cp1252::DepuisUnicode(c.unicode());
+        if (paire)
+            ++i;
         if (octet) {
-            octets += static_cast<char>(*octet);
+            *sortie++ = static_cast<char>(*octet);
         } else {
-            octets += '?';
+            *sortie++ = '?';
             if (perte)
                 *perte = true;
         }
     }
+    octets.truncate(sortie - octets.constData());
     return octets;
 }
 

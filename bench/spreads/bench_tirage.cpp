@@ -1,0 +1,149 @@
+// The spread window and the file window on the real card pictures:
+//   - the spread window opened on a new cross and painted;
+//   - the fourth card of a cross laid (synthesis card computed and shown,
+//     buttons made active, window painted);
+//   - the file window opened on a TIRAGE.FIC of 10,000 records;
+//   - a record saved into that file (Ok in save mode) and one deleted.
+#include "banc.h"
+#include "dialogues.h"
+#include "etat.h"
+#include "fichetirage.h"
+#include "tarotouvrefichier.h"
+#include "tarottirage.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QListWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFiches = 10000;
+
+void Peint(QWidget &fenetre)
+{
+    fenetre.repaint();
+    QCoreApplication::processEvents();
+}
+
+void OuvreFenetreTirage(benchmark::State &etat)
+{
+    TirageCourant() = Tirage{};
+    TirageCourant().NombreDeCartes = 4;
+    for (auto _ : etat) {
+        TarotTirage fenetre;
+        fenetre.setWindowState(Qt::WindowNoState);
+        fenetre.resize(1280, 900);
+        fenetre.show();
+        Peint(fenetre);
+    }
+}
+
+void QuatriemeCarte(benchmark::State &etat)
+{
+    TirageCourant() = Tirage{};
+    TirageCourant().NombreDeCartes = 4;
+    TarotTirage fenetre;
+    fenetre.setWindowState(Qt::WindowNoState);
+    fenetre.resize(1280, 900);
+    fenetre.show();
+    Peint(fenetre);
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        fenetre.Table().NouveauTirage();
+        for (int place = 1; place <= 3; ++place)
+            fenetre.ChoisitLaCarte(place);
+        Peint(fenetre);
+        etat.ResumeTiming();
+        fenetre.ChoisitLaCarte(4);
+        Peint(fenetre);
+    }
+    if (!fenetre.Table().Complet())
+        etat.SkipWithError("the cross is not complete after four cards");
+}
+
+// TIRAGE.FIC of the documents folder with `n` records.
+void PrepareFichier(int n)
+{
+    QByteArray octets;
+    octets.reserve(n * kLongueurFiche);
+    for (int i = 0; i < n; ++i)
+        octets += VersWindows1252(
+            ConstruitFiche(QStringLiteral("Tirage n° %1 – été").arg(i), {1, 7, static_cast<qint16>(i % 22 + 1), 21}, 4));
+    QFile f(FichierTirage(Etat().DossierDocuments));
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write(octets);
+}
+
+void OuvreFenetreFichier(benchmark::State &etat)
+{
+    PrepareFichier(kFiches);
+    EchangeTirage() = EchangeFichier{};
+    for (auto _ : etat) {
+        TarotOuvreFichier fenetre;
+        fenetre.show();
+        Peint(fenetre);
+        if (fenetre.List1->count() != kFiches)
+            etat.SkipWithError("the list does not hold every record");
+    }
+}
+
+void EnregistreFiche(benchmark::State &etat)
+{
+    PrepareFichier(kFiches);
+    EchangeTirage() = EchangeFichier{};
+    EchangeTirage().ModeEnregistrement = true;
+    EchangeTirage().FicheAEnregistrer = ConstruitFiche(QStringLiteral("Nouveau"), {3, 8, 15, 21}, 4);
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        auto *fenetre = new TarotOuvreFichier;
+        fenetre->show();
+        Peint(*fenetre);
+        etat.ResumeTiming();
+        fenetre->Ok();
+        QCoreApplication::processEvents();
+        etat.PauseTiming();
+        delete fenetre;
+        etat.ResumeTiming();
+    }
+    EchangeTirage() = EchangeFichier{};
+    etat.counters["fiches"] = static_cast<double>(LitFichesTirage(FichierTirage(Etat().DossierDocuments)).size());
+}
+
+void SupprimeFiche(benchmark::State &etat)
+{
+    PrepareFichier(kFiches);
+    EchangeTirage() = EchangeFichier{};
+    auto *script = static_cast<DialoguesScript *>(&dialogues());
+    TarotOuvreFichier fenetre;
+    fenetre.show();
+    Peint(fenetre);
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        // The file keeps its size: one record in, one out.
+        AjouteFicheTirage(FichierTirage(Etat().DossierDocuments), FicheExemple());
+        fenetre.RemplitLaListe();
+        fenetre.List1->setCurrentRow(0);
+        script->reponses.push_back(Reponse::Oui);
+        etat.ResumeTiming();
+        fenetre.Supprimer();
+        Peint(fenetre);
+    }
+    if (fenetre.List1->count() != kFiches)
+        etat.SkipWithError("the deletion did not keep the other records");
+}
+
+}  // namespace
+
+BENCHMARK(OuvreFenetreTirage)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuatriemeCarte)->Unit(benchmark::kMillisecond);
+BENCHMARK(OuvreFenetreFichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(EnregistreFiche)->Unit(benchmark::kMillisecond);
+BENCHMARK(SupprimeFiche)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    PrepareEtatDuBanc();
+    return LanceBancs(argc, argv);
+}
