@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -99,3 +101,27 @@ TEST_F(Boite, rendSesPages)
 }
 
 }  // namespace
+
+// A damaged text of several megabytes is cut where the box stops showing
+// it, and says so; a text below the limit is shown whole.
+TEST_F(Boite, texteTropLong_coupeAvecUneLigneQuiLeDit)
+{
+    const QByteArray ligne = "Une ligne d'un fichier \\'e9tranger.\\par\r\n";
+    const struct {
+        qint64 taille;
+        bool coupe;
+    } cas[] = {{kOctetsAffichables - 100, false}, {kOctetsAffichables + 1, true}, {5 << 20, true}};
+    for (const auto &c : cas) {
+        QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252 ";
+        while (rtf.size() + ligne.size() < c.taille)
+            rtf += ligne;
+        rtf = rtf.leftJustified(c.taille - 1, ' ') + "}";
+        ASSERT_TRUE(boite_.ChargeFichier(Ecrit(u"long.rtf"_s, rtf)));
+        const QString dernier = boite_.document()->lastBlock().text();
+        EXPECT_EQ(dernier == MessageTexteTronque(c.taille), c.coupe) << c.taille;
+        EXPECT_LT(boite_.document()->characterCount(), kOctetsAffichables);
+        EXPECT_EQ(boite_.textCursor().position(), 0);
+    }
+    EXPECT_EQ(MessageTexteTronque(5 << 20),
+              u"[Texte trop long pour être affiché en entier : il fait 5,0 Mo ; seuls ses 512 premiers ko sont montrés.]"_s);
+}
