@@ -286,8 +286,10 @@ bool TarotCentrale1::EcritTexteTemporaire(const QString &fichier, qint16 carte)
     const std::string texte =
         LitSection(QFile::encodeName(Etat().DossierProgramme + QLatin1String(fichiers::kLecons)).toStdString(),
                    CleLecon(carte, Etat().ModeTexte), true, true);
-    const QByteArray octets = QByteArray::fromStdString(texte) + "\r\n";
-    if (f.write(octets) != octets.size() || !f.flush())
+    // Written as read: a damaged lessons file can make a section of tens of
+    // megabytes, not worth copying twice more.
+    const auto taille = static_cast<qint64>(texte.size());
+    if (f.write(texte.data(), taille) != taille || f.write("\r\n", 2) != 2 || !f.flush())
         return false;
     f.close();
     return f.error() == QFileDevice::NoError;
