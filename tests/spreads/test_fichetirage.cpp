@@ -283,4 +283,12 @@ TEST_F(FicheTirage, RememberedFolder)
     ASSERT_TRUE(Remplace(rep, VersWindows1252(autre) + "\r\n"));
     EXPECT_FALSE(MemoriseDossier(temp.path() + QStringLiteral("/Ωmega/")));
     EXPECT_EQ(DossierMemorise(), autre);
+    // Nor one whose name holds a line break, which would read back cut.
+    const QString coupe = temp.path() + QStringLiteral("/deux\nlignes/");
+    QDir().mkpath(coupe);
+    EXPECT_FALSE(MemoriseDossier(coupe));
+    EXPECT_EQ(DossierMemorise(), autre);
+    // A line with a NUL byte names no folder (the system would read it cut).
+    ASSERT_TRUE(Remplace(rep, VersWindows1252(autre) + QByteArray(1, '\0') + "x\r\n"));
+    EXPECT_EQ(DossierMemorise(), Etat().DossierDocuments);
 }
