@@ -4,8 +4,12 @@
 //   - the whole page turn in the window shown: the scroll bar moves to the
 //     next card, the card's picture goes to the enlarged window, Temp.RTF is
 //     written and read back into the box, and the window is painted.
+//   - the window opened on each of its five tabs, and a change of tab;
+//   - "Imprimer tout" of the lessons tab to a PDF file, against LibreOffice
+//     converting one RTF file that holds the same texts, in the same run.
 //   QT_QPA_PLATFORM=offscreen build/bench/course/bench_cours --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include "banc.h"
+#include "reglescours.h"
 #include "assemblage.h"
 #include "catalogue.h"
 #include "etat.h"
@@ -15,7 +19,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QScrollBar>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -51,8 +60,121 @@ void TourneLeconCroix(benchmark::State &state)
     delete fenetre;
 }
 
+void OuvreCours(benchmark::State &state)
+{
+    TirageCourant().NombreDeCartes = 4;
+    Etat().OngletCours = static_cast<qint16>(state.range(0));
+    for (auto _ : state) {
+        TarotCours1 fenetre;
+        fenetre.setWindowState(Qt::WindowNoState);
+        fenetre.resize(1280, 900);
+        fenetre.show();
+        fenetre.repaint();
+        QCoreApplication::processEvents();
+    }
+}
+
+void ChangeOnglet(benchmark::State &state)
+{
+    TirageCourant().NombreDeCartes = 4;
+    Etat().OngletCours = 0;
+    TarotCours1 fenetre;
+    fenetre.setWindowState(Qt::WindowNoState);
+    fenetre.resize(1280, 900);
+    fenetre.show();
+    QCoreApplication::processEvents();
+    int onglet = 0;
+    for (auto _ : state) {
+        onglet = (onglet + 1) % 5;
+        fenetre.SSTab1->setCurrentIndex(onglet);
+        fenetre.repaint();
+        QCoreApplication::processEvents();
+    }
+}
+
+int NombrePages(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished();
+    for (const QString &ligne : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (ligne.startsWith(QLatin1String("Pages:")))
+            return ligne.mid(6).trimmed().toInt();
+    return 0;
+}
+
+void ImprimeToutLecons(benchmark::State &state)
+{
+    QTemporaryDir temp;
+    const QString pdf = temp.filePath(QStringLiteral("lecons.pdf"));
+    qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf.toUtf8());
+    TirageCourant().NombreDeCartes = 4;
+    Etat().OngletCours = 2;
+    TarotCours1 fenetre;
+    fenetre.setWindowState(Qt::WindowNoState);
+    fenetre.resize(1280, 900);
+    fenetre.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state)
+        fenetre.ImprimeTout();
+    qunsetenv("VELARCANE_IMPRESSION");
+    if (QFileInfo(pdf).size() < 10000)
+        state.SkipWithError("no PDF: VELARCANE_DOSSIER_PROGRAMME must name the program folder");
+    state.counters["pages"] = NombrePages(pdf);
+}
+
+// The same documents, one after the other in one RTF file, each on a new
+// page, converted by LibreOffice.
+void LibreOfficeLecons(benchmark::State &state)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        state.SkipWithError("soffice not installed");
+        return;
+    }
+    QTemporaryDir temp;
+    const QString dossier = DossierProgrammeDuBanc();
+    std::string rtf;
+    int position = 1;
+    const auto plan = PlanImprimeTout(4, 2);
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        if (plan[i].position > 0)
+            position = plan[i].position;
+        std::string texte = AssembleTexteOnglet(dossier, 4, 2, position, plan[i].modeTexte).octets;
+        // One document: the first keeps its header, the last its closing.
+        if (i > 0) {
+            const auto debut = texte.find("\\pard");
+            texte = "\\page\r\n" + (debut == std::string::npos ? texte : texte.substr(debut));
+        }
+        if (i + 1 < plan.size() && texte.size() > 1 && texte.ends_with("}\r\n"))
+            texte.resize(texte.size() - 3);
+        rtf += texte;
+    }
+    rtf += "}\r\n";
+    const QString source = temp.filePath(QStringLiteral("Lecons.rtf"));
+    QFile f(source);
+    f.open(QIODevice::WriteOnly);
+    f.write(rtf.data(), static_cast<qint64>(rtf.size()));
+    f.close();
+    const QString profil = QStringLiteral("-env:UserInstallation=file://") + temp.filePath(QStringLiteral("profil"));
+    for (auto _ : state) {
+        QProcess p;
+        p.start(soffice, {profil, QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                          QStringLiteral("--outdir"), temp.path(), source});
+        p.waitForFinished(600000);
+    }
+    const QString pdf = temp.filePath(QStringLiteral("Lecons.pdf"));
+    if (!QFile::exists(pdf))
+        state.SkipWithError("LibreOffice wrote no PDF");
+    state.counters["pages"] = NombrePages(pdf);
+}
+
 }  // namespace
 
+BENCHMARK(OuvreCours)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeOnglet)->Unit(benchmark::kMillisecond);
+BENCHMARK(ImprimeToutLecons)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(LibreOfficeLecons)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(AssembleLeconCroix)->Unit(benchmark::kMillisecond);
 BENCHMARK(TourneLeconCroix)->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,13 @@
 // The interpretation of a full cross (all three themes, 49 sections) on the
 // real texts of the program folder, from the list of sections to the box
-// laid out at the width of a maximised window; and its two halves.
+// laid out at the width of a maximised window; and its two halves. And the
+// interpretation window opened on one theme, as the spread window opens it.
 //   build/bench/interpretation/bench_interpretation --benchmark_repetitions=15 --benchmark_report_aggregates_only=true
 #include "banc.h"
 #include "boiterichtexte.h"
 #include "constructeur.h"
 #include "etat.h"
+#include "tarotinterpretation.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -80,8 +82,23 @@ void ChargementEtMiseEnPage(benchmark::State &state)
     }
 }
 
+void OuvreFenetreInterpretation(benchmark::State &state)
+{
+    PrepareTirage();
+    TirageCourant().Theme = QStringLiteral("SEN");
+    for (auto _ : state) {
+        TarotInterpretation fenetre;
+        fenetre.setWindowState(Qt::WindowNoState);
+        fenetre.resize(1280, 900);
+        fenetre.show();
+        fenetre.repaint();
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace
 
+BENCHMARK(OuvreFenetreInterpretation)->Unit(benchmark::kMillisecond);
 BENCHMARK(InterpretationComplete)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListeEtEcriture)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChargementEtMiseEnPage)->Unit(benchmark::kMillisecond);
