@@ -2,54 +2,27 @@
 // reads as a 16-bit index; a colour step on a record writes that record
 // only, keeps every other byte, and reads back an index of the cycle.
 // A broken rule aborts, so the fuzzer reports it.
+#include "appuifuzz.h"
 #include "couleurs.h"
-#include "remplacementfichier.h"
 
 #include <QByteArray>
-#include <QFile>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <stdlib.h>
 
 namespace {
 
-class SansSynchronisation : public AppelsFichier {
-public:
-    int Synchronise(int) override { return 0; }
-};
-
 QString Fichier()
 {
-    static const QString f = []() -> QString {
-        char modele[] = "/tmp/fuzz-couleurs-XXXXXX";
-        if (!mkdtemp(modele))
-            std::abort();
-        return QString::fromLocal8Bit(modele) + QStringLiteral("/TAROTFON.FIC");
-    }();
+    static const QString f = DossierDuFuzzer("fuzz-couleurs") + QStringLiteral("TAROTFON.FIC");
     return f;
-}
-
-void Verifie(bool condition, const char *regle)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", regle);
-        std::abort();
-    }
-}
-
-QByteArray Contenu(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    DefinitAppelsFichier(std::make_unique<SansSynchronisation>());
+    InstalleSansSynchronisation();
     return 0;
 }
 

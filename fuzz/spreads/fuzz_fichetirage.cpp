@@ -3,52 +3,23 @@
 // to the same cards; deleting one record keeps the others whole and in
 // order; appending one keeps them all. A broken rule aborts, so the fuzzer
 // reports it.
+#include "appuifuzz.h"
 #include "catalogue.h"
 #include "etat.h"
 #include "fichetirage.h"
-#include "remplacementfichier.h"
 
 #include <QByteArray>
-#include <QFile>
 
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <stdlib.h>
 
 namespace {
 
-// Nothing here needs to reach the disk: no fsync, so that the fuzzer runs
-// fast.
-class SansSynchronisation : public AppelsFichier {
-public:
-    int Synchronise(int) override { return 0; }
-};
-
 QString Dossier()
 {
-    static const QString d = []() -> QString {
-        char modele[] = "/tmp/fuzz-tirage-XXXXXX";
-        if (!mkdtemp(modele))
-            std::abort();
-        return QString::fromLocal8Bit(modele) + QLatin1Char('/');
-    }();
+    static const QString d = DossierDuFuzzer("fuzz-tirage");
     return d;
-}
-
-void Verifie(bool condition, const char *regle)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", regle);
-        std::abort();
-    }
-}
-
-QByteArray Contenu(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The five bytes Windows-1252 leaves undefined do not yet survive a record
@@ -99,7 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     RemplitCatalogueLames();
     Etat().DossierDocuments = Dossier();
     Etat().DossierTravail = Dossier();
-    DefinitAppelsFichier(std::make_unique<SansSynchronisation>());
+    InstalleSansSynchronisation();
     return 0;
 }
 

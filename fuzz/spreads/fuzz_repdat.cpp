@@ -2,50 +2,23 @@
 // the documents folder or a folder that exists, ending with "/". And any
 // folder name: once remembered, it is the folder read back, or it is
 // refused and Rep.Dat stays as it was. A broken rule aborts.
+#include "appuifuzz.h"
 #include "etat.h"
 #include "fichetirage.h"
-#include "remplacementfichier.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <stdlib.h>
 
 namespace {
 
-class SansSynchronisation : public AppelsFichier {
-public:
-    int Synchronise(int) override { return 0; }
-};
-
 QString Dossier()
 {
-    static const QString d = []() -> QString {
-        char modele[] = "/tmp/fuzz-repdat-XXXXXX";
-        if (!mkdtemp(modele))
-            std::abort();
-        return QString::fromLocal8Bit(modele) + QLatin1Char('/');
-    }();
+    static const QString d = DossierDuFuzzer("fuzz-repdat");
     return d;
-}
-
-void Verifie(bool condition, const char *regle)
-{
-    if (!condition) {
-        std::fprintf(stderr, "broken: %s\n", regle);
-        std::abort();
-    }
-}
-
-QByteArray Contenu(const QString &chemin)
-{
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -53,7 +26,7 @@ QByteArray Contenu(const QString &chemin)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     Etat().DossierDocuments = Dossier();
-    DefinitAppelsFichier(std::make_unique<SansSynchronisation>());
+    InstalleSansSynchronisation();
     QDir(Dossier()).mkpath(QStringLiteral("Tirages"));
     return 0;
 }
