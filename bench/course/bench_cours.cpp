@@ -92,17 +92,6 @@ void ChangeOnglet(benchmark::State &state)
     }
 }
 
-int NombrePages(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished();
-    for (const QString &ligne : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (ligne.startsWith(QLatin1String("Pages:")))
-            return ligne.mid(6).trimmed().toInt();
-    return 0;
-}
-
 void ImprimeToutLecons(benchmark::State &state)
 {
     QTemporaryDir temp;
@@ -120,19 +109,13 @@ void ImprimeToutLecons(benchmark::State &state)
     qunsetenv("VELARCANE_IMPRESSION");
     if (QFileInfo(pdf).size() < 10000)
         state.SkipWithError("no PDF: VELARCANE_DOSSIER_PROGRAMME must name the program folder");
-    state.counters["pages"] = NombrePages(pdf);
+    state.counters["pages"] = NombrePagesPdf(pdf);
 }
 
 // The same documents, one after the other in one RTF file, each on a new
 // page, converted by LibreOffice.
 void LibreOfficeLecons(benchmark::State &state)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) {
-        state.SkipWithError("soffice not installed");
-        return;
-    }
-    QTemporaryDir temp;
     const QString dossier = DossierProgrammeDuBanc();
     std::string rtf;
     int position = 1;
@@ -151,22 +134,7 @@ void LibreOfficeLecons(benchmark::State &state)
         rtf += texte;
     }
     rtf += "}\r\n";
-    const QString source = temp.filePath(QStringLiteral("Lecons.rtf"));
-    QFile f(source);
-    f.open(QIODevice::WriteOnly);
-    f.write(rtf.data(), static_cast<qint64>(rtf.size()));
-    f.close();
-    const QString profil = QStringLiteral("-env:UserInstallation=file://") + temp.filePath(QStringLiteral("profil"));
-    for (auto _ : state) {
-        QProcess p;
-        p.start(soffice, {profil, QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                          QStringLiteral("--outdir"), temp.path(), source});
-        p.waitForFinished(600000);
-    }
-    const QString pdf = temp.filePath(QStringLiteral("Lecons.pdf"));
-    if (!QFile::exists(pdf))
-        state.SkipWithError("LibreOffice wrote no PDF");
-    state.counters["pages"] = NombrePages(pdf);
+    MesureLibreOffice(state, rtf, QStringLiteral("Lecons"));
 }
 
 }  // namespace

@@ -24,17 +24,6 @@
 
 namespace {
 
-int NombrePages(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdfinfo"), {pdf});
-    p.waitForFinished();
-    for (const QString &ligne : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
-        if (ligne.startsWith(QLatin1String("Pages:")))
-            return ligne.mid(6).trimmed().toInt();
-    return 0;
-}
-
 // The program folder is the build's, as for the installed program: printing
 // re-establishes it from the platform when it ends.
 class PlateformeDuBanc : public PlateformeLinux {
@@ -63,39 +52,19 @@ void PetitCoursEnPdf(benchmark::State &etat)
         ImprimePetitCours(fenetre);
     if (QFileInfo(pdf).size() < 10000)
         etat.SkipWithError("no PDF: VELARCANE_DOSSIER_PROGRAMME must name the program folder");
-    etat.counters["pages"] = NombrePages(pdf);
+    etat.counters["pages"] = NombrePagesPdf(pdf);
     if (const QString garde = qEnvironmentVariable("VELARCANE_GARDE_PDF"); !garde.isEmpty())
         QFile::copy(pdf, garde);
 }
 
 void LibreOfficeEnPdf(benchmark::State &etat)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) {
-        etat.SkipWithError("soffice not installed");
-        return;
-    }
-    QTemporaryDir temp;
     // The same 23 texts, one after the other in one RTF document.
     const std::string lecons = QString(DossierProgrammeDuBanc() + QLatin1String(fichiers::kLecons)).toStdString();
     std::string rtf = LitSection(lecons, CleLecon(1, 2), true, false) + "\r\n";
     for (int n = 1; n <= 22; ++n)
         rtf += "\\page\r\n" + LitSection(lecons, CleLecon(n, 1), false, n == 22) + "\r\n";
-    const QString source = temp.filePath(QStringLiteral("PetitCours.rtf"));
-    QFile f(source);
-    f.open(QIODevice::WriteOnly);
-    f.write(rtf.data(), static_cast<qint64>(rtf.size()));
-    f.close();
-    const QString profil = QStringLiteral("-env:UserInstallation=file://") + temp.filePath(QStringLiteral("profil"));
-    for (auto _ : etat) {
-        QProcess p;
-        p.start(soffice, {profil, QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                          QStringLiteral("--outdir"), temp.path(), source});
-        p.waitForFinished(300000);
-    }
-    if (!QFile::exists(temp.filePath(QStringLiteral("PetitCours.pdf"))))
-        etat.SkipWithError("LibreOffice wrote no PDF");
-    etat.counters["pages"] = NombrePages(temp.filePath(QStringLiteral("PetitCours.pdf")));
+    MesureLibreOffice(etat, rtf, QStringLiteral("PetitCours"));
 }
 
 }  // namespace

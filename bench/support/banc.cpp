@@ -6,6 +6,9 @@
 #include "lecteursection.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -39,4 +42,41 @@ int LanceBancs(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
+}
+
+int NombrePagesPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished();
+    for (const QString &ligne : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (ligne.startsWith(QLatin1String("Pages:")))
+            return ligne.mid(6).trimmed().toInt();
+    return 0;
+}
+
+void MesureLibreOffice(benchmark::State &etat, const std::string &rtf, const QString &nom)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty()) {
+        etat.SkipWithError("soffice not installed");
+        return;
+    }
+    QTemporaryDir temp;
+    const QString source = temp.filePath(nom + QStringLiteral(".rtf"));
+    QFile f(source);
+    f.open(QIODevice::WriteOnly);
+    f.write(rtf.data(), static_cast<qint64>(rtf.size()));
+    f.close();
+    const QString profil = QStringLiteral("-env:UserInstallation=file://") + temp.filePath(QStringLiteral("profil"));
+    for (auto _ : etat) {
+        QProcess p;
+        p.start(soffice, {profil, QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                          QStringLiteral("--outdir"), temp.path(), source});
+        p.waitForFinished(600000);
+    }
+    const QString pdf = temp.filePath(nom + QStringLiteral(".pdf"));
+    if (!QFile::exists(pdf))
+        etat.SkipWithError("LibreOffice wrote no PDF");
+    etat.counters["pages"] = NombrePagesPdf(pdf);
 }

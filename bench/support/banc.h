@@ -4,6 +4,12 @@
 
 #include <QString>
 
+#include <string>
+
+namespace benchmark {
+class State;
+}
+
 // The build's program folder ($VELARCANE_DOSSIER_PROGRAMME, else this
 // build's), ending with "/".
 QString DossierProgrammeDuBanc();
@@ -16,3 +22,10 @@ void PrepareEtatDuBanc();
 // Runs the registered benchmarks inside a QApplication, offscreen when there
 // is no screen.
 int LanceBancs(int argc, char **argv);
+
+// The number of pages of a PDF file (pdfinfo); 0 when it cannot be read.
+int NombrePagesPdf(const QString &pdf);
+
+// LibreOffice converting `rtf`, written as `nom`.rtf, to PDF in each
+// iteration, with a profile of its own; the pages as a counter.
+void MesureLibreOffice(benchmark::State &etat, const std::string &rtf, const QString &nom);
