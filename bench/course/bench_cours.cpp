@@ -66,11 +66,7 @@ void OuvreCours(benchmark::State &state)
     Etat().OngletCours = static_cast<qint16>(state.range(0));
     for (auto _ : state) {
         TarotCours1 fenetre;
-        fenetre.setWindowState(Qt::WindowNoState);
-        fenetre.resize(1280, 900);
-        fenetre.show();
-        fenetre.repaint();
-        QCoreApplication::processEvents();
+        MontreFenetre(fenetre);
     }
 }
 
@@ -79,10 +75,7 @@ void ChangeOnglet(benchmark::State &state)
     TirageCourant().NombreDeCartes = 4;
     Etat().OngletCours = 0;
     TarotCours1 fenetre;
-    fenetre.setWindowState(Qt::WindowNoState);
-    fenetre.resize(1280, 900);
-    fenetre.show();
-    QCoreApplication::processEvents();
+    MontreFenetre(fenetre);
     int onglet = 0;
     for (auto _ : state) {
         onglet = (onglet + 1) % 5;
@@ -100,10 +93,7 @@ void ImprimeToutLecons(benchmark::State &state)
     TirageCourant().NombreDeCartes = 4;
     Etat().OngletCours = 2;
     TarotCours1 fenetre;
-    fenetre.setWindowState(Qt::WindowNoState);
-    fenetre.resize(1280, 900);
-    fenetre.show();
-    QCoreApplication::processEvents();
+    MontreFenetre(fenetre);
     for (auto _ : state)
         fenetre.ImprimeTout();
     qunsetenv("VELARCANE_IMPRESSION");

@@ -88,11 +88,7 @@ void OuvreFenetreInterpretation(benchmark::State &state)
     TirageCourant().Theme = QStringLiteral("SEN");
     for (auto _ : state) {
         TarotInterpretation fenetre;
-        fenetre.setWindowState(Qt::WindowNoState);
-        fenetre.resize(1280, 900);
-        fenetre.show();
-        fenetre.repaint();
-        QCoreApplication::processEvents();
+        MontreFenetre(fenetre);
     }
 }
 

@@ -33,10 +33,7 @@ void OuvreFenetreTirage(benchmark::State &etat)
     TirageCourant().NombreDeCartes = 4;
     for (auto _ : etat) {
         TarotTirage fenetre;
-        fenetre.setWindowState(Qt::WindowNoState);
-        fenetre.resize(1280, 900);
-        fenetre.show();
-        Peint(fenetre);
+        MontreFenetre(fenetre);
     }
 }
 
@@ -45,10 +42,7 @@ void QuatriemeCarte(benchmark::State &etat)
     TirageCourant() = Tirage{};
     TirageCourant().NombreDeCartes = 4;
     TarotTirage fenetre;
-    fenetre.setWindowState(Qt::WindowNoState);
-    fenetre.resize(1280, 900);
-    fenetre.show();
-    Peint(fenetre);
+    MontreFenetre(fenetre);
     for (auto _ : etat) {
         etat.PauseTiming();
         fenetre.Table().NouveauTirage();

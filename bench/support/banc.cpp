@@ -6,6 +6,7 @@
 #include "lecteursection.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -79,4 +80,13 @@ void MesureLibreOffice(benchmark::State &etat, const std::string &rtf, const QSt
     if (!QFile::exists(pdf))
         etat.SkipWithError("LibreOffice wrote no PDF");
     etat.counters["pages"] = NombrePagesPdf(pdf);
+}
+
+void MontreFenetre(QWidget &fenetre)
+{
+    fenetre.setWindowState(Qt::WindowNoState);
+    fenetre.resize(1280, 900);
+    fenetre.show();
+    fenetre.repaint();
+    QCoreApplication::processEvents();
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <string>
 
 namespace benchmark {
@@ -29,3 +31,7 @@ int NombrePagesPdf(const QString &pdf);
 // LibreOffice converting `rtf`, written as `nom`.rtf, to PDF in each
 // iteration, with a profile of its own; the pages as a counter.
 void MesureLibreOffice(benchmark::State &etat, const std::string &rtf, const QString &nom);
+
+// Shows a window as the benchmarks measure it: not maximised, 1280 × 900,
+// painted, its events handled.
+void MontreFenetre(QWidget &fenetre);
