@@ -1,9 +1,9 @@
 #include "fichierentraine.h"
 
 #include "etat.h"
+#include "remplacementfichier.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 constexpr char kSeparateur = ';';
@@ -78,25 +78,13 @@ QByteArray FormateEntrainement(const Progres &progres, const QList<QByteArray> &
     return r;
 }
 
-bool RemplaceFichier(const QString &chemin, const QByteArray &octets)
-{
-    QSaveFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(octets) != octets.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
-
 bool EcritEntrainement(const QString &chemin, const Progres &progres, const QList<QByteArray> &etrangeres)
 {
     // An empty documents folder would put the file wherever the process
     // stands.
     if (chemin.isEmpty() || !chemin.startsWith(QLatin1Char('/')))
         return false;
-    return RemplaceFichier(chemin, FormateEntrainement(progres, etrangeres));
+    return static_cast<bool>(RemplaceFichier(chemin, FormateEntrainement(progres, etrangeres)));
 }
 
 QString MessageLignesEtrangeres(int nombre)

@@ -25,8 +25,7 @@ QByteArray FormateEntrainement(const Progres &progres, const QList<QByteArray> &
 // Items of one line; nothing for a line that is not one.
 std::optional<std::pair<Element, Etape>> LigneEntrainement(const QByteArray &ligne);
 
-// Replaces the file's contents whole or not at all; false when it cannot.
-bool RemplaceFichier(const QString &chemin, const QByteArray &octets);
+// Stores the progress through the one atomic replacement; false when it cannot.
 bool EcritEntrainement(const QString &chemin, const Progres &progres, const QList<QByteArray> &etrangeres = {});
 
 // What the user is told about the lines kept aside; empty when none.

@@ -223,8 +223,8 @@ TEST_F(FicheTirage, ADamagedEndIsKeptBesideTheFileBeforeItIsRewritten)
          b, a + b + "cut"},
         {"deleting the last record of a damaged file", a + "cut", [&] { return SupprimeFicheTirage(fichier, temporaire, 1, DepuisWindows1252(a)).fichierRemplace; },
          QByteArray(), a + "cut"},
-        {"appending to a damaged file", a + "cut", [&] { return AjouteFicheTirage(fichier, nouvelle); }, a + n, a + "cut"},
-        {"appending to a sound file", a, [&] { return AjouteFicheTirage(fichier, nouvelle); }, a + n, std::nullopt},
+        {"appending to a damaged file", a + "cut", [&] { return static_cast<bool>(AjouteFicheTirage(fichier, nouvelle)); }, a + n, a + "cut"},
+        {"appending to a sound file", a, [&] { return static_cast<bool>(AjouteFicheTirage(fichier, nouvelle)); }, a + n, std::nullopt},
         {"deleting from a sound file", a + b, [&] { return SupprimeFicheTirage(fichier, temporaire, 2, DepuisWindows1252(b)).fichierRemplace; },
          a, std::nullopt},
     };
