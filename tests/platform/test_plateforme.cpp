@@ -126,31 +126,41 @@ TEST(PlateformeLinux, OneInstancePerUser)
 TEST(PlateformeLinux, ProgramsStartWithoutAShell)
 {
     QTemporaryDir temp;
-    const QString temoin = temp.filePath(QStringLiteral("temoin"));
     PlateformeLinux p;
-    // A shell would run the second command; a plain start passes it to echo.
-    EXPECT_TRUE(p.LanceProgramme(QStringLiteral("/bin/echo bonjour ; touch ") + temoin));
-    QThread::msleep(200);
-    EXPECT_FALSE(QFile::exists(temoin));
     EXPECT_FALSE(p.LanceProgramme(QString()));
 
-    // An unquoted program path with a blank in it still starts the program,
-    // with the words after it as its arguments.
+    // A program in a folder with a blank in its name, that writes the
+    // arguments it gets, one a line.
     QDir().mkdir(temp.filePath(QStringLiteral("Mon Traitement")));
     const QString programme = temp.filePath(QStringLiteral("Mon Traitement/ecrit"));
     QFile script(programme);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     // Written aside then renamed, so the file appears whole.
-    script.write("#!/bin/sh\nd=$(dirname \"$0\")\necho \"$1\" > \"$d/recu.tmp\" && mv \"$d/recu.tmp\" \"$d/recu\"\n");
+    script.write("#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$d/recu.tmp\" && mv \"$d/recu.tmp\" \"$d/recu\"\n");
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_TRUE(p.LanceProgramme(programme + QStringLiteral(" \"/home/a b/Temp.Rtf\"")));
     const QString recu = temp.filePath(QStringLiteral("Mon Traitement/recu"));
-    for (int i = 0; i < 500 && !QFile::exists(recu); ++i)
-        QThread::msleep(20);
-    QFile lu(recu);
-    ASSERT_TRUE(lu.open(QIODevice::ReadOnly));
-    EXPECT_EQ(lu.readAll(), QByteArray("/home/a b/Temp.Rtf\n"));
+    const auto recoit = [&] {
+        for (int i = 0; i < 500 && !QFile::exists(recu); ++i)
+            QThread::msleep(20);
+        QFile lu(recu);
+        const QByteArray r = lu.open(QIODevice::ReadOnly) ? lu.readAll() : QByteArray("(rien)");
+        lu.close();
+        QFile::remove(recu);
+        return r;
+    };
+
+    // A shell would run the second command; a plain start passes it to the
+    // program as words.
+    const QString temoin = temp.filePath(QStringLiteral("temoin"));
+    EXPECT_TRUE(p.LanceProgramme(programme + QStringLiteral(" bonjour ; touch ") + temoin));
+    EXPECT_EQ(recoit(), QByteArray("bonjour\n;\ntouch\n") + temoin.toUtf8() + '\n');
+    EXPECT_FALSE(QFile::exists(temoin));
+
+    // An unquoted program path with a blank in it still starts the program,
+    // with the words after it as its arguments.
+    EXPECT_TRUE(p.LanceProgramme(programme + QStringLiteral(" \"/home/a b/Temp.Rtf\"")));
+    EXPECT_EQ(recoit(), QByteArray("/home/a b/Temp.Rtf\n"));
     EXPECT_EQ(DecoupeLigneCommande(QStringLiteral("\"/opt/Mon Traitement/bin\" \"/home/a b/Temp.Rtf\"")),
               (QStringList{QStringLiteral("/opt/Mon Traitement/bin"), QStringLiteral("/home/a b/Temp.Rtf")}));
 }
