@@ -92,8 +92,7 @@ void BrancheImagesImpression(TarotCentrale1 &fenetre)
 void ImprimeLeconAffichee(TarotCentrale1 &f)
 {
     const ImageAgrandieMiseDeCote miseDeCote;
-    ChoisitImprimante();
-    if (Etat().ImpressionAnnulee)
+    if (!ChoisitImprimante())
         return;
     {
         const Sablier sablier;
@@ -111,9 +110,7 @@ void ImprimePetitCours(TarotCentrale1 &f)
     const ImageAgrandieMiseDeCote miseDeCote;
     const QString carteAffichee = Tag(f.TxtCentrale);
     auto &e = Etat();
-    e.ImpressionAnnulee = false;
-    ChoisitImprimante();
-    if (!e.ImpressionAnnulee) {
+    if (ChoisitImprimante()) {
         e.ModeTexte = 2;
         qint16 carte = 1;
         f.SymboliqueCarte(carte);
@@ -121,7 +118,7 @@ void ImprimePetitCours(TarotCentrale1 &f)
         qint16 page = 0;
         Imprime(page, f, QStringLiteral("SOLVANE - ") + f.windowTitle(), false);
         e.ModeTexte = 0;
-        for (qint16 n = 1; n <= 22 && !e.ImpressionAnnulee; ++n) {
+        for (qint16 n = 1; n <= 22; ++n) {
             // A new page before each lesson rather than after it: the
             // document ends on the last lesson, not on a blank page.
             NouvellePageImpression();

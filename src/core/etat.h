@@ -29,7 +29,6 @@ struct EtatPartage {
     qint16 ClasseEcran = 0;
     qint16 ModeTexte = 1;
     qint16 OngletCours = 0;
-    bool ImpressionAnnulee = false;
     bool ImageAgrandieOuverte = false;
 };
 

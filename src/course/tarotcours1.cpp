@@ -415,8 +415,7 @@ void TarotCours1::Imprime()
 {
     const int onglet = SSTab1->currentIndex();
     const bool image = onglet == kOngletLecons && Etat().ImageAgrandieOuverte;
-    ChoisitImprimante();
-    if (Etat().ImpressionAnnulee)
+    if (!ChoisitImprimante())
         return;
     Sablier sablier;
     ImprimeEnSurete([&] {
@@ -437,13 +436,11 @@ void TarotCours1::ImprimeTout()
     const int position = HScroll1[k]->value();
     // A missing text file is told once for the whole run.
     UnMessageParFichierAbsent unSeul;
-    e.ImpressionAnnulee = false;
     qint16 page = 0;
     e.ModeTexte = 2;
     ChargeOnglet(onglet);
 
-    ChoisitImprimante();
-    if (!e.ImpressionAnnulee) {
+    if (ChoisitImprimante()) {
         Sablier sablier;
         ImprimeEnSurete([&] {
             VaDansDossierDocuments();

@@ -172,8 +172,7 @@ void TarotInterpretation::Disposition()
 
 void TarotInterpretation::BImprimerClick()
 {
-    ChoisitImprimante();
-    if (Etat().ImpressionAnnulee)
+    if (!ChoisitImprimante())
         return;
     Sablier sablier;
     VaDansDossierDocuments();

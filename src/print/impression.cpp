@@ -2,7 +2,6 @@
 
 #include "boiterichtexte.h"
 #include "dialogues.h"
-#include "etat.h"
 #include "geometrieimpression.h"
 
 #include <QFont>
@@ -145,17 +144,15 @@ void DefinitImagesImpression(ImagesImpression *i)
     images() = i;
 }
 
-void ChoisitImprimante()
+bool ChoisitImprimante()
 {
-    auto &e = Etat();
-    e.ImpressionAnnulee = false;
     const QString consigne = qEnvironmentVariable("VELARCANE_IMPRESSION");
     if (consigne.startsWith(QLatin1String("pdf:"))) {
         Imprimante().setOutputFormat(QPrinter::PdfFormat);
         Imprimante().setOutputFileName(consigne.mid(4));
-        return;
+        return true;
     }
-    e.ImpressionAnnulee = !dialogues().ChoisitImprimante(Imprimante());
+    return dialogues().ChoisitImprimante(Imprimante());
 }
 
 void ImprimeRTF(qint16 &NumeroPage, const BoiteRichTexte &Boite, int MargeGauche, int MargeHaut, int MargeDroite,

@@ -11,10 +11,10 @@ class QPrinter;
 // The program's printer, shared by every print command.
 QPrinter &Imprimante();
 
-// Shows the print dialog and sets ImpressionAnnulee. With
-// VELARCANE_IMPRESSION=pdf:<path> in the environment the dialog is skipped
-// and the whole job goes to that PDF file.
-void ChoisitImprimante();
+// Shows the print dialog; true when printing goes ahead, false when the user
+// cancelled. With VELARCANE_IMPRESSION=pdf:<path> in the environment the
+// dialog is skipped and the whole job goes to that PDF file.
+[[nodiscard]] bool ChoisitImprimante();
 
 // Where the header picture comes from: the main window's card picture, or
 // the enlarged card window's picture when that window holds one.

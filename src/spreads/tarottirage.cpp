@@ -684,10 +684,7 @@ void TarotTirage::RemetLaMarque()
 
 void TarotTirage::Imprime()
 {
-    auto &e = Etat();
-    e.ImpressionAnnulee = false;
-    ChoisitImprimante();
-    if (e.ImpressionAnnulee) {
+    if (!ChoisitImprimante()) {
         VaDansDossierProgramme();
         return;
     }

@@ -285,7 +285,6 @@ TEST_F(CoursTest, printAllCancelledPrintsNothingAndRestoresTheTab)
     Defilement(2)->setValue(7);
     Menu(1)->trigger();
     EXPECT_EQ(script->dialoguesImpression, 1);
-    EXPECT_TRUE(Etat().ImpressionAnnulee);
     EXPECT_FALSE(QFileInfo::exists(pdf));
     EXPECT_EQ(Etat().ModeTexte, 1);
     EXPECT_EQ(Defilement(2)->value(), 7);

@@ -1,6 +1,5 @@
 #include "boiterichtexte.h"
 #include "dialogues.h"
-#include "etat.h"
 #include "impression.h"
 #include "sorties.h"
 
@@ -62,8 +61,7 @@ TEST_F(ImpressionTest, EmptyTitlePrintsNoHeaderAndCountsNoPage)
 {
     BoiteRichTexte boite;
     Texte(boite, QStringLiteral("Corps du texte sans en-tête"));
-    ChoisitImprimante();
-    ASSERT_FALSE(Etat().ImpressionAnnulee);
+    ASSERT_TRUE(ChoisitImprimante());
     qint16 page = 0;
     ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QString(), true, false);
     ASSERT_TRUE(TermineImpression());
@@ -77,7 +75,7 @@ TEST_F(ImpressionTest, EmptyTitlePrintsNoHeaderAndCountsNoPage)
 TEST_F(ImpressionTest, OneCounterRunsOnAcrossDocuments)
 {
     BoiteRichTexte boite;
-    ChoisitImprimante();
+    ASSERT_TRUE(ChoisitImprimante());
     qint16 page = 0;
     for (int i = 1; i <= 3; ++i) {
         Texte(boite, QStringLiteral("Document %1").arg(i));
@@ -104,7 +102,7 @@ TEST_F(ImpressionTest, LongTextSpansPagesEachWithItsHeaderAndEveryLineOnce)
     for (int i = 1; i <= 400; ++i)
         lignes << QStringLiteral("Ligne %1 du long texte").arg(i, 4, 10, QLatin1Char('0'));
     Texte(boite, lignes.join(QLatin1Char('\n')));
-    ChoisitImprimante();
+    ASSERT_TRUE(ChoisitImprimante());
     qint16 page = 0;
     ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Un long texte"), true,
                false);
@@ -142,7 +140,7 @@ TEST_F(ImpressionTest, HeaderPictureComesFromTheEnlargedWindowAndIsGivenBack)
 
     BoiteRichTexte boite;
     Texte(boite, QStringLiteral("Avec image"));
-    ChoisitImprimante();
+    ASSERT_TRUE(ChoisitImprimante());
     qint16 page = 0;
     ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"), true, true);
     ASSERT_TRUE(TermineImpression());
@@ -169,13 +167,12 @@ TEST_F(ImpressionTest, HeaderPictureComesFromTheEnlargedWindowAndIsGivenBack)
 TEST_F(ImpressionTest, CancelledDialogAndUnwritableOutput)
 {
     qunsetenv("VELARCANE_IMPRESSION");
-    ChoisitImprimante();
-    EXPECT_TRUE(Etat().ImpressionAnnulee);
+    EXPECT_FALSE(ChoisitImprimante()) << "cancelled";
     EXPECT_EQ(script->dialoguesImpression, 1);
 
     // A job that cannot start: one message, nothing printed, the program goes on.
     qputenv("VELARCANE_IMPRESSION", "pdf:/nulle/part/sortie.pdf");
-    ChoisitImprimante();
+    ASSERT_TRUE(ChoisitImprimante());
     BoiteRichTexte boite;
     Texte(boite, QStringLiteral("Rien"));
     qint16 page = 0;

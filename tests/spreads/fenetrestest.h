@@ -50,7 +50,6 @@ protected:
         e.IndiceCouleur = 0;
         e.ZoneCouleur = 1;
         e.ClasseEcran = 2;
-        e.ImpressionAnnulee = false;
         QDir().mkpath(e.DossierProgramme + QStringLiteral("BMP"));
         for (int n = 1; n <= 22; ++n) {
             QImage image(50, 100, QImage::Format_RGB32);

@@ -49,7 +49,7 @@ TEST_F(ImpressionTirage, CrossOnOnePageWithHeadingCaptionsAndPictures)
     t.NombreDeCartes = 4;
     t.Cases = {1, 7, 19, 21, 12};
     t.Intitule = QStringLiteral("Tirage d'été");
-    ChoisitImprimante();
+    ASSERT_TRUE(ChoisitImprimante());
     const QDateTime moment(QDate(2025, 3, 3), QTime(10, 5, 0));
     ASSERT_TRUE(ImprimeLeTirage(Imprimante(), t, QSizeF(81, 162.4), moment));
 
@@ -84,7 +84,7 @@ TEST_F(ImpressionTirage, WheelOfANewSpreadHasThePromptFreeHeadingAndHouseNumeral
         t.Cases[static_cast<std::size_t>(k)] = static_cast<qint16>(k + 5);
     t.Intitule = QStringLiteral("Sélectionnez 12 cartes pour le Tirage de la Roue Astrologique");
     QDir(Etat().DossierProgramme + QStringLiteral("BMP")).removeRecursively();  // pictures missing: still printed
-    ChoisitImprimante();
+    ASSERT_TRUE(ChoisitImprimante());
     ASSERT_TRUE(ImprimeLeTirage(Imprimante(), t, QSizeF()));
     const QString texte = Texte();
     EXPECT_FALSE(texte.contains(QStringLiteral("Sélectionnez")));
@@ -109,7 +109,6 @@ TEST_F(ImpressionTirage, PrintCommandOfTheWindowAndItsCancel)
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(Texte().contains(QStringLiteral("Synthèse")));
     EXPECT_EQ(systeme->dossiersCourants, (QStringList{Etat().DossierDocuments, Etat().DossierProgramme}));
-    EXPECT_FALSE(Etat().ImpressionAnnulee);
 
     // Without the PDF setting the dialog shows; cancelled, nothing is printed.
     qunsetenv("VELARCANE_IMPRESSION");
@@ -118,7 +117,6 @@ TEST_F(ImpressionTirage, PrintCommandOfTheWindowAndItsCancel)
     script->impressions.push_back(false);
     Clique(f.LabBout[4]);
     EXPECT_EQ(script->dialoguesImpression, 1);
-    EXPECT_TRUE(Etat().ImpressionAnnulee);
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_EQ(systeme->dossiersCourants, QStringList{Etat().DossierProgramme});
 }
