@@ -6,7 +6,7 @@
 #include "feuilles.h"
 #include "frmbmp.h"
 #include "boiterichtexte.h"
-#include "impression.h"
+#include "imprimante.h"
 #include "tarotcentrale1.h"
 
 #include <QFileInfo>
@@ -75,9 +75,10 @@ private:
     QString charge_;
 };
 
-void Imprime(qint16 &page, TarotCentrale1 &f, const QString &titre, bool avecImage)
+void Imprime(TravailImpression &travail, qint16 &page, TarotCentrale1 &f, const QString &titre, bool avecImage)
 {
-    ImprimeRTF(page, *f.TxtCentrale, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, titre, true, avecImage);
+    ImprimeRTF(travail, page, *f.TxtCentrale->document(), kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, titre,
+               true, avecImage);
 }
 
 }  // namespace
@@ -97,9 +98,11 @@ void ImprimeLeconAffichee(TarotCentrale1 &f)
     {
         const Sablier sablier;
         VaDansDossierDocuments();
-        qint16 page = 0;
-        Imprime(page, f, f.LabTitreTexteCarte->text(), true);
-        TermineImpression();
+        {
+            TravailImprimante travail;
+            qint16 page = 0;
+            Imprime(travail, page, f, f.LabTitreTexteCarte->text(), true);
+        }
         EtablitDossierProgramme();
     }
 }
@@ -115,19 +118,21 @@ void ImprimePetitCours(TarotCentrale1 &f)
         qint16 carte = 1;
         f.SymboliqueCarte(carte);
         VaDansDossierDocuments();
-        qint16 page = 0;
-        Imprime(page, f, QStringLiteral("SOLVANE - ") + f.windowTitle(), false);
-        e.ModeTexte = 0;
-        for (qint16 n = 1; n <= 22; ++n) {
-            // A new page before each lesson rather than after it: the
-            // document ends on the last lesson, not on a blank page.
-            NouvellePageImpression();
-            carte = n;
-            f.SymboliqueCarte(carte);
-            DefinitCheminAgrandie({});
-            Imprime(page, f, f.LabTitreTexteCarte->text(), true);
+        {
+            TravailImprimante travail;
+            qint16 page = 0;
+            Imprime(travail, page, f, QStringLiteral("SOLVANE - ") + f.windowTitle(), false);
+            e.ModeTexte = 0;
+            for (qint16 n = 1; n <= 22; ++n) {
+                // A new page before each lesson rather than after it: the
+                // document ends on the last lesson, not on a blank page.
+                travail.NouvellePage();
+                carte = n;
+                f.SymboliqueCarte(carte);
+                DefinitCheminAgrandie({});
+                Imprime(travail, page, f, f.LabTitreTexteCarte->text(), true);
+            }
         }
-        TermineImpression();
         EtablitDossierProgramme();
     }
     e.ModeTexte = 1;

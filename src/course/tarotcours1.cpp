@@ -12,7 +12,7 @@
 #include "feuilles.h"
 #include "frmbmp.h"
 #include "frmgestcry.h"
-#include "impression.h"
+#include "imprimante.h"
 #include "plateforme.h"
 #include "reglescours.h"
 #include "twips.h"
@@ -420,10 +420,13 @@ void TarotCours1::Imprime()
     Sablier sablier;
     ImprimeEnSurete([&] {
         VaDansDossierDocuments();
-        qint16 page = 0;
-        ImprimeRTF(page, *RichTextBox2[static_cast<std::size_t>(onglet)], kMargeGauche, kMargeHaut, kMargeDroite,
-                   kMargeBas, LabTitr[static_cast<std::size_t>(onglet)]->text(), true, image);
-        TermineImpression();
+        {
+            TravailImprimante travail;
+            qint16 page = 0;
+            ImprimeRTF(travail, page, *RichTextBox2[static_cast<std::size_t>(onglet)]->document(), kMargeGauche,
+                       kMargeHaut, kMargeDroite, kMargeBas, LabTitr[static_cast<std::size_t>(onglet)]->text(), true,
+                       image);
+        }
         VaDansDossierProgramme();
     });
 }
@@ -444,6 +447,7 @@ void TarotCours1::ImprimeTout()
         Sablier sablier;
         ImprimeEnSurete([&] {
             VaDansDossierDocuments();
+            TravailImprimante travail;
             bool premier = true;
             for (const DocumentImpression &d : PlanImprimeTout(nombreDeCartes_, onglet)) {
                 if (d.position > 0)
@@ -461,12 +465,11 @@ void TarotCours1::ImprimeTout()
                     break;
                 }
                 if (!premier)
-                    NouvellePageImpression();
+                    travail.NouvellePage();
                 premier = false;
-                ImprimeRTF(page, *RichTextBox2[k], kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, titre, true,
-                           d.image && e.ImageAgrandieOuverte);
+                ImprimeRTF(travail, page, *RichTextBox2[k]->document(), kMargeGauche, kMargeHaut, kMargeDroite,
+                           kMargeBas, titre, true, d.image && e.ImageAgrandieOuverte);
             }
-            TermineImpression();
             VaDansDossierProgramme();
         });
     }

@@ -7,7 +7,7 @@
 #include "dossiers.h"
 #include "etat.h"
 #include "feuilles.h"
-#include "impression.h"
+#include "imprimante.h"
 #include "twips.h"
 
 #include <QPainter>
@@ -176,9 +176,12 @@ void TarotInterpretation::BImprimerClick()
         return;
     Sablier sablier;
     VaDansDossierDocuments();
-    qint16 page = 0;
-    ImprimeRTF(page, *RTBInterprete, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QString(), true, false);
-    TermineImpression();
+    {
+        TravailImprimante travail;
+        qint16 page = 0;
+        ImprimeRTF(travail, page, *RTBInterprete->document(), kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas,
+                   QString(), true, false);
+    }
     VaDansDossierProgramme();
 }
 

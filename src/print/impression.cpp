@@ -1,15 +1,17 @@
 #include "impression.h"
 
-#include "boiterichtexte.h"
-#include "dialogues.h"
 #include "geometrieimpression.h"
+#include "rendupage.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPrinter>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QScreen>
+#include <QTextDocument>
+
+#include <cmath>
 
 namespace {
 
@@ -21,67 +23,17 @@ ImagesImpression *&images()
     return i;
 }
 
-// The open print job: a painter on the program's printer, from the first
-// page printed to TermineImpression.
-struct Travail {
-    QPainter peintre;
-    bool echec = false;  // the job could not start or the printer failed: print nothing more
-
-    bool Pret()
-    {
-        if (echec)
-            return false;
-        if (peintre.isActive())
-            return true;
-        if (!peintre.begin(&Imprimante())) {
-            echec = true;
-            dialogues().Message(QStringLiteral("L'impression n'a pas pu commencer : aucune imprimante n'est "
-                                               "disponible ou le fichier de sortie ne peut pas être écrit."),
-                                Boutons::Ok, Icone::Exclamation);
-            return false;
-        }
-        return true;
-    }
-
-    bool NouvellePage()
-    {
-        if (!Pret())
-            return false;
-        if (!Imprimante().newPage() || Imprimante().printerState() == QPrinter::Error) {
-            Echoue();
-            return false;
-        }
-        return true;
-    }
-
-    void Echoue()
-    {
-        if (echec)
-            return;
-        echec = true;
-        peintre.end();
-        dialogues().Message(QStringLiteral("L'imprimante a signalé une erreur : l'impression est interrompue."),
-                            Boutons::Ok, Icone::Exclamation);
-    }
-};
-
-Travail &travail()
+double EchelleTwips(const QPagedPaintDevice &p)
 {
-    static Travail t;
-    return t;
+    return p.logicalDpiX() / kTwipsParPouce;
 }
 
-double EchelleTwips()
+PageImprimante PageEnTwips(const QPagedPaintDevice &p)
 {
-    return Imprimante().resolution() / kTwipsParPouce;
-}
-
-PageImprimante PageEnTwips()
-{
-    QPrinter &p = Imprimante();
-    const double e = EchelleTwips();
-    const QRectF papier = p.paperRect(QPrinter::DevicePixel);
-    const QRectF page = p.pageRect(QPrinter::DevicePixel);
+    const double e = EchelleTwips(p);
+    const QPageLayout mise = p.pageLayout();
+    const QRectF papier = mise.fullRectPixels(p.logicalDpiX());
+    const QRectF page = mise.paintRectPixels(p.logicalDpiX());
     PageImprimante r;
     r.largeur = papier.width() / e;
     r.hauteur = papier.height() / e;
@@ -92,9 +44,8 @@ PageImprimante PageEnTwips()
     return r;
 }
 
-QRectF EnPixels(const QRectF &twips)
+QRectF EnPixels(const QRectF &twips, double e)
 {
-    const double e = EchelleTwips();
     return QRectF(twips.left() * e, twips.top() * e, twips.width() * e, twips.height() * e);
 }
 
@@ -106,21 +57,21 @@ QSizeF TailleControle(const QImage &image)
     return image.deviceIndependentSize() * (kTwipsParPouce / dpi);
 }
 
-void ImprimeEntete(QPainter &peintre, const GeometrieEntete &g, const QImage &image, const QString &titre,
-                   bool avecNumero, qint16 numeroPage)
+void ImprimeEntete(QPainter &peintre, QPagedPaintDevice &peripherique, const GeometrieEntete &g, const QImage &image,
+                   const QString &titre, bool avecNumero, qint16 numeroPage)
 {
     QFont police(QStringLiteral("Times New Roman"), 10);
     police.setBold(false);
     police.setUnderline(false);
     peintre.setFont(police);
     peintre.setPen(Qt::black);
-    const QFontMetricsF mesure(police, &Imprimante());
-    const double e = EchelleTwips();
+    const QFontMetricsF mesure(police, &peripherique);
+    const double e = EchelleTwips(peripherique);
 
     double x = g.corps.left();
     if (!g.image.isEmpty()) {
         if (!image.isNull())
-            peintre.drawImage(EnPixels(g.image), image);
+            peintre.drawImage(EnPixels(g.image, e), image);
         x += g.image.width() + mesure.horizontalAdvance(QStringLiteral("XX")) / e;
     }
     const double ligne = g.hautLigne * e + mesure.ascent();
@@ -133,33 +84,67 @@ void ImprimeEntete(QPainter &peintre, const GeometrieEntete &g, const QImage &im
 
 }  // namespace
 
-QPrinter &Imprimante()
-{
-    static QPrinter imprimante(QPrinter::HighResolution);
-    return imprimante;
-}
-
 void DefinitImagesImpression(ImagesImpression *i)
 {
     images() = i;
 }
 
-bool ChoisitImprimante()
+TravailImpression::TravailImpression(QPagedPaintDevice &peripherique, Signale signale)
+    : peripherique_(peripherique), signale_(std::move(signale))
 {
-    const QString consigne = qEnvironmentVariable("VELARCANE_IMPRESSION");
-    if (consigne.startsWith(QLatin1String("pdf:"))) {
-        Imprimante().setOutputFormat(QPrinter::PdfFormat);
-        Imprimante().setOutputFileName(consigne.mid(4));
-        return true;
-    }
-    return dialogues().ChoisitImprimante(Imprimante());
 }
 
-void ImprimeRTF(qint16 &NumeroPage, const BoiteRichTexte &Boite, int MargeGauche, int MargeHaut, int MargeDroite,
-                int MargeBas, const QString &Titre, bool AvecNumero, bool AvecImage)
+TravailImpression::~TravailImpression()
 {
-    Travail &t = travail();
-    if (!t.Pret())
+    if (!termine_)
+        static_cast<void>(Termine());
+}
+
+bool TravailImpression::Pret()
+{
+    if (echec_)
+        return false;
+    if (peintre_.isActive())
+        return true;
+    if (!peintre_.begin(&peripherique_)) {
+        echec_ = true;
+        signale_(QStringLiteral("L'impression n'a pas pu commencer : aucune imprimante n'est "
+                                "disponible ou le fichier de sortie ne peut pas être écrit."));
+        return false;
+    }
+    return true;
+}
+
+void TravailImpression::NouvellePage()
+{
+    if (!Pret())
+        return;
+    if (!peripherique_.newPage() || EnErreur())
+        Echoue();
+}
+
+void TravailImpression::Echoue()
+{
+    if (echec_)
+        return;
+    echec_ = true;
+    peintre_.end();
+    signale_(QStringLiteral("L'imprimante a signalé une erreur : l'impression est interrompue."));
+}
+
+bool TravailImpression::Termine()
+{
+    termine_ = true;
+    const bool reussi = !echec_ && peintre_.isActive();
+    if (peintre_.isActive() && !peintre_.end())
+        Echoue();
+    return reussi && !echec_;
+}
+
+void ImprimeRTF(TravailImpression &Travail, qint16 &NumeroPage, const QTextDocument &Document, int MargeGauche,
+                int MargeHaut, int MargeDroite, int MargeBas, const QString &Titre, bool AvecNumero, bool AvecImage)
+{
+    if (!Travail.Pret())
         return;
 
     ImagesImpression *sources = images();
@@ -169,38 +154,25 @@ void ImprimeRTF(qint16 &NumeroPage, const BoiteRichTexte &Boite, int MargeGauche
             sources->ChargeImageCentrale(agrandie);
         image = sources->ImageCentrale();
     }
-    const GeometrieEntete g = CalculeEntete(PageEnTwips(), MargeGauche, MargeHaut, MargeDroite, MargeBas,
+    QPagedPaintDevice &peripherique = Travail.peripherique_;
+    const double e = EchelleTwips(peripherique);
+    const GeometrieEntete g = CalculeEntete(PageEnTwips(peripherique), MargeGauche, MargeHaut, MargeDroite, MargeBas,
                                             !Titre.isEmpty(), AvecImage, TailleControle(image));
-    const int longueur = Boite.LongueurTexte();
+    const int longueur = LongueurTexte(Document);
     int premier = 0;
     for (;;) {
-        const int suivant = Boite.RendPage(t.peintre, EnPixels(g.corps), premier);
+        const int suivant = RendPage(Document, Travail.peintre_, EnPixels(g.corps, e), premier);
         if (!Titre.isEmpty()) {
             ++NumeroPage;
-            ImprimeEntete(t.peintre, g, image, Titre, AvecNumero, NumeroPage);
+            ImprimeEntete(Travail.peintre_, peripherique, g, image, Titre, AvecNumero, NumeroPage);
         }
         if (suivant >= longueur || suivant <= premier)
             break;
         premier = suivant;
-        if (!t.NouvellePage())
+        Travail.NouvellePage();
+        if (Travail.echec_)
             break;
     }
     if (AvecImage && sources)
         sources->ChargeImageCentrale(sources->CheminImageCentrale());
-}
-
-void NouvellePageImpression()
-{
-    travail().NouvellePage();
-}
-
-bool TermineImpression()
-{
-    Travail &t = travail();
-    const bool reussi = !t.echec && t.peintre.isActive();
-    if (t.peintre.isActive() && !t.peintre.end())
-        t.Echoue();
-    const bool ok = reussi && !t.echec;
-    t.echec = false;
-    return ok;
 }

@@ -1,20 +1,16 @@
-// Printing of rich text: the program's printer and its print dialog, and the
-// page printer that adds a header line (card picture, title, page number).
+// The page printer of rich text: one print job on a paged device, and the
+// documents it prints page by page with a header line (card picture, title,
+// page number).
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QString>
 
-class BoiteRichTexte;
-class QPrinter;
+#include <functional>
 
-// The program's printer, shared by every print command.
-QPrinter &Imprimante();
-
-// Shows the print dialog; true when printing goes ahead, false when the user
-// cancelled. With VELARCANE_IMPRESSION=pdf:<path> in the environment the
-// dialog is skipped and the whole job goes to that PDF file.
-[[nodiscard]] bool ChoisitImprimante();
+class QPagedPaintDevice;
+class QTextDocument;
 
 // Where the header picture comes from: the main window's card picture, or
 // the enlarged card window's picture when that window holds one.
@@ -28,18 +24,47 @@ public:
 };
 void DefinitImagesImpression(ImagesImpression *images);
 
-// Prints the box page by page within the margins (twips from the paper's
+// One print job, owned by the print command that prints it: it starts with
+// its first page and ends in Termine or, whatever happened, when the object
+// goes. After a failure it prints nothing more; the user is told once,
+// through `signale`.
+class TravailImpression {
+public:
+    using Signale = std::function<void(const QString &message)>;
+    TravailImpression(QPagedPaintDevice &peripherique, Signale signale);
+    virtual ~TravailImpression();
+    TravailImpression(const TravailImpression &) = delete;
+    TravailImpression &operator=(const TravailImpression &) = delete;
+
+    // Between two documents of the job.
+    void NouvellePage();
+    // Ends the job (the destructor does it when nobody did). False when
+    // nothing could be printed or the device failed.
+    [[nodiscard]] bool Termine();
+
+protected:
+    // Whether the device reports an error after a new page (a printer can).
+    virtual bool EnErreur() const { return false; }
+
+private:
+    friend void ImprimeRTF(TravailImpression &, qint16 &, const QTextDocument &, int, int, int, int, const QString &,
+                           bool, bool);
+    bool Pret();
+    void Echoue();
+
+    QPagedPaintDevice &peripherique_;
+    Signale signale_;
+    QPainter peintre_;
+    bool echec_ = false;
+    bool termine_ = false;
+};
+
+// Prints `Document` page by page within the margins (twips from the paper's
 // edges), with a header line on every page when `Titre` is not empty. The
 // page counter is the caller's and runs on across calls; the job stays open
 // for the caller's next document.
-void ImprimeRTF(qint16 &NumeroPage, const BoiteRichTexte &Boite, int MargeGauche, int MargeHaut, int MargeDroite,
-                int MargeBas, const QString &Titre, bool AvecNumero, bool AvecImage);
-
-// Between two documents of one job.
-void NouvellePageImpression();
-// Ends the print document. False when nothing could be printed or the
-// printer failed (the user has been told).
-bool TermineImpression();
+void ImprimeRTF(TravailImpression &Travail, qint16 &NumeroPage, const QTextDocument &Document, int MargeGauche,
+                int MargeHaut, int MargeDroite, int MargeBas, const QString &Titre, bool AvecNumero, bool AvecImage);
 
 // The margins every print command passes.
 inline constexpr int kMargeGauche = 2000;

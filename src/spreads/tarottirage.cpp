@@ -9,7 +9,7 @@
 #include "fenetrestirage.h"
 #include "feuilles.h"
 #include "fichetirage.h"
-#include "impression.h"
+#include "imprimante.h"
 #include "impressiontirage.h"
 #include "twips.h"
 

@@ -4,7 +4,7 @@
 #include "feuilles.h"
 #include "frmbmp.h"
 #include "frmgestcry.h"
-#include "impression.h"
+#include "imprimante.h"
 #include "tarotcours1.h"
 #include "twips.h"
 

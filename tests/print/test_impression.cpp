@@ -1,14 +1,15 @@
-#include "boiterichtexte.h"
 #include "dialogues.h"
-#include "impression.h"
+#include "imprimante.h"
 #include "sorties.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,6 @@ protected:
         DefinitDialogues(std::move(precedents));
     }
 
-    void Texte(BoiteRichTexte &boite, const QString &texte) { boite.setPlainText(texte); }
-
     QTemporaryDir temp;
     QString pdf;
     DialoguesScript *script = nullptr;
@@ -59,12 +58,13 @@ protected:
 
 TEST_F(ImpressionTest, EmptyTitlePrintsNoHeaderAndCountsNoPage)
 {
-    BoiteRichTexte boite;
-    Texte(boite, QStringLiteral("Corps du texte sans en-tête"));
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Corps du texte sans en-tête"));
     ASSERT_TRUE(ChoisitImprimante());
+    TravailImprimante travail;
     qint16 page = 0;
-    ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QString(), true, false);
-    ASSERT_TRUE(TermineImpression());
+    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QString(), true, false);
+    ASSERT_TRUE(travail.Termine());
     EXPECT_EQ(page, 0);
     const QStringList pages = PagesPdf(pdf);
     ASSERT_EQ(pages.size(), 1);
@@ -74,17 +74,18 @@ TEST_F(ImpressionTest, EmptyTitlePrintsNoHeaderAndCountsNoPage)
 
 TEST_F(ImpressionTest, OneCounterRunsOnAcrossDocuments)
 {
-    BoiteRichTexte boite;
+    QTextDocument document;
     ASSERT_TRUE(ChoisitImprimante());
+    TravailImprimante travail;
     qint16 page = 0;
     for (int i = 1; i <= 3; ++i) {
-        Texte(boite, QStringLiteral("Document %1").arg(i));
-        ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre %1").arg(i),
+        document.setPlainText(QStringLiteral("Document %1").arg(i));
+        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre %1").arg(i),
                    true, false);
         if (i < 3)
-            NouvellePageImpression();
+            travail.NouvellePage();
     }
-    ASSERT_TRUE(TermineImpression());
+    ASSERT_TRUE(travail.Termine());
     EXPECT_EQ(page, 3);
     const QStringList pages = PagesPdf(pdf);
     ASSERT_EQ(pages.size(), 3);
@@ -95,18 +96,42 @@ TEST_F(ImpressionTest, OneCounterRunsOnAcrossDocuments)
     }
 }
 
+TEST_F(ImpressionTest, AJobOnAnyPagedDeviceEndsWhenItGoesEvenUnfinished)
+{
+    QStringList signales;
+    {
+        QPdfWriter ecrivain(pdf);
+        TravailImpression travail(ecrivain, [&](const QString &m) { signales << m; });
+        QTextDocument document;
+        document.setPlainText(QStringLiteral("Sans imprimante"));
+        qint16 page = 0;
+        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas,
+                   QStringLiteral("Titre"), true, false);
+        travail.NouvellePage();
+        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas,
+                   QStringLiteral("Titre"), true, false);
+        EXPECT_EQ(page, 2);
+    }  // no Termine: the job ends here all the same
+    EXPECT_TRUE(signales.isEmpty());
+    const QStringList pages = PagesPdf(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Sans imprimante")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Page 2")));
+}
+
 TEST_F(ImpressionTest, LongTextSpansPagesEachWithItsHeaderAndEveryLineOnce)
 {
-    BoiteRichTexte boite;
+    QTextDocument document;
     QStringList lignes;
     for (int i = 1; i <= 400; ++i)
         lignes << QStringLiteral("Ligne %1 du long texte").arg(i, 4, 10, QLatin1Char('0'));
-    Texte(boite, lignes.join(QLatin1Char('\n')));
+    document.setPlainText(lignes.join(QLatin1Char('\n')));
     ASSERT_TRUE(ChoisitImprimante());
+    TravailImprimante travail;
     qint16 page = 0;
-    ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Un long texte"), true,
+    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Un long texte"), true,
                false);
-    ASSERT_TRUE(TermineImpression());
+    ASSERT_TRUE(travail.Termine());
     const QStringList pages = PagesPdf(pdf);
     ASSERT_GT(pages.size(), 3);
     EXPECT_EQ(page, pages.size());
@@ -138,12 +163,13 @@ TEST_F(ImpressionTest, HeaderPictureComesFromTheEnlargedWindowAndIsGivenBack)
     sources.image = b;
     DefinitImagesImpression(&sources);
 
-    BoiteRichTexte boite;
-    Texte(boite, QStringLiteral("Avec image"));
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Avec image"));
     ASSERT_TRUE(ChoisitImprimante());
+    TravailImprimante travail;
     qint16 page = 0;
-    ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"), true, true);
-    ASSERT_TRUE(TermineImpression());
+    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"), true, true);
+    ASSERT_TRUE(travail.Termine());
     ASSERT_FALSE(sources.chargees.isEmpty());
     EXPECT_EQ(sources.chargees.first(), rouge);
     EXPECT_EQ(sources.chargees.last(), bleu) << "the main window gets its own picture back";
@@ -173,13 +199,14 @@ TEST_F(ImpressionTest, CancelledDialogAndUnwritableOutput)
     // A job that cannot start: one message, nothing printed, the program goes on.
     qputenv("VELARCANE_IMPRESSION", "pdf:/nulle/part/sortie.pdf");
     ASSERT_TRUE(ChoisitImprimante());
-    BoiteRichTexte boite;
-    Texte(boite, QStringLiteral("Rien"));
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Rien"));
+    TravailImprimante travail;
     qint16 page = 0;
-    ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"), true, false);
-    NouvellePageImpression();
-    ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"), true, false);
-    EXPECT_FALSE(TermineImpression());
+    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"), true, false);
+    travail.NouvellePage();
+    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"), true, false);
+    EXPECT_FALSE(travail.Termine());
     EXPECT_EQ(script->messages.size(), 1u);
     EXPECT_EQ(page, 0);
 }

@@ -3,7 +3,7 @@
 
 #include "controles.h"
 #include "dessintirage.h"
-#include "impression.h"
+#include "imprimante.h"
 #include "impressiontirage.h"
 #include "tarottirage.h"
 

@@ -1,0 +1,25 @@
+// The program's printer and its print dialog.
+#pragma once
+
+#include "impression.h"
+
+class QPrinter;
+
+// The program's printer, shared by every print command: the choices made in
+// the dialog hold for the next command.
+QPrinter &Imprimante();
+
+// Shows the print dialog; true when printing goes ahead, false when the user
+// cancelled. With VELARCANE_IMPRESSION=pdf:<path> in the environment the
+// dialog is skipped and the whole job goes to that PDF file.
+[[nodiscard]] bool ChoisitImprimante();
+
+// A print job on the program's printer; the user is told of a failure by a
+// message box.
+class TravailImprimante : public TravailImpression {
+public:
+    TravailImprimante();
+
+protected:
+    bool EnErreur() const override;
+};
