@@ -4,11 +4,10 @@
 #include "lignes.h"
 #include "windows1252.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -28,10 +27,13 @@ RapporteurFichierAbsent &rapporteur()
     return r;
 }
 
+namespace fs = std::filesystem;
+
 bool Existe(const std::string &chemin)
 {
-    struct stat st {};
-    return !chemin.empty() && ::stat(chemin.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+    std::error_code erreur;
+    const fs::file_status etat = chemin.empty() ? fs::file_status{} : fs::status(chemin, erreur);
+    return !erreur && fs::exists(etat) && !fs::is_directory(etat);
 }
 
 std::string_view SansEspacesFinales(std::string_view s)
@@ -174,10 +176,8 @@ std::string Ferme(std::string resultat, bool avecFermeture)
 // A file held in memory: its lines and an index of its key lines.
 struct FichierIndexe {
     struct Signature {
-        std::int64_t taille = -1;
-        std::int64_t secondes = 0;
-        std::int64_t nanos = 0;
-        std::uint64_t inode = 0;
+        std::uintmax_t taille = 0;
+        fs::file_time_type modification{};
         bool operator==(const Signature &) const = default;
     };
 
@@ -202,10 +202,14 @@ struct FichierIndexe {
 
 std::optional<FichierIndexe::Signature> SignatureDe(const std::string &chemin)
 {
-    struct stat st {};
-    if (::stat(chemin.c_str(), &st) != 0)
+    std::error_code erreur;
+    const std::uintmax_t taille = fs::file_size(chemin, erreur);
+    if (erreur)
         return std::nullopt;
-    return FichierIndexe::Signature{st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_ino};
+    const fs::file_time_type modification = fs::last_write_time(chemin, erreur);
+    if (erreur)
+        return std::nullopt;
+    return FichierIndexe::Signature{taille, modification};
 }
 
 std::optional<std::string> LitFichier(const std::string &chemin)
@@ -257,9 +261,7 @@ std::map<std::string, std::shared_ptr<const FichierIndexe>> &Cache()
 // that recent, the bytes held are checked against the disk at every call.
 bool Recent(const FichierIndexe::Signature &sig)
 {
-    const auto maintenant = std::chrono::system_clock::now().time_since_epoch();
-    const auto modification = std::chrono::seconds(sig.secondes) + std::chrono::nanoseconds(sig.nanos);
-    return maintenant - modification < std::chrono::seconds(2);
+    return fs::file_time_type::clock::now() - sig.modification < std::chrono::seconds(2);
 }
 
 std::shared_ptr<const FichierIndexe> FichierEnMemoire(const std::string &chemin)
