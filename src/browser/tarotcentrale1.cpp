@@ -37,15 +37,6 @@ namespace {
 const QString kTitreConception = QStringLiteral("Didizi Orvelia");
 const QString kPrefixeTitre = QStringLiteral("Symbolique de la Lame : ");
 
-QFont PoliceSansSerif(double points)
-{
-    QFont police;
-    police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
-    police.setPointSizeF(points);
-    police.setBold(true);
-    return police;
-}
-
 QPointer<FrmAPropos> &APropos()
 {
     static QPointer<FrmAPropos> fenetre;
@@ -81,7 +72,7 @@ TarotCentrale1::TarotCentrale1(QWidget *parent) : QMainWindow(parent)
     LabTitreTexteCarte->setObjectName(QStringLiteral("LabTitreTexteCarte"));
     LabTitreTexteCarte->setFrameShape(QFrame::Box);
     LabTitreTexteCarte->setAlignment(Qt::AlignCenter);
-    LabTitreTexteCarte->setFont(PoliceSansSerif(12));
+    LabTitreTexteCarte->setFont(PoliceSansSerif(12, true));
     LabTitreTexteCarte->setAutoFillBackground(true);
     {
         // Its own background: the window's colour is not the label's.
@@ -102,7 +93,7 @@ TarotCentrale1::TarotCentrale1(QWidget *parent) : QMainWindow(parent)
     LabNomCarte->setObjectName(QStringLiteral("LabNomCarte"));
     LabNomCarte->setFrameShape(QFrame::Box);
     LabNomCarte->setAlignment(Qt::AlignCenter);
-    LabNomCarte->setFont(PoliceSansSerif(9.75));
+    LabNomCarte->setFont(PoliceSansSerif(9.75, true));
     LabNomCarte->setAutoFillBackground(true);
     {
         QPalette p = LabNomCarte->palette();

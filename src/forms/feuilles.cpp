@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QPixmapCache>
 #include <QScreen>
@@ -192,4 +193,13 @@ void SuiviActivation::FenetreActiveChangee(QWindow *fenetre)
     }
     if (EstFenetreDuProgramme(fenetre))
         depuisLeProgramme_ = true;
+}
+
+QFont PoliceSansSerif(double points, bool gras)
+{
+    QFont police;
+    police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+    police.setPointSizeF(points);
+    police.setBold(gras);
+    return police;
 }

@@ -9,9 +9,13 @@
 #include <functional>
 
 class QColor;
+class QFont;
 class QLabel;
 class QWidget;
 class QWindow;
+
+// The windows' "MS Sans Serif", with Arial and its metric twin after it.
+QFont PoliceSansSerif(double points, bool gras);
 
 // A label in Arial of the given size and weight, in the given colour.
 QLabel *EtiquetteArial(QWidget *parent, const char *nom, double points, bool gras, const QColor &couleur);

@@ -35,15 +35,6 @@ constexpr double kHauteurOvale = 540;
 constexpr double kLargeurIntitule = 3225;
 constexpr double kHauteurIntitule = 1125;
 
-QFont PoliceSansSerif(double points, bool gras)
-{
-    QFont police;
-    police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")});
-    police.setPointSizeF(points);
-    police.setBold(gras);
-    return police;
-}
-
 QString Nom(const char *controle, int indice)
 {
     return QString::fromLatin1(controle) + QLatin1Char('(') + QString::number(indice) + QLatin1Char(')');

@@ -2,6 +2,7 @@
 
 #include "couleurs.h"
 #include "dialogues.h"
+#include "feuilles.h"
 #include "outils.h"
 #include "plateforme.h"
 #include "twips.h"
@@ -19,20 +20,11 @@ const QString kTitre = QStringLiteral("Solvane Outils");
 const QString kVersion = QStringLiteral(" v9.5");
 constexpr int kJaune = 14;
 
-QFont PoliceOutils(double points, bool gras)
-{
-    QFont police;
-    police.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    police.setPointSizeF(points);
-    police.setBold(gras);
-    return police;
-}
-
 QPushButton *Bouton(QWidget *parent, const char *nom, const QString &texte)
 {
     auto *b = new QPushButton(texte, parent);
     b->setObjectName(QLatin1String(nom));
-    b->setFont(PoliceOutils(9.75, false));
+    b->setFont(PoliceSansSerif(9.75, false));
     return b;
 }
 
@@ -44,7 +36,7 @@ FrmOutils::FrmOutils(QWidget *parent) : QDialog(parent)
     // A close box, no minimize or maximize button; the size is fixed by Place.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setFont(PoliceOutils(8.25, true));
+    setFont(PoliceSansSerif(8.25, true));
     QPalette fond = palette();
     fond.setColor(QPalette::Window, CouleurPalette(kJaune));
     setPalette(fond);
