@@ -17,7 +17,7 @@ QColor CouleurPalette(int indice);
 qint16 LitEnregistrementCouleur(const QString &fichier, int numero);
 // Writes the index as a record (" 5" and spaces), replacing the file whole;
 // on failure the file is as it was.
-ResultatEcriture EcritEnregistrementCouleur(const QString &fichier, int numero, int indice);
+[[nodiscard]] ResultatEcriture EcritEnregistrementCouleur(const QString &fichier, int numero, int indice);
 
 // One colour step: next index after `courant` (0 after `maximum`), written
 // into the record and read back. Returns the index now current: the one read

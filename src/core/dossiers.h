@@ -30,7 +30,7 @@ QString LitValeurRegistre(const QString &racine, const QString &cle, const QStri
 // Moves a file by copying; the target is replaced whole (or stays as it
 // was), and the source is removed only after that. On failure nothing is
 // lost.
-ResultatEcriture DeplaceFichier(const QString &source, const QString &cible);
+[[nodiscard]] ResultatEcriture DeplaceFichier(const QString &source, const QString &cible);
 
 // The folder named on a command line: from the first "/" that starts a word
 // (other than "/470") to the end. Empty when there is none.

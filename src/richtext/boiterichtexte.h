@@ -28,7 +28,7 @@ public:
     bool ChargeFichier(const QString &chemin);
     // Writes the contents as RTF in Windows-1252, replacing the file whole.
     // False when it cannot be written (the file is then as it was).
-    bool EnregistreFichier(const QString &chemin) const;
+    [[nodiscard]] bool EnregistreFichier(const QString &chemin) const;
 
     // Length of the plain text, the unit of RendPage's indexes.
     int LongueurTexte() const;

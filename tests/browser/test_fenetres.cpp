@@ -225,10 +225,12 @@ TEST_F(Navigateur, CouleurDeDepart_CentrfonSinonTarotfon)
         ASSERT_TRUE(Charge());
         QFile::remove(FichierCouleurCentrale());
         QFile::remove(FichierCouleurTirage());
-        if (c.centre >= 0)
-            EcritEnregistrementCouleur(FichierCouleurCentrale(), 1, c.centre);
-        if (c.tirage >= 0)
-            EcritEnregistrementCouleur(FichierCouleurTirage(), 1, c.tirage);
+        if (c.centre >= 0) {
+            EXPECT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(), 1, c.centre));
+        }
+        if (c.tirage >= 0) {
+            EXPECT_TRUE(EcritEnregistrementCouleur(FichierCouleurTirage(), 1, c.tirage));
+        }
         fenetre_->show();
         EXPECT_EQ(Fond()->palette().color(QPalette::Window), c.attendue);
         fenetre_.reset();

@@ -477,8 +477,8 @@ TEST_F(FenetreTirage, DoubleClicksOnTheBackgroundStepAndStoreTheColours)
     f.reset();
 
     // The next opening reads both records; the accent's index is the current one.
-    EcritEnregistrementCouleur(fichier, 1, 9);
-    EcritEnregistrementCouleur(fichier, 2, 12);
+    ASSERT_TRUE(EcritEnregistrementCouleur(fichier, 1, 9));
+    ASSERT_TRUE(EcritEnregistrementCouleur(fichier, 2, 12));
     auto g = Ouvre(4);
     EXPECT_EQ(g->CouleurFond(), CouleurPalette(9));
     EXPECT_EQ(g->CouleurAccent(), CouleurPalette(12));
