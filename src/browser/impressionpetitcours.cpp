@@ -97,7 +97,6 @@ void ImprimeLeconAffichee(TarotCentrale1 &f)
         return;
     {
         const Sablier sablier;
-        VaDansDossierDocuments();
         {
             TravailImprimante travail;
             qint16 page = 0;
@@ -112,30 +111,25 @@ void ImprimePetitCours(TarotCentrale1 &f)
     const Sablier sablier;
     const ImageAgrandieMiseDeCote miseDeCote;
     const QString carteAffichee = Tag(f.TxtCentrale);
-    auto &e = Etat();
     if (ChoisitImprimante()) {
-        e.ModeTexte = 2;
         qint16 carte = 1;
-        f.SymboliqueCarte(carte);
-        VaDansDossierDocuments();
+        f.SymboliqueCarte(carte, 2);
         {
             TravailImprimante travail;
             qint16 page = 0;
             Imprime(travail, page, f, QStringLiteral("SOLVANE - ") + f.windowTitle(), false);
-            e.ModeTexte = 0;
             for (qint16 n = 1; n <= 22; ++n) {
                 // A new page before each lesson rather than after it: the
                 // document ends on the last lesson, not on a blank page.
                 travail.NouvellePage();
                 carte = n;
-                f.SymboliqueCarte(carte);
+                f.SymboliqueCarte(carte, 0);
                 DefinitCheminAgrandie({});
                 Imprime(travail, page, f, f.LabTitreTexteCarte->text(), true);
             }
         }
         EtablitDossierProgramme();
     }
-    e.ModeTexte = 1;
     DefinitTag(f.TxtCentrale, carteAffichee);
     qint16 retour = static_cast<qint16>(carteAffichee.toInt());
     f.SymboliqueCarte(retour);

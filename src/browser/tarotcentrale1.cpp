@@ -262,31 +262,7 @@ bool TarotCentrale1::Charge()
     return true;
 }
 
-bool TarotCentrale1::EcritTexteTemporaire(const QString &fichier, qint16 carte)
-{
-    if (QFileInfo::exists(fichier)) {
-        QFile::setPermissions(fichier, QFile::permissions(fichier) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
-        // A new file rather than the old one cut short: file systems such as
-        // ext4 write a truncated file through to the disk when it is closed,
-        // which costs milliseconds on every card shown.
-        QFile::remove(fichier);
-    }
-    QFile f(fichier);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const std::string texte =
-        LitSection(QFile::encodeName(Etat().DossierProgramme + QLatin1String(fichiers::kLecons)).toStdString(),
-                   CleLecon(carte, Etat().ModeTexte), true, true);
-    // Written as read: a damaged lessons file can make a section of tens of
-    // megabytes, not worth copying twice more.
-    const auto taille = static_cast<qint64>(texte.size());
-    if (f.write(texte.data(), taille) != taille || f.write("\r\n", 2) != 2 || !f.flush())
-        return false;
-    f.close();
-    return f.error() == QFileDevice::NoError;
-}
-
-void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre)
+void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre, qint16 ModeTexte)
 {
     if (occupe_)
         return;
@@ -303,8 +279,12 @@ void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre)
     LabTitreTexteCarte->setText(kPrefixeTitre + TitreLame(CarteDemarre));
     LabNomCarte->setText(LibelleLame(CarteDemarre));
 
-    const QString temporaire = Etat().DossierTravail + QStringLiteral("Temp.RTF");
-    if (!EcritTexteTemporaire(temporaire, CarteDemarre)) {
+    const QString temporaire = FichierTexteTemporaire();
+    const std::string lecon =
+        LitSection(QFile::encodeName(Etat().DossierProgramme + QLatin1String(fichiers::kLecons)).toStdString(),
+                   CleLecon(CarteDemarre, ModeTexte), true, true) +
+        "\r\n";
+    if (!EcritTexteTemporaire(temporaire, lecon)) {
         sablier.reset();
         // Still busy while the message is up: no other card starts meanwhile.
         dialogues().Message(QStringLiteral("Fermer le fichier Temp.Rtf et recommencer"));
@@ -402,7 +382,6 @@ void TarotCentrale1::Prepare()
 
 void TarotCentrale1::DevientActive()
 {
-    Etat().ModeTexte = 1;
     if (!prepare_)
         Prepare();
     CarteSuivante();

@@ -23,8 +23,10 @@ public:
     bool Charge();
 
     // Shows one card: picture, title, name and lesson. A number outside
-    // 1..22 becomes 1, in the caller's variable too.
-    void SymboliqueCarte(qint16 &CarteDemarre);
+    // 1..22 becomes 1, in the caller's variable too. `ModeTexte` 1 shows the
+    // lesson; printing the small course asks for 2 (its introduction) and
+    // 0 (the lesson as printed).
+    void SymboliqueCarte(qint16 &CarteDemarre, qint16 ModeTexte = 1);
     // Shows the card after the one shown (1 after 22).
     void CarteSuivante();
     void MiseEnPage();
@@ -74,7 +76,6 @@ private:
     void DevientActive();
     void Prepare();
     void AppliqueCouleur(int indice);
-    bool EcritTexteTemporaire(const QString &fichier, qint16 carte);
     void NouveauTirage(qint16 nombreDeCartes);
     void Cours(qint16 nombreDeCartes, qint16 onglet);
     // After a modal window of the program, the main window takes the focus

@@ -67,7 +67,8 @@ void EtablitDossierProgramme()
     const QString dossier = DossierDeLaLigneCommande(plateforme().LigneCommande());
     if (!dossier.isEmpty()) {
         e.DossierProgramme = AjouteBarre(dossier);
-        VaDansDossierProgramme();
+        // The program runs in the folder its command line names.
+        plateforme().ChangeDossierCourant(e.DossierProgramme);
     }
 }
 
@@ -109,14 +110,27 @@ void DecouvreDossiers()
     e.CheminAcrobat = chemin("AcroRd32.exe");
 }
 
-bool VaDansDossierProgramme()
+QString FichierTexteTemporaire()
 {
-    return plateforme().ChangeDossierCourant(Etat().DossierProgramme);
+    return Etat().DossierTravail + QStringLiteral("Temp.RTF");
 }
 
-bool VaDansDossierDocuments()
+bool EcritTexteTemporaire(const QString &chemin, std::string_view octets)
 {
-    return plateforme().ChangeDossierCourant(Etat().DossierDocuments);
+    if (QFileInfo::exists(chemin)) {
+        QFile::setPermissions(chemin, QFile::permissions(chemin) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+        // A new file rather than the old one cut short: file systems such as
+        // ext4 write a truncated file through to the disk when it is closed,
+        // which costs milliseconds on every card shown.
+        QFile::remove(chemin);
+    }
+    QFile f(chemin);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const auto taille = static_cast<qint64>(octets.size());
+    const bool ecrit = f.write(octets.data(), taille) == taille && f.flush();
+    f.close();
+    return ecrit && f.error() == QFileDevice::NoError;
 }
 
 bool CreeDossier(const QString &chemin)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "remplacementfichier.h"
+#include <string_view>
 
 // Program folder: the program's own, or the folder the command line names.
 void EtablitDossierProgramme();
@@ -11,8 +12,12 @@ void EtablitDossierProgramme();
 // programs (WordPad, Word and the PDF reader).
 void DecouvreDossiers();
 
-bool VaDansDossierProgramme();
-bool VaDansDossierDocuments();
+// The temporary text file that the lesson and course windows load,
+// "Temp.RTF" in the work folder.
+QString FichierTexteTemporaire();
+// Writes the temporary text file afresh with these bytes. False when it
+// cannot be written.
+[[nodiscard]] bool EcritTexteTemporaire(const QString &chemin, std::string_view octets);
 
 // Trims the path and makes it end with "/" (empty stays empty).
 QString AjouteBarre(QString &chemin);

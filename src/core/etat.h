@@ -27,7 +27,6 @@ struct EtatPartage {
     qint16 IndiceCouleur = 0;
     qint16 ZoneCouleur = 1;
     qint16 ClasseEcran = 0;
-    qint16 ModeTexte = 1;
     qint16 OngletCours = 0;
     bool ImageAgrandieOuverte = false;
 };

@@ -38,18 +38,6 @@ QString MessageProblemeTexte(const TexteOnglet &texte)
     return QStringLiteral("Problème avec ") + texte.fichier + QLatin1Char('\n') + QLatin1Char('_') + texte.cle;
 }
 
-bool EcritTexteTemporaire(const QString &chemin, const std::string &octets)
-{
-    QFile::remove(chemin);
-    QFile f(chemin);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const auto taille = static_cast<qint64>(octets.size());
-    const bool ecrit = f.write(octets.data(), taille) == taille && f.flush();
-    f.close();
-    return ecrit && f.error() == QFileDevice::NoError;
-}
-
 UnMessageParFichierAbsent::UnMessageParFichierAbsent()
 {
     precedent_ = DefinitRapporteurFichierAbsent([this](const std::string &message) {

@@ -24,9 +24,6 @@ TexteOnglet AssembleTexteOnglet(const QString &dossierProgramme, int nombreDeCar
 // "Problème avec " + file + line break + "_" + key.
 QString MessageProblemeTexte(const TexteOnglet &texte);
 
-// Replaces the file with these bytes; false when it cannot be written.
-bool EcritTexteTemporaire(const QString &chemin, const std::string &octets);
-
 // While it lives, a missing text file is reported once, not once for each
 // of the sections asked of it.
 class UnMessageParFichierAbsent {

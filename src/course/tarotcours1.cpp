@@ -81,14 +81,14 @@ void Place(QWidget *controle, const Rectangle &r, QPoint decalage = {})
     controle->setGeometry(RectangleEnPixels(r.gauche, r.haut, r.largeur, r.hauteur).translated(-decalage));
 }
 
-// Runs the print job's end steps whatever happens in between.
+// A print command that fails on the way tells the user and the window goes
+// on; its print job has ended with it.
 template <class F>
 void ImprimeEnSurete(F &&imprime)
 {
     try {
         imprime();
     } catch (const std::exception &erreur) {
-        VaDansDossierProgramme();
         dialogues().Message(QString::fromLocal8Bit(erreur.what()));
     }
 }
@@ -246,7 +246,7 @@ void TarotCours1::PlacePosition(int onglet, int position)
     placement_ = avant;
 }
 
-void TarotCours1::ChargeOnglet(int onglet)
+void TarotCours1::ChargeOnglet(int onglet, qint16 modeTexte)
 {
     if (placement_ || onglet < 0 || onglet >= kNombreOnglets)
         return;
@@ -283,9 +283,9 @@ void TarotCours1::ChargeOnglet(int onglet)
     TexteOnglet texte;
     {
         UnMessageParFichierAbsent unSeul;
-        texte = AssembleTexteOnglet(e.DossierProgramme, nombreDeCartes_, onglet, p, e.ModeTexte);
+        texte = AssembleTexteOnglet(e.DossierProgramme, nombreDeCartes_, onglet, p, modeTexte);
     }
-    const QString temporaire = e.DossierTravail + QStringLiteral("Temp.RTF");
+    const QString temporaire = FichierTexteTemporaire();
     if (EcritTexteTemporaire(temporaire, texte.octets) && QFileInfo::exists(temporaire)) {
         BoiteRichTexte *boite = RichTextBox2[k];
         if (texte.riche())
@@ -419,15 +419,10 @@ void TarotCours1::Imprime()
         return;
     Sablier sablier;
     ImprimeEnSurete([&] {
-        VaDansDossierDocuments();
-        {
-            TravailImprimante travail;
-            qint16 page = 0;
-            ImprimeRTF(travail, page, *RichTextBox2[static_cast<std::size_t>(onglet)]->document(), kMargeGauche,
-                       kMargeHaut, kMargeDroite, kMargeBas, LabTitr[static_cast<std::size_t>(onglet)]->text(), true,
-                       image);
-        }
-        VaDansDossierProgramme();
+        TravailImprimante travail;
+        qint16 page = 0;
+        ImprimeRTF(travail, page, *RichTextBox2[static_cast<std::size_t>(onglet)]->document(), kMargeGauche,
+                   kMargeHaut, kMargeDroite, kMargeBas, LabTitr[static_cast<std::size_t>(onglet)]->text(), true, image);
     });
 }
 
@@ -440,21 +435,20 @@ void TarotCours1::ImprimeTout()
     // A missing text file is told once for the whole run.
     UnMessageParFichierAbsent unSeul;
     qint16 page = 0;
-    e.ModeTexte = 2;
-    ChargeOnglet(onglet);
+    qint16 mode = 2;
+    ChargeOnglet(onglet, mode);
 
     if (ChoisitImprimante()) {
         Sablier sablier;
         ImprimeEnSurete([&] {
-            VaDansDossierDocuments();
             TravailImprimante travail;
             bool premier = true;
             for (const DocumentImpression &d : PlanImprimeTout(nombreDeCartes_, onglet)) {
                 if (d.position > 0)
                     PlacePosition(onglet, d.position);
-                if (d.modeTexte != e.ModeTexte || d.position > 0) {
-                    e.ModeTexte = d.modeTexte;
-                    ChargeOnglet(onglet);
+                if (d.modeTexte != mode || d.position > 0) {
+                    mode = static_cast<qint16>(d.modeTexte);
+                    ChargeOnglet(onglet, mode);
                 }
                 QString titre;
                 switch (d.titre) {
@@ -470,10 +464,8 @@ void TarotCours1::ImprimeTout()
                 ImprimeRTF(travail, page, *RichTextBox2[k]->document(), kMargeGauche, kMargeHaut, kMargeDroite,
                            kMargeBas, titre, true, d.image && e.ImageAgrandieOuverte);
             }
-            VaDansDossierProgramme();
         });
     }
-    e.ModeTexte = 1;
     PlacePosition(onglet, position);
     ChargeOnglet(onglet);
     show();

@@ -29,8 +29,9 @@ public:
     ~TarotCours1() override;
 
     // Shows a tab's text at the position of its scroll bar (nothing while
-    // the window is setting a position).
-    void ChargeOnglet(int onglet);
+    // the window is setting a position), in text mode `modeTexte` (1 on
+    // screen; "print all" asks for the others).
+    void ChargeOnglet(int onglet, qint16 modeTexte = 1);
     // Places the foot strip and the text box of a tab.
     void DisposeOnglet(int onglet);
     // The background colour kept in CENTRFON.FIC.

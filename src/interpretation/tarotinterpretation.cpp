@@ -175,14 +175,10 @@ void TarotInterpretation::BImprimerClick()
     if (!ChoisitImprimante())
         return;
     Sablier sablier;
-    VaDansDossierDocuments();
-    {
-        TravailImprimante travail;
-        qint16 page = 0;
-        ImprimeRTF(travail, page, *RTBInterprete->document(), kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas,
-                   QString(), true, false);
-    }
-    VaDansDossierProgramme();
+    TravailImprimante travail;
+    qint16 page = 0;
+    ImprimeRTF(travail, page, *RTBInterprete->document(), kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QString(),
+               true, false);
 }
 
 QString TarotInterpretation::EnregistreTexteExporte() const

@@ -1,6 +1,9 @@
 #include "imprimante.h"
 
 #include "dialogues.h"
+#include "etat.h"
+
+#include <QDir>
 
 #include <QPrinter>
 
@@ -10,15 +13,30 @@ QPrinter &Imprimante()
     return imprimante;
 }
 
+namespace {
+
+// An output file named without its folder goes to the documents folder.
+void SortieDansLesDocuments(QPrinter &imprimante)
+{
+    const QString sortie = imprimante.outputFileName();
+    if (!sortie.isEmpty() && QDir::isRelativePath(sortie) && !Etat().DossierDocuments.isEmpty())
+        imprimante.setOutputFileName(QDir(Etat().DossierDocuments).absoluteFilePath(sortie));
+}
+
+}  // namespace
+
 bool ChoisitImprimante()
 {
+    QPrinter &imprimante = Imprimante();
     const QString consigne = qEnvironmentVariable("VELARCANE_IMPRESSION");
     if (consigne.startsWith(QLatin1String("pdf:"))) {
-        Imprimante().setOutputFormat(QPrinter::PdfFormat);
-        Imprimante().setOutputFileName(consigne.mid(4));
-        return true;
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(consigne.mid(4));
+    } else if (!dialogues().ChoisitImprimante(imprimante)) {
+        return false;
     }
-    return dialogues().ChoisitImprimante(Imprimante());
+    SortieDansLesDocuments(imprimante);
+    return true;
 }
 
 TravailImprimante::TravailImprimante()

@@ -11,7 +11,8 @@ QPrinter &Imprimante();
 
 // Shows the print dialog; true when printing goes ahead, false when the user
 // cancelled. With VELARCANE_IMPRESSION=pdf:<path> in the environment the
-// dialog is skipped and the whole job goes to that PDF file.
+// dialog is skipped and the whole job goes to that PDF file. An output file
+// given without its folder goes to the documents folder.
 [[nodiscard]] bool ChoisitImprimante();
 
 // A print job on the program's printer; the user is told of a failure by a

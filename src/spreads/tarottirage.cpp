@@ -675,16 +675,10 @@ void TarotTirage::RemetLaMarque()
 
 void TarotTirage::Imprime()
 {
-    if (!ChoisitImprimante()) {
-        VaDansDossierProgramme();
+    if (!ChoisitImprimante())
         return;
-    }
-    {
-        Sablier sablier;
-        VaDansDossierDocuments();
-        ImprimeLeTirage(Imprimante(), table_.tirage(), tailleCaseTwips_);
-    }
-    VaDansDossierProgramme();
+    Sablier sablier;
+    ImprimeLeTirage(Imprimante(), table_.tirage(), tailleCaseTwips_);
 }
 
 void TarotTirage::Interprete(int bouton)

@@ -381,7 +381,6 @@ TEST_F(Navigateur, Activation_DepuisUneAutreFenetreDuProgramme_CarteSuivante)
     fenetre_->activateWindow();
     ATTEND(fenetre_->isActiveWindow());
     EXPECT_EQ(CarteAffichee(), 3);
-    EXPECT_EQ(Etat().ModeTexte, 1);
 }
 
 TEST_F(Navigateur, Activation_RetourDUneAutreApplication_LaCarteReste)
@@ -649,15 +648,13 @@ TEST_F(Navigateur, ImageAgrandie_TailleFixePlaceInitialeEtRetour)
 TEST_F(Navigateur, ModeTexte2_IntroductionDuPetitCours)
 {
     Demarre(0);
-    Etat().ModeTexte = 2;
     qint16 carte = 1;
-    fenetre_->SymboliqueCarte(carte);
+    fenetre_->SymboliqueCarte(carte, 2);
     EXPECT_TRUE(fenetre_->TxtCentrale->toPlainText().contains(QStringLiteral("Introduction du petit cours")));
     EXPECT_EQ(fenetre_->LabNomCarte->text(), QStringLiteral("I - Le Bateleur"));
 
     // Asked for a card that does not exist, the window shows card 1 and says
     // so to the caller.
-    Etat().ModeTexte = 1;
     carte = 0;
     fenetre_->SymboliqueCarte(carte);
     EXPECT_EQ(carte, 1);

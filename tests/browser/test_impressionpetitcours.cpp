@@ -106,7 +106,7 @@ TEST_F(PetitCours, TheWholeCourseRunsOneCounterAndComesBackToTheCardShown)
         << "the enlarged window's picture is never the one printed";
 
     EXPECT_EQ(CarteAffichee(), 8);
-    EXPECT_EQ(Etat().ModeTexte, 1);
+    EXPECT_TRUE(f.TxtCentrale->toPlainText().contains(QStringLiteral("Lecon de la carte 08"))) << "not the intro";
     EXPECT_EQ(f.LabTitreTexteCarte->text(), QStringLiteral("Symbolique de la Lame : 08 La Justice"));
     EXPECT_EQ(Tag(&FrmBMP::Fenetre()), Image(3));
 }
@@ -120,6 +120,5 @@ TEST_F(PetitCours, CancellingPrintsNothingAndKeepsTheCard)
     EXPECT_EQ(script_->dialoguesImpression, 2);
     EXPECT_FALSE(QFile::exists(pdf_));
     EXPECT_EQ(CarteAffichee(), 5);
-    EXPECT_EQ(Etat().ModeTexte, 1);
     EXPECT_EQ(f.LabTitreTexteCarte->text(), QStringLiteral("Symbolique de la Lame : 05 Le Pape"));
 }

@@ -236,14 +236,11 @@ TEST_F(CoursTest, printAllEndsOnThePositionShownBefore)
                   (QStringList{QStringLiteral("Le Tarot Astrologique - Corrigé n° 1"),
                                QStringLiteral("Le Tarot Astrologique - Corrigé n° 2"),
                                QStringLiteral("Le Tarot Astrologique - Corrigé n° 3")}));
-        EXPECT_EQ(Etat().ModeTexte, 1);
         EXPECT_EQ(Defilement(4)->value(), depart);
         EXPECT_EQ(Etiquette("LabTitr", 4)->text(), QStringLiteral("Le Tarot Astrologique - Corrigé n° %1").arg(depart));
         EXPECT_EQ(LitOctets(Temporaire()).toStdString(), Section("Tar12Ex.Rtf", "CORRIGE 0" + std::to_string(depart)));
         EXPECT_TRUE(images.demandes.isEmpty()) << "no card beside a correction";
-        EXPECT_EQ(plateformeTest->dossiersCourants.value(plateformeTest->dossiersCourants.size() - 2),
-                  Etat().DossierDocuments);
-        EXPECT_EQ(plateformeTest->dossiersCourants.value(plateformeTest->dossiersCourants.size() - 1), programme);
+        EXPECT_TRUE(plateformeTest->dossiersCourants.isEmpty()) << "files are reached by their full paths";
     }
 }
 
@@ -270,7 +267,6 @@ TEST_F(CoursTest, printAllTheCrossLessonsThemeByThemeWithTheirCards)
     EXPECT_EQ(images.demandes.first(), programme + QStringLiteral("BMP/TARO01.Bmp"));
     EXPECT_EQ(images.demandes.last(), programme + QStringLiteral("BMP/TARO22.Bmp"));
 
-    EXPECT_EQ(Etat().ModeTexte, 1);
     EXPECT_EQ(Defilement(2)->value(), 21);
     EXPECT_EQ(Tag(FrmBMP::Existante()), programme + QStringLiteral("BMP/TARO21.Bmp"));
     EXPECT_EQ(LitOctets(Temporaire()).left(200),
@@ -286,7 +282,6 @@ TEST_F(CoursTest, printAllCancelledPrintsNothingAndRestoresTheTab)
     Menu(1)->trigger();
     EXPECT_EQ(script->dialoguesImpression, 1);
     EXPECT_FALSE(QFileInfo::exists(pdf));
-    EXPECT_EQ(Etat().ModeTexte, 1);
     EXPECT_EQ(Defilement(2)->value(), 7);
     EXPECT_EQ(Etiquette("LabTitr", 2)->text(), QStringLiteral("Le Tirage en Croix - Interprétations Lame VII"));
     EXPECT_TRUE(LitOctets(Temporaire()).contains("07FIN") == false);

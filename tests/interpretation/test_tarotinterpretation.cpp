@@ -143,7 +143,7 @@ TEST_F(FenetreInterpretation, PrintsTheTextWithoutHeaderLine)
     EXPECT_TRUE(imprime.contains(QStringLiteral("S[00XXX00]")));
     EXPECT_TRUE(imprime.contains(QStringLiteral("S[11SEN-4]")));
     EXPECT_FALSE(imprime.contains(QStringLiteral("Page")));
-    EXPECT_EQ(plateformeTest->dossiersCourants, QStringList({documents, programme}));
+    EXPECT_TRUE(plateformeTest->dossiersCourants.isEmpty()) << "files are reached by their full paths";
 
     // Alt+I, cancelled in the dialog: nothing printed, no folder change.
     plateformeTest->dossiersCourants.clear();

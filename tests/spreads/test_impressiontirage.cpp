@@ -108,7 +108,7 @@ TEST_F(ImpressionTirage, PrintCommandOfTheWindowAndItsCancel)
     Clique(f.LabZonBout[4]);
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(Texte().contains(QStringLiteral("Synthèse")));
-    EXPECT_EQ(systeme->dossiersCourants, (QStringList{Etat().DossierDocuments, Etat().DossierProgramme}));
+    EXPECT_TRUE(systeme->dossiersCourants.isEmpty()) << "files are reached by their full paths";
 
     // Without the PDF setting the dialog shows; cancelled, nothing is printed.
     qunsetenv("VELARCANE_IMPRESSION");
@@ -118,5 +118,5 @@ TEST_F(ImpressionTirage, PrintCommandOfTheWindowAndItsCancel)
     Clique(f.LabBout[4]);
     EXPECT_EQ(script->dialoguesImpression, 1);
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(systeme->dossiersCourants, QStringList{Etat().DossierProgramme});
+    EXPECT_TRUE(systeme->dossiersCourants.isEmpty());
 }
