@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+using velarcane::Rectangle;
+using velarcane::Taille;
+
 DispositionOnglet DisposeOnglet(double largeurOnglets, double hauteurOnglets, int nombrePositions)
 {
     DispositionOnglet d;

@@ -11,6 +11,8 @@ inline constexpr double kHauteurDefilement = 300;
 inline constexpr double kHautEtiquettes = 225;   // top of the labels in the strip
 inline constexpr double kCoteMinimal = 6000;     // the window never gets smaller
 
+namespace velarcane {
+
 struct Rectangle {
     double gauche = 0;
     double haut = 0;
@@ -20,16 +22,24 @@ struct Rectangle {
     double bas() const { return haut + hauteur; }
 };
 
+struct Taille {
+    double largeur = 0;
+    double hauteur = 0;
+    bool operator==(const Taille &) const = default;
+};
+
+}  // namespace velarcane
+
 // A tab laid out: the strip is relative to SSTab1, the controls in it
 // relative to the strip, the text box relative to SSTab1.
 struct DispositionOnglet {
-    Rectangle cadre;        // Frame1(i)
-    Rectangle titre;        // LabTitr(i)
-    Rectangle position;     // Lab01(i)
-    Rectangle defilement;   // HScroll1(i)
-    Rectangle total;        // Lab22(i)
-    Rectangle bouton;       // BQuitter(i)
-    Rectangle texte;        // RichTextBox2(i)
+    velarcane::Rectangle cadre;        // Frame1(i)
+    velarcane::Rectangle titre;        // LabTitr(i)
+    velarcane::Rectangle position;     // Lab01(i)
+    velarcane::Rectangle defilement;   // HScroll1(i)
+    velarcane::Rectangle total;        // Lab22(i)
+    velarcane::Rectangle bouton;       // BQuitter(i)
+    velarcane::Rectangle texte;        // RichTextBox2(i)
     bool nombresVisibles = false;  // Lab01(i) and Lab22(i)
 };
 
@@ -39,12 +49,7 @@ DispositionOnglet DisposeOnglet(double largeurOnglets, double hauteurOnglets, in
 
 // The size a window of this size is brought back to (never under
 // kCoteMinimal either way).
-struct Taille {
-    double largeur = 0;
-    double hauteur = 0;
-    bool operator==(const Taille &) const = default;
-};
-Taille TailleAdmise(Taille fenetre);
+velarcane::Taille TailleAdmise(velarcane::Taille fenetre);
 
 // SSTab1 at 0,0 in a client area of this size.
-Taille TailleOnglets(Taille interieur);
+velarcane::Taille TailleOnglets(velarcane::Taille interieur);

@@ -74,7 +74,7 @@ QLabel *Etiquette(QWidget *parent)
 
 // Places a control from a rectangle in twips, moved by `decalage` pixels;
 // a size that would not be positive leaves the control as it was.
-void Place(QWidget *controle, const Rectangle &r, QPoint decalage = {})
+void Place(QWidget *controle, const velarcane::Rectangle &r, QPoint decalage = {})
 {
     if (r.largeur <= 0 || r.hauteur <= 0)
         return;
@@ -353,12 +353,12 @@ void TarotCours1::Redimensionne()
     Sablier sablier;
     if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
         const QSize cadre = frameGeometry().size() - size();
-        const Taille exterieure{EnTwips(frameGeometry().width()), EnTwips(frameGeometry().height())};
-        const Taille admise = TailleAdmise(exterieure);
+        const velarcane::Taille exterieure{EnTwips(frameGeometry().width()), EnTwips(frameGeometry().height())};
+        const velarcane::Taille admise = TailleAdmise(exterieure);
         if (!(admise == exterieure))
             resize(QSize(EnPixels(admise.largeur), EnPixels(admise.hauteur)) - cadre);
     }
-    const Taille onglets = TailleOnglets({EnTwips(fond_->width()), EnTwips(fond_->height())});
+    const velarcane::Taille onglets = TailleOnglets({EnTwips(fond_->width()), EnTwips(fond_->height())});
     if (onglets.largeur > 0 && onglets.hauteur > 0)
         SSTab1->setGeometry(0, 0, EnPixels(onglets.largeur), EnPixels(onglets.hauteur));
     DisposeOnglet(SSTab1->currentIndex());

@@ -50,15 +50,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TailleFenetreCours, belowTheMinimumComesBackTo6000EitherWay)
 {
-    EXPECT_EQ(TailleAdmise({5000, 8000}), (Taille{6000, 8000}));
-    EXPECT_EQ(TailleAdmise({7000, 100}), (Taille{7000, 6000}));
-    EXPECT_EQ(TailleAdmise({0, 0}), (Taille{6000, 6000}));
-    EXPECT_EQ(TailleAdmise({6000, 6000}), (Taille{6000, 6000}));
+    EXPECT_EQ(TailleAdmise({5000, 8000}), (velarcane::Taille{6000, 8000}));
+    EXPECT_EQ(TailleAdmise({7000, 100}), (velarcane::Taille{7000, 6000}));
+    EXPECT_EQ(TailleAdmise({0, 0}), (velarcane::Taille{6000, 6000}));
+    EXPECT_EQ(TailleAdmise({6000, 6000}), (velarcane::Taille{6000, 6000}));
 }
 
 TEST(TailleFenetreCours, tabControlTakesTheClientAreaLessItsFoot)
 {
-    EXPECT_EQ(TailleOnglets({10000, 7000}), (Taille{9950, 6750}));
+    EXPECT_EQ(TailleOnglets({10000, 7000}), (velarcane::Taille{9950, 6750}));
 }
 
 }  // namespace
