@@ -6,7 +6,7 @@
 #include "clessections.h"
 #include "couleurs.h"
 #include "dialogues.h"
-#include "disposition.h"
+#include "dispositioncours.h"
 #include "dossiers.h"
 #include "etat.h"
 #include "feuilles.h"

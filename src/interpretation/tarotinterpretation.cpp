@@ -3,7 +3,7 @@
 #include "boiterichtexte.h"
 #include "constructeur.h"
 #include "dialogues.h"
-#include "disposition.h"
+#include "dispositioninterpretation.h"
 #include "dossiers.h"
 #include "etat.h"
 #include "feuilles.h"

@@ -1,7 +1,7 @@
 #include "environnement.h"
 
 #include "boiterichtexte.h"
-#include "disposition.h"
+#include "dispositioninterpretation.h"
 #include "tarotinterpretation.h"
 #include "twips.h"
 

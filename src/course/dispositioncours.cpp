@@ -1,4 +1,4 @@
-#include "disposition.h"
+#include "dispositioncours.h"
 
 #include <algorithm>
 

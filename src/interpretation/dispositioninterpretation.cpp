@@ -1,4 +1,4 @@
-#include "disposition.h"
+#include "dispositioninterpretation.h"
 
 #include <algorithm>
 
