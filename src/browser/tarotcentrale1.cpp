@@ -13,7 +13,7 @@
 #include "fenetresannexes.h"
 #include "frmbmp.h"
 #include "lecteursection.h"
-#include "miseenpage.h"
+#include "miseenpagecentrale.h"
 #include "plateforme.h"
 #include "regles.h"
 #include "twips.h"

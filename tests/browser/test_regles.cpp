@@ -1,6 +1,6 @@
 // The browser's rules without a window: layout arithmetic, start card,
 // next card, screen class, PDF reader message, twips.
-#include "miseenpage.h"
+#include "miseenpagecentrale.h"
 #include "regles.h"
 #include "twips.h"
 

@@ -3,7 +3,7 @@
 //   velarcane-manuel SOURCE.html FEUILLE.css SORTIE.pdf DOSSIER_IMAGES
 //
 // Runs without a screen: the offscreen platform is taken when none is set.
-#include "miseenpage.h"
+#include "miseenpagemanuel.h"
 
 #include <QFile>
 #include <QGuiApplication>

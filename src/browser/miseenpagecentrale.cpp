@@ -1,4 +1,4 @@
-#include "miseenpage.h"
+#include "miseenpagecentrale.h"
 
 #include "nombres.h"
 

@@ -1,4 +1,4 @@
-#include "miseenpage.h"
+#include "miseenpagemanuel.h"
 
 #include "lecteurrtf.h"
 #include "rendupage.h"
