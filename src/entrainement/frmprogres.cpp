@@ -9,7 +9,7 @@
 #include "feuilles.h"
 #include "fichierentraine.h"
 #include "frmentrainement.h"
-#include "impression.h"
+#include "imprimante.h"
 #include "questions.h"
 
 #include <QBoxLayout>
@@ -138,21 +138,18 @@ BarreMaitrise *FrmProgres::Barre(qint16 carte, Sorte sorte) const
 
 void FrmProgres::Imprime()
 {
-    ChoisitImprimante();
-    if (Etat().ImpressionAnnulee)
+    if (!ChoisitImprimante())
         return;
     Sablier sablier;
     BoiteRichTexte boite;
     boite.resize(800, 600);
     DocumentProgres(*boite.document(), progres_, aujourdhui_);
     try {
-        VaDansDossierDocuments();
+        TravailImprimante travail;
         qint16 page = 0;
-        ImprimeRTF(page, boite, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, windowTitle(), true, false);
-        TermineImpression();
-        VaDansDossierProgramme();
+        ImprimeRTF(travail, page, *boite.document(), kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, windowTitle(),
+                   true, false);
     } catch (const std::exception &erreur) {
-        VaDansDossierProgramme();
         dialogues().Message(QString::fromLocal8Bit(erreur.what()));
     }
 }
