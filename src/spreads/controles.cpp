@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPainterPath>
 
 Forme::Forme(Contour contour, QWidget *parent) : QWidget(parent), contour_(contour)
@@ -123,12 +124,24 @@ void Etiquette::DefinitOpaque(bool opaque)
     update();
 }
 
+int Etiquette::RetourALaLigne() const
+{
+    // A word wider than the label (a name without spaces) is broken where it
+    // must; centred whole, it would be cut on both sides.
+    const QFontMetrics mesure(font());
+    const auto mots = texte_.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const QString &mot : mots)
+        if (mesure.horizontalAdvance(mot) > width())
+            return Qt::TextWrapAnywhere;
+    return Qt::TextWordWrap;
+}
+
 int Etiquette::HauteurDuTexte() const
 {
     if (texte_.isEmpty())
         return 0;
     return QFontMetrics(font())
-        .boundingRect(QRect(0, 0, std::max(1, width()), 100000), Qt::AlignHCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+        .boundingRect(QRect(0, 0, std::max(1, width()), 100000), Qt::AlignHCenter | RetourALaLigne() | Qt::TextShowMnemonic,
                       texte_)
         .height();
 }
@@ -153,7 +166,7 @@ void Etiquette::paintEvent(QPaintEvent *)
     p.setPen(couleurTexte_);
     p.setFont(font());
     int drapeaux = Qt::AlignHCenter | Qt::TextShowMnemonic;
-    drapeaux |= retour_ ? (Qt::AlignTop | Qt::TextWordWrap) : Qt::AlignVCenter;
+    drapeaux |= retour_ ? (Qt::AlignTop | RetourALaLigne()) : Qt::AlignVCenter;
     p.drawText(rect(), drapeaux, texte_);
 }
 

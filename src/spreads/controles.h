@@ -103,6 +103,7 @@ private:
     QColor couleurFond_ = Qt::white;
     bool opaque_ = true;
     bool retour_ = false;
+    int RetourALaLigne() const;
     bool appuye_ = false;
 };
 

@@ -74,11 +74,21 @@ void EnregistrerTirage(QWidget *parent)
         return;
     }
     bool remplace = false;
-    const QString nom = NomEnregistrable(reponse, &remplace);
+    QString nom = NomEnregistrable(reponse, &remplace);
     if (remplace)
         dialogues().Message(QStringLiteral("Certains caractères du nom ne peuvent pas être enregistrés : "
                                            "ils sont remplacés par « ? »."),
                             Boutons::Ok, Icone::Information, TitreFenetrePrincipale());
+    if (nom.size() > kLongueurNomFiche) {
+        // The record keeps 50 characters: the user sees the name as it will be
+        // stored, and the heading takes that name too.
+        nom = nom.left(kLongueurNomFiche).trimmed();
+        dialogues().Message(QStringLiteral("Le nom d'un tirage ne peut compter que %1 caractères : il sera "
+                                           "enregistré ainsi :")
+                                    .arg(kLongueurNomFiche) +
+                                QChar(u'\r') + QStringLiteral("« ") + nom + QStringLiteral(" »"),
+                            Boutons::Ok, Icone::Information, TitreFenetrePrincipale());
+    }
     echange.FicheAEnregistrer = ConstruitFiche(nom, tirage.Cases, tirage.NombreDeCartes);
     tirage.Intitule = nom;
     echange.ModeEnregistrement = true;

@@ -92,6 +92,14 @@ QString NomDeFiche(const QString &fiche)
     return fiche.left(kLongueurNomFiche).trimmed();
 }
 
+QString FicheMontree(const QString &fiche)
+{
+    QString montree = fiche.left(kLongueurNomFiche) + QLatin1Char(' ') + fiche.mid(kLongueurNomFiche);
+    while (montree.endsWith(QLatin1Char(' ')))
+        montree.chop(1);
+    return montree;
+}
+
 std::vector<std::optional<qint16>> CartesDeFiche(const QString &fiche)
 {
     std::vector<std::optional<qint16>> cartes;

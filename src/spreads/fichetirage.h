@@ -45,6 +45,10 @@ QString FicheExemple();
 int NombreDeCartesDeFiche(const QString &fiche);
 // The name: the first 50 characters, trimmed.
 QString NomDeFiche(const QString &fiche);
+// The record as a list or a question shows it: the name's column, a space so
+// that a full-length name never runs into its cards, then the cards, without
+// the trailing padding.
+QString FicheMontree(const QString &fiche);
 // The cards, one per token in order; nothing for a token that names no card.
 std::vector<std::optional<qint16>> CartesDeFiche(const QString &fiche);
 

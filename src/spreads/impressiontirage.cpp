@@ -47,8 +47,11 @@ bool ImprimeLeTirage(QPrinter &imprimante, const Tirage &tirage, QSizeF caseEcra
     const QLocale langue;
     const QString texte = TexteEntete(tirage.Intitule, langue.toString(moment.date(), QLocale::LongFormat),
                                       langue.toString(moment.time(), QLocale::LongFormat));
+    // A long name wraps inside the page rather than push the date and time
+    // off its edge.
     const QPointF position = PositionEntete(page);
-    peintre.drawText(QPointF(position.x() * e, position.y() * e + QFontMetricsF(entete, &imprimante).ascent()), texte);
+    const QRectF cadreEntete(position.x() * e, position.y() * e, (page.largeur - position.x()) * e, zone.height());
+    peintre.drawText(cadreEntete, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texte);
 
     // The cards and their captions.
     const QFont legende = Police(11.5);

@@ -211,14 +211,24 @@ void TarotOuvreFichier::RemplitLaListe()
     SelectionneLecteur();
     SignaleFinAbimee();
     if (enregistrement_) {
-        List1->addItem(EchangeTirage().FicheAEnregistrer);
+        AjouteFiches({EchangeTirage().FicheAEnregistrer});
         return;
     }
     if (!FichierTirageExiste(DossierChoisi()))
         return;
-    List1->addItems(LitFichesTirage(FichierTirage(DossierChoisi())));
+    AjouteFiches(LitFichesTirage(FichierTirage(DossierChoisi())));
     if (List1->count() > 0)
         List1->setCurrentRow(0);
+}
+
+void TarotOuvreFichier::AjouteFiches(const QStringList &fiches)
+{
+    // The list shows each record spaced out; the record itself, byte for
+    // byte, is what Ok hands over and what deletion looks for.
+    for (const QString &fiche : fiches) {
+        auto *element = new QListWidgetItem(FicheMontree(fiche), List1);
+        element->setData(Qt::UserRole, fiche);
+    }
 }
 
 void TarotOuvreFichier::SignaleFinAbimee()
@@ -289,7 +299,7 @@ void TarotOuvreFichier::Ok()
         CreeFichierTarot();
         return;
     }
-    echange.FicheChoisie = List1->currentItem()->text();
+    echange.FicheChoisie = List1->currentItem()->data(Qt::UserRole).toString();
     accept();
 }
 
@@ -299,15 +309,16 @@ void TarotOuvreFichier::Supprimer()
         return;
     const QListWidgetItem *element = List1->currentItem();
     const int position = element ? List1->currentRow() + 1 : 0;
-    const QString texte = element ? element->text() : QString();
+    const QString texte = element ? element->data(Qt::UserRole).toString() : QString();
+    // The padding of the record would let the closing quote wrap alone.
     const QString question = QStringLiteral("Etes vous sûr de vouloir supprimer le tirage :") + QChar(u'\r') +
-                             QLatin1Char('"') + texte + QStringLiteral("\" ?");
+                             QLatin1Char('"') + FicheMontree(texte) + QStringLiteral("\"\u00A0?");
     if (dialogues().Message(question, Boutons::OuiNon, Icone::Question) != Reponse::Oui)
         return;
     const ResultatSuppression r = SupprimeFicheTirage(FichierTirage(DossierChoisi()),
                                                       Etat().DossierTravail + QStringLiteral("TEMP.FIC"), position, texte);
     List1->clear();
-    List1->addItems(r.gardees);
+    AjouteFiches(r.gardees);
     if (List1->count() > 0)
         List1->setCurrentRow(0);
     if (!r.ecriture)

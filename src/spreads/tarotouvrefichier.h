@@ -51,6 +51,7 @@ public:
     QString DossierChoisi() const;
 
     void RemplitLaListe();
+    void AjouteFiches(const QStringList &fiches);
     void CreeFichierTarot();
     void Ok();
     void Supprimer();

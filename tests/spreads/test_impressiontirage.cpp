@@ -76,6 +76,22 @@ TEST_F(ImpressionTirage, CrossOnOnePageWithHeadingCaptionsAndPictures)
     }
 }
 
+TEST_F(ImpressionTirage, ALongNameWrapsAndKeepsTheDateAndTimeOnThePage)
+{
+    Tirage t;
+    t.NombreDeCartes = 4;
+    t.Cases = {1, 7, 19, 21, 12};
+    t.Intitule = QStringLiteral("MÉMORABLE TIRAGE D'AUTOMNE, MAISON DES BRUMEUSES");
+    ChoisitImprimante();
+    const QDateTime moment(QDate(2025, 9, 24), QTime(23, 59, 58));
+    ASSERT_TRUE(ImprimeLeTirage(Imprimante(), t, QSizeF(81, 162.4), moment));
+    const QLocale langue;
+    EXPECT_TRUE(Texte().simplified().contains(t.Intitule + QStringLiteral(", Tirage du ") +
+                                              langue.toString(moment.date(), QLocale::LongFormat) + QLatin1Char(' ') +
+                                              langue.toString(moment.time(), QLocale::LongFormat)))
+        << Texte().toStdString();
+}
+
 TEST_F(ImpressionTirage, WheelOfANewSpreadHasThePromptFreeHeadingAndHouseNumerals)
 {
     Tirage t;

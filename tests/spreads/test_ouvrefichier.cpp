@@ -106,15 +106,21 @@ TEST_F(FenetreFichier, RecordsOfTheChosenFolderAndItsMemory)
 
 TEST_F(FenetreFichier, DeleteAsksThenRewritesTheFileWithoutTheRecord)
 {
-    const QByteArray a = Octets("A", "I-II-III-IIII-"), b = Octets("B", "V-VI-VII-VIII-");
+    // A name of the full 50 characters: in the list it stands apart from its
+    // cards; the question shows the record without its padding, so that the
+    // closing quote stays on the line of the cards.
+    const QByteArray a = Octets("A", "I-II-III-IIII-"), b = Octets(QByteArray(50, 'B').constData(), "V-VI-VII-VIII-");
     Ecrit(Etat().DossierDocuments, a + b + a);
     auto f = Ouvre();
     ASSERT_EQ(f->List1->count(), 3);
-    f->List1->setCurrentRow(2);
+    EXPECT_EQ(f->List1->item(1)->text(), QString(50, QLatin1Char('B')) + QStringLiteral(" V-VI-VII-VIII-"));
+    f->List1->setCurrentRow(1);
     script->reponses = {Reponse::Non};
     f->CmdSup->click();
     EXPECT_EQ(script->messages.back().texte, QStringLiteral("Etes vous sûr de vouloir supprimer le tirage :\r\"") +
-                                                 DepuisWindows1252(a) + QStringLiteral("\" ?"));
+                                                 QString(50, QLatin1Char('B')) +
+                                                 QStringLiteral(" V-VI-VII-VIII-\"\u00A0?"));
+    f->List1->setCurrentRow(2);
     EXPECT_EQ(script->messages.back().boutons, Boutons::OuiNon);
     EXPECT_EQ(f->List1->count(), 3);
 

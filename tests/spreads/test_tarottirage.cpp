@@ -363,6 +363,26 @@ TEST_F(FenetreTirage, OnASmallScreenNoSlotCoversTheHeading)
     }
 }
 
+TEST_F(FenetreTirage, AHeadingWiderThanItsLabelWrapsRatherThanBeCut)
+{
+    // Words of any length: each line fits the label, so the text needs as many
+    // lines as its width takes.
+    Etiquette e;
+    QFont police = e.font();
+    police.setPointSizeF(13.5);
+    police.setBold(true);
+    e.setFont(police);
+    e.DefinitRetourALaLigne(true);
+    e.resize(200, 20);
+    const int ligne = QFontMetrics(e.font()).lineSpacing();
+    for (const QString &texte :
+         QStringList{QString(50, QLatin1Char('M')), QStringLiteral("Tirage du matin ") + QString(40, QLatin1Char('w'))}) {
+        e.DefinitTexte(texte);
+        const int largeur = QFontMetrics(e.font()).horizontalAdvance(texte);
+        EXPECT_GE(e.HauteurDuTexte(), (largeur / e.width()) * ligne) << texte.toStdString();
+    }
+}
+
 TEST_F(FenetreTirage, PressOnACompleteSpreadSaysTooMany)
 {
     auto f = Ouvre(4);
@@ -525,7 +545,7 @@ TEST_F(FenetreTirage, SaveAsksANameAndAppendsTheRecordWhereTheUserSays)
     Clique(f->LabZonBout[3]);
     const QString fiche = ConstruitFiche(QStringLiteral("Mon tirage"), cases, 4);
     EXPECT_EQ(titre, QStringLiteral("Enregistrer un Tirage de Didizi"));
-    EXPECT_EQ(montre, fiche);
+    EXPECT_EQ(montre, FicheMontree(fiche));
     EXPECT_EQ(LitFichesTirage(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), QStringList{fiche});
     EXPECT_EQ(f->LabelRef->Texte(), QStringLiteral("Mon tirage"));
     EXPECT_FALSE(EchangeTirage().ModeEnregistrement);
@@ -540,4 +560,17 @@ TEST_F(FenetreTirage, SaveAsksANameAndAppendsTheRecordWhereTheUserSays)
     ASSERT_EQ(script->messages.size(), 1u);
     EXPECT_EQ(f->LabelRef->Texte(), QStringLiteral("?mega ?"));
     EXPECT_EQ(LitFichesTirage(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")).size(), 1);
+
+    // A name longer than the record holds: the user is told how it will be
+    // stored, and the heading and the record both carry that cut name.
+    script->messages.clear();
+    const QString coupe = QString(45, QLatin1Char('x')) + QStringLiteral(" abcd");
+    script->saisies.push_back(coupe + QStringLiteral("efgh ijkl"));
+    DansLaFenetreModale<TarotOuvreFichier>([](TarotOuvreFichier *fenetre) { fenetre->CmdOk->click(); });
+    Clique(f->LabZonBout[3]);
+    ASSERT_EQ(script->messages.size(), 1u);
+    EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("50 caractères")));
+    EXPECT_TRUE(script->messages[0].texte.endsWith(QStringLiteral("« ") + coupe + QStringLiteral(" »")));
+    EXPECT_EQ(f->LabelRef->Texte(), coupe);
+    EXPECT_EQ(NomDeFiche(LitFichesTirage(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")).value(1)), coupe);
 }
