@@ -96,8 +96,14 @@ void FrmBMP::paintEvent(QPaintEvent *)
         peintre.fillRect(rect(), palette().window());
         return;
     }
+    // A picture of another proportion is fitted, never stretched.
+    peintre.fillRect(rect(), palette().window());
+    QSize taille = image_.size();
+    taille.scale(size(), Qt::KeepAspectRatio);
+    QRect cible(QPoint(0, 0), taille);
+    cible.moveCenter(rect().center());
     peintre.setRenderHint(QPainter::SmoothPixmapTransform);
-    peintre.drawPixmap(rect(), image_);
+    peintre.drawPixmap(cible, image_);
 }
 
 void FrmBMP::resizeEvent(QResizeEvent *evenement)

@@ -1,5 +1,5 @@
-// The enlarged card window: one card picture stretched over a small window
-// of fixed size.
+// The enlarged card window: one card picture fitted into a small window of
+// fixed size.
 #pragma once
 
 #include <QPixmap>

@@ -613,10 +613,12 @@ TEST_F(Navigateur, ImageAgrandie_TailleFixePlaceInitialeEtRetour)
     f.resize(400, 90);
     ATTEND(f.frameGeometry().size() == fixe);
     EXPECT_EQ(f.Image().size(), QSize(50, 100));
-    // Stretched over the whole inner area.
+    // Fitted into the inner area: it reaches two opposite sides.
     const QImage vue = f.grab().toImage();
-    for (const QPoint p : {QPoint(0, 0), QPoint(vue.width() - 1, vue.height() - 1), QPoint(vue.width() / 2, vue.height() / 2)})
-        EXPECT_EQ(vue.pixel(p), QColor::fromHsv(7 * 15, 200, 200).rgb());
+    const QRgb sept = QColor::fromHsv(7 * 15, 200, 200).rgb();
+    EXPECT_EQ(vue.pixel(vue.width() / 2, vue.height() / 2), sept);
+    EXPECT_TRUE((vue.pixel(0, vue.height() / 2) == sept && vue.pixel(vue.width() - 1, vue.height() / 2) == sept) ||
+                (vue.pixel(vue.width() / 2, 0) == sept && vue.pixel(vue.width() / 2, vue.height() - 1) == sept));
 
     // An empty path (the main window empties it while printing) keeps the
     // picture; a missing file leaves the window blank, without a message.
@@ -629,6 +631,14 @@ TEST_F(Navigateur, ImageAgrandie_TailleFixePlaceInitialeEtRetour)
     EXPECT_TRUE(script_->messages.empty());
     f.AfficheImageAgrandie(Image(8));
     EXPECT_FALSE(f.Image().isNull());
+
+    // A square picture keeps its proportion: fitted across, centred.
+    EcritImage(9, QSize(80, 80));
+    f.AfficheImageAgrandie(Image(9));
+    const QImage carree = f.grab().toImage();
+    EXPECT_EQ(carree.pixel(carree.width() / 2, carree.height() / 2), QColor::fromHsv(9 * 15, 200, 200).rgb());
+    for (const QPoint p : {QPoint(carree.width() / 2, 2), QPoint(carree.width() / 2, carree.height() - 3)})
+        EXPECT_NE(carree.pixel(p), QColor::fromHsv(9 * 15, 200, 200).rgb());
 
     QWidget cours;
     cours.setObjectName(QStringLiteral("TarotCours1"));
