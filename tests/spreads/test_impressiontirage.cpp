@@ -82,7 +82,7 @@ TEST_F(ImpressionTirage, ALongNameWrapsAndKeepsTheDateAndTimeOnThePage)
     t.NombreDeCartes = 4;
     t.Cases = {1, 7, 19, 21, 12};
     t.Intitule = QStringLiteral("MÉMORABLE TIRAGE D'AUTOMNE, MAISON DES BRUMEUSES");
-    ChoisitImprimante();
+    ASSERT_TRUE(ChoisitImprimante());
     const QDateTime moment(QDate(2025, 9, 24), QTime(23, 59, 58));
     ASSERT_TRUE(ImprimeLeTirage(Imprimante(), t, QSizeF(81, 162.4), moment));
     const QLocale langue;
