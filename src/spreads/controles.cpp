@@ -237,21 +237,6 @@ QColor Creme()
 
 }  // namespace
 
-QPixmap ImageDeLaCarte(qint16 carte, QSize taille)
-{
-    qint16 n = carte;
-    QImageReader lecteur(FichierImageLame(n));
-    lecteur.setDecideFormatFromContent(true);
-    QPixmap image = QPixmap::fromImageReader(&lecteur);
-    if (!image.isNull())
-        return image;
-    QPixmap face(taille);
-    face.fill(Qt::transparent);
-    QPainter p(&face);
-    PeintLaCarte(p, QRectF(QPointF(0, 0), QSizeF(taille)), carte, QPixmap());
-    return face;
-}
-
 void PeintLaCarte(QPainter &peintre, const QRectF &rectangle, qint16 carte, const QPixmap &image)
 {
     if (!image.isNull()) {

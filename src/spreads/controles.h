@@ -107,9 +107,6 @@ private:
     bool appuye_ = false;
 };
 
-// The picture of a card from its file, or a plain face when the file is
-// missing or unreadable (never a crash).
-QPixmap ImageDeLaCarte(qint16 carte, QSize taille = QSize(250, 502));
 // Draws a card picture stretched into a rectangle, or the plain face.
 void PeintLaCarte(QPainter &peintre, const QRectF &rectangle, qint16 carte, const QPixmap &image);
 // The back of a card: a red and blue pattern on cream.
