@@ -1,11 +1,14 @@
 #include "dialogues.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include <vector>
 
 namespace {
 
@@ -14,6 +17,31 @@ std::unique_ptr<Dialogues> &actuels()
     static std::unique_ptr<Dialogues> d;
     return d;
 }
+
+// The busy cursor of a command belongs to the program's own windows: while
+// a dialog waits for the user it would say the program is busy when it is
+// the user's turn. Every busy cursor is put aside for the dialog's life and
+// put back, in the same order, when it closes.
+class CurseursEcartes {
+public:
+    CurseursEcartes()
+    {
+        while (const QCursor *c = QGuiApplication::overrideCursor()) {
+            ecartes_.push_back(*c);
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
+    ~CurseursEcartes()
+    {
+        for (auto c = ecartes_.rbegin(); c != ecartes_.rend(); ++c)
+            QGuiApplication::setOverrideCursor(*c);
+    }
+    CurseursEcartes(const CurseursEcartes &) = delete;
+    CurseursEcartes &operator=(const CurseursEcartes &) = delete;
+
+private:
+    std::vector<QCursor> ecartes_;
+};
 
 QString Titre(const QString &titre)
 {
@@ -38,6 +66,7 @@ std::unique_ptr<Dialogues> DefinitDialogues(std::unique_ptr<Dialogues> nouveaux)
 
 Reponse DialoguesQt::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
 {
+    const CurseursEcartes ecartes;
     QMessageBox boite(parent_);
     boite.setWindowTitle(Titre(titre));
     boite.setText(texte);
@@ -67,6 +96,7 @@ Reponse DialoguesQt::Message(const QString &texte, Boutons boutons, Icone icone,
 std::optional<QString> DialoguesQt::Saisie(const QString &invite, const QString &titre,
                                            const QString &defaut)
 {
+    const CurseursEcartes ecartes;
     bool ok = false;
     QString r = QInputDialog::getText(parent_, Titre(titre), invite, QLineEdit::Normal, defaut, &ok);
     if (!ok)
@@ -76,11 +106,13 @@ std::optional<QString> DialoguesQt::Saisie(const QString &invite, const QString 
 
 QString DialoguesQt::FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre)
 {
+    const CurseursEcartes ecartes;
     return QFileDialog::getOpenFileName(parent_, Titre(titre), dossier, filtre);
 }
 
 bool DialoguesQt::ChoisitImprimante(QPrinter &imprimante)
 {
+    const CurseursEcartes ecartes;
     QPrintDialog dialogue(&imprimante, parent_);
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);

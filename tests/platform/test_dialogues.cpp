@@ -1,7 +1,14 @@
 #include "dialogues.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QDialog>
 #include <QPrinter>
+#include <QTimer>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,4 +38,51 @@ TEST(DialoguesScript, RecordsAndAnswersFromTheScript)
     EXPECT_EQ(d->dialoguesImpression, 2);
     EXPECT_EQ(dialogues().FichierAOuvrir({}, {}, {}), QString());
     DefinitDialogues(std::move(precedents));
+}
+
+// A command holds the busy cursor while it works; the dialogs it opens
+// are the user's turn and must show the ordinary cursor, and the busy
+// cursor comes back when they close.
+TEST(DialoguesQt, TheBusyCursorIsPutAsideWhileADialogWaitsForTheUser)
+{
+    const std::vector<std::pair<const char *, std::function<void(Dialogues &)>>> cas = {
+        {"message", [](Dialogues &d) { d.Message(QStringLiteral("Info")); }},
+        {"question", [](Dialogues &d) { d.Message(QStringLiteral("Oui ?"), Boutons::OuiNon); }},
+        {"input box", [](Dialogues &d) { d.Saisie(QStringLiteral("Nom ?"), {}); }},
+        {"file dialog", [](Dialogues &d) { d.FichierAOuvrir({}, {}, {}); }},
+        {"print dialog",
+         [](Dialogues &d) {
+             QPrinter imprimante;
+             d.ChoisitImprimante(imprimante);
+         }},
+    };
+    DialoguesQt d;
+    for (const auto &[nom, ouvre] : cas) {
+        SCOPED_TRACE(nom);
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        bool vu = false;
+        const QCursor *pendant = reinterpret_cast<const QCursor *>(1);
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            auto *dialogue = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialogue || !dialogue->isVisible())
+                return;
+            vu = true;
+            pendant = QGuiApplication::overrideCursor();
+            dialogue->reject();
+        });
+        guet.start(10);
+        ouvre(d);
+        guet.stop();
+        EXPECT_TRUE(vu);
+        EXPECT_EQ(pendant, nullptr) << "a busy cursor over the dialog";
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        QGuiApplication::restoreOverrideCursor();
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        QGuiApplication::restoreOverrideCursor();
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 }
