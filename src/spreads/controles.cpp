@@ -3,6 +3,7 @@
 #include "catalogue.h"
 #include "feuilles.h"
 
+#include <QAccessibleWidget>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -101,8 +102,53 @@ void ImageCarte::mouseDoubleClickEvent(QMouseEvent *evenement)
     evenement->accept();
 }
 
+namespace {
+
+class EtiquetteAccessible : public QAccessibleWidget {
+public:
+    explicit EtiquetteAccessible(Etiquette *etiquette) : QAccessibleWidget(etiquette) {}
+
+    QAccessible::Role role() const override
+    {
+        return etiquette()->EstUnBouton() ? QAccessible::Button : QAccessibleWidget::role();
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList r = QAccessibleWidget::actionNames();
+        if (etiquette()->EstUnBouton())
+            r.prepend(pressAction());
+        return r;
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && etiquette()->EstUnBouton()) {
+            if (etiquette()->SurClic)
+                etiquette()->SurClic();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    Etiquette *etiquette() const { return static_cast<Etiquette *>(object()); }
+};
+
+QAccessibleInterface *FabriqueAccessible(const QString &classe, QObject *objet)
+{
+    if (classe == QLatin1String("Etiquette"))
+        if (auto *etiquette = qobject_cast<Etiquette *>(objet))
+            return new EtiquetteAccessible(etiquette);
+    return nullptr;
+}
+
+}  // namespace
+
 Etiquette::Etiquette(QWidget *parent) : QWidget(parent)
 {
+    static const bool fabrique = (QAccessible::installFactory(FabriqueAccessible), true);
+    Q_UNUSED(fabrique);
 }
 
 void Etiquette::DefinitTexte(const QString &texte)

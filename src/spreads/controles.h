@@ -63,6 +63,7 @@ private:
 // A label that draws its own text (an "&" underlines the next letter),
 // opaque or transparent, and that keeps the mouse for itself.
 class Etiquette : public QWidget {
+    Q_OBJECT
 public:
     explicit Etiquette(QWidget *parent = nullptr);
 
@@ -87,6 +88,11 @@ public:
     // true when it was used. Other keys go on to the window.
     std::function<bool(int touche)> SurTouche;
 
+    // A label that stands for a button: a screen reader meets a push
+    // button, whose press action is a click.
+    void DefinitBouton(bool oui) { bouton_ = oui; }
+    bool EstUnBouton() const { return bouton_; }
+
 protected:
     void paintEvent(QPaintEvent *) override;
     void keyPressEvent(QKeyEvent *evenement) override;
@@ -105,6 +111,7 @@ private:
     bool retour_ = false;
     int RetourALaLigne() const;
     bool appuye_ = false;
+    bool bouton_ = false;
 };
 
 // Draws a card picture stretched into a rectangle, or the plain face.

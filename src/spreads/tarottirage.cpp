@@ -171,6 +171,7 @@ void TarotTirage::CreeBoutons()
             return true;
         };
         zone->setFocusPolicy(Qt::TabFocus);
+        zone->DefinitBouton(true);
         zone->setAccessibleName(SansMnemonique(LegendeBouton(bouton, Etat().ClasseEcran)));
         auto *legende = new Etiquette(this);
         legende->setObjectName(Nom("LabBout", bouton));

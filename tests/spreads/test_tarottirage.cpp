@@ -336,6 +336,15 @@ TEST_F(FenetreTirage, TheWholeSpreadFromTheKeyboardWithWhatAScreenReaderHears)
     f->LabZonBout[8]->setFocus();
     QTest::keyClick(f->LabZonBout[8], Qt::Key_Return);
     EXPECT_EQ(themes, QStringList{QString()});
+    // A screen reader meets push buttons, and their press runs the command.
+    for (int bouton = BoutonNouveau; bouton <= BoutonInterpretation; ++bouton)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(f->LabZonBout[bouton])->role(), QAccessible::Button) << bouton;
+    EXPECT_NE(QAccessible::queryAccessibleInterface(f->LabImage1[1])->role(), QAccessible::Button);
+    QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(f->LabZonBout[BoutonSentiments])->actionInterface();
+    ASSERT_NE(action, nullptr);
+    ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    action->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(themes, (QStringList{QString(), QStringLiteral("SEN")}));
 
     // A manual spread: the same keys choose the card.
     f->LabZonBout[1]->setFocus();
