@@ -46,8 +46,7 @@ FrmBMP::FrmBMP()
     setObjectName(QStringLiteral("FrmBMP"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    const int hauteur = EnPixels(kHauteurTwips);
-    resize(EnPixels(kHauteurTwips * kRapport), hauteur);
+    setFixedSize(TailleFixe());
     if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
         const QRect zone = ecran->geometry();
         move(zone.x() + EnPixels(EnTwips(zone.width()) - 3800), zone.y() + EnPixels(900));
@@ -56,6 +55,12 @@ FrmBMP::FrmBMP()
 
 FrmBMP::~FrmBMP() = default;
 
+QSize FrmBMP::TailleFixe()
+{
+    const double hauteur = kHauteurTwips;
+    return {EnPixels(static_cast<float>(hauteur) * kRapport), EnPixels(hauteur)};
+}
+
 void FrmBMP::AfficheImageAgrandie(const QString &chemin)
 {
     if (occupe_)
@@ -63,27 +68,14 @@ void FrmBMP::AfficheImageAgrandie(const QString &chemin)
     occupe_ = true;
     {
         Sablier sablier;
-        if (!isMinimized()) {
-            // The window's outer size is fixed; the frame the window manager
-            // adds is taken off to get the inner size.
-            const double hauteur = kHauteurTwips;
-            const double largeur = static_cast<float>(hauteur) * kRapport;
-            const QSize cadre = frameGeometry().size() - size();
-            const QSize voulue(EnPixels(largeur) - cadre.width(), EnPixels(hauteur) - cadre.height());
-            if (size() != voulue)
-                resize(voulue.expandedTo(QSize(1, 1)));
-        }
+        if (!isMinimized())
+            setFixedSize(TailleFixe());
         if (!chemin.isEmpty()) {
             image_ = ImageDuFichier(chemin);
         }
         update();
-        const bool premiereFois = !isVisible();
         show();
         raise();
-        // The window manager frames the window once it is on screen: the
-        // outer size is taken again then.
-        if (premiereFois)
-            PrevoitRetaille();
     }
     occupe_ = false;
     Etat().ImageAgrandieOuverte = true;

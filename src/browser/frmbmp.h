@@ -21,9 +21,14 @@ public:
     // The picture painted (null when blank).
     const QPixmap &Image() const { return image_; }
 
-    // Height in twips and width-to-height ratio of the window.
+    // Height in twips and width-to-height ratio of the window's inside,
+    // the proportion of the card pictures.
     static constexpr double kHauteurTwips = 4200;
     static constexpr float kRapport = 0.4984985f;
+    // That size in pixels. It is the inside that keeps it: the frame a
+    // window manager adds is known only some time after the window is
+    // shown, and a picture of the card's proportion then fills the inside.
+    static QSize TailleFixe();
 
 protected:
     void paintEvent(QPaintEvent *evenement) override;

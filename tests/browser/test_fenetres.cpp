@@ -606,12 +606,16 @@ TEST_F(Navigateur, ImageAgrandie_TailleFixePlaceInitialeEtRetour)
     DefinitTag(&f, Image(7));
     EXPECT_TRUE(f.isVisible());
     EXPECT_TRUE(Etat().ImageAgrandieOuverte);
-    // The frame is known once the window is on screen: the size follows.
-    ATTEND(f.frameGeometry().size() == fixe);
+    // The inside keeps the size, whatever frame a window manager adds and
+    // whenever it adds it; the window manager is told it cannot change it.
+    EXPECT_EQ(f.size(), fixe);
+    EXPECT_EQ(f.minimumSize(), fixe);
+    EXPECT_EQ(f.maximumSize(), fixe);
     EXPECT_EQ(f.Image().size(), QSize(50, 100));
 
     f.resize(400, 90);
-    ATTEND(f.frameGeometry().size() == fixe);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.size(), fixe);
     EXPECT_EQ(f.Image().size(), QSize(50, 100));
     // Fitted into the inner area: it reaches two opposite sides.
     const QImage vue = f.grab().toImage();
@@ -624,7 +628,8 @@ TEST_F(Navigateur, ImageAgrandie_TailleFixePlaceInitialeEtRetour)
     // picture; a missing file leaves the window blank, without a message.
     DefinitTag(&f, QString());
     f.resize(200, 200);
-    ATTEND(f.frameGeometry().size() == fixe);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.size(), fixe);
     EXPECT_FALSE(f.Image().isNull());
     f.AfficheImageAgrandie(programme_ + QStringLiteral("BMP/TARO99.Bmp"));
     EXPECT_TRUE(f.Image().isNull());

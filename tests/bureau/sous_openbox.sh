@@ -52,6 +52,15 @@ au_dessus() {
   haut=$(grep -nxF -- "$2" <<<"$ordre" | head -1 | cut -d: -f1)
   [ -n "$bas" ] && [ -n "$haut" ] && [ "$haut" -gt "$bas" ]
 }
+id_de() { fenetres | awk -v nom="$1" '{ id = $1; sub(/^[^ ]* /, ""); if ($0 == nom) { print id; exit } }'; }
+# The inside of window $1, as "WIDTH=… HEIGHT=…".
+taille() { xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' '; }
+# The inside of window $1 has the proportion of a card (0.4985).
+proportion_de_carte() {
+  local WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
+  ((WIDTH * 1000 / HEIGHT >= 490 && WIDTH * 1000 / HEIGHT <= 510))
+}
 carte_ouverte() { fenetres | cut -d' ' -f2- | grep -qE '^[IVX]* - '; }
 touches() { xdotool key --delay 30 "$@"; }
 
@@ -147,6 +156,20 @@ for menu in alt+c alt+a; do
   carte=$(fenetres | cut -d' ' -f2- | grep -E '^[IVX]* - ' | head -1)
   [ -n "$carte" ] || echec "pas de carte agrandie"
   attend "la carte agrandie ($carte) est devant le cours ($cours)" au_dessus "$cours" "$carte"
+  if [ "$menu" = alt+c ]; then
+    # The enlarged card keeps its inside, framed or not, resized or not.
+    id_carte=$(id_de "$carte")
+    avant=$(taille "$id_carte")
+    proportion_de_carte "$id_carte" || echec "la carte agrandie n'a pas la proportion d'une carte : $avant"
+    attend "openbox encadre la carte agrandie" sh -c "xprop -id $id_carte _NET_FRAME_EXTENTS | grep -q ="
+    xdotool windowsize "$id_carte" 400 90
+    # openbox handles its requests in order: the resize is done once the
+    # activation is.
+    xdotool windowactivate --sync "$id_carte"
+    [ "$(taille "$id_carte")" = "$avant" ] || echec "la carte agrandie change de taille : $avant → $(taille "$id_carte")"
+    proportion_de_carte "$id_carte" || echec "la carte agrandie perd la proportion d'une carte : $(taille "$id_carte")"
+    xdotool windowactivate --sync "$(id_de "$cours")"
+  fi
   touches Escape
   attend "le cours se ferme" absente "$cours"
 done
