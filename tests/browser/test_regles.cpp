@@ -115,6 +115,29 @@ TEST(MiseEnPage, DemiTwipEnleveVersZeroQuandLImageDepasse)
     EXPECT_DOUBLE_EQ(CalculeMiseEnPage(m).image.haut, -227);
 }
 
+TEST(MiseEnPage, LeTitreNePassePasSousLImage)
+{
+    // (inner height, picture height): the title's right edge is the window's
+    // while the picture's name stays below the title, the text box's once it
+    // comes up beside it (800 x 600: a picture 500 pixels high in 560).
+    struct Cas {
+        double hauteur, hauteurImage;
+        bool pleineLargeur;
+    } const cas[] = {{7320, 4455, true}, {8400, 7500, false}, {8400, 6000, true}, {7320, 5800, false}};
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.hauteur);
+        SCOPED_TRACE(c.hauteurImage);
+        MesuresCentrale m = Mesures(10980, c.hauteur);
+        m.hauteurImage = c.hauteurImage;
+        const MiseEnPageCentrale p = CalculeMiseEnPage(m);
+        ASSERT_TRUE(p.titre.largeur.has_value());
+        EXPECT_EQ(*p.titre.largeur, c.pleineLargeur ? 11100 - 822 : *p.texte.largeur);
+        if (!c.pleineLargeur) {
+            EXPECT_LT(p.titre.gauche + *p.titre.largeur, p.image.gauche);
+        }
+    }
+}
+
 TEST(MiseEnPage, FenetreTropPetiteGardeLesTaillesPrecedentes)
 {
     // 2000 x 150 twips: u = 50. The picture alone is wider and the text top
@@ -125,6 +148,6 @@ TEST(MiseEnPage, FenetreTropPetiteGardeLesTaillesPrecedentes)
     EXPECT_FALSE(p.texte.hauteur.has_value());
     EXPECT_DOUBLE_EQ(p.texte.haut, 150);
     EXPECT_DOUBLE_EQ(p.image.gauche, 2000 - 75 - 2055);
-    EXPECT_EQ(p.titre.largeur, 2120 - 150);
+    EXPECT_FALSE(p.titre.largeur.has_value());
     EXPECT_EQ(p.defilement.largeur, 2055);
 }
