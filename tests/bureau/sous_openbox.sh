@@ -106,7 +106,7 @@ touches Down Right space Return space space
 touches alt+i
 attend "l'interprétation s'ouvre (le tirage est complet)" sh -c '! xdotool getactivewindow getwindowname | grep -qx Tarot'
 interpretation=$(xdotool getactivewindow getwindowname)
-[ "$interpretation" != "$principale" ] || echec "Alt+I a ouvert autre chose que l'interprétation"
+[ "$interpretation" != "$principale" ] || echec "Alt+I a ouvert autre chose que l'interprétation (le tirage est-il complet ?)"
 xdotool keydown alt keydown q
 attend "Alt+Q ferme l'interprétation" active Tarot
 xdotool keyup q keyup alt
@@ -129,7 +129,24 @@ touches alt+q
 attend "Alt+Q ferme le tirage" active "$principale"
 absente Tarot || echec "la fenêtre du tirage est restée"
 
-# 2. Enter on a folder of the file window opens that folder and nothing more:
+# 2. The wheel from the keyboard alone: twelve cards, one key each, then
+#    the interpretation, which answers only a complete spread, opened and
+#    closed twice: the spread outlives it.
+touches F12
+attend "la fenêtre de la roue s'ouvre" active Tarot
+touches space space space space Return Return Return Return space space space space
+for fois in premiere seconde; do
+  touches alt+i
+  attend "l'interprétation de la roue s'ouvre ($fois fois, douze maisons tirées)" \
+    sh -c '! xdotool getactivewindow getwindowname | grep -qx Tarot'
+  [ "$(xdotool getactivewindow getwindowname)" != "$principale" ] || echec "Alt+I a ouvert autre chose que l'interprétation (le tirage est-il complet ?)"
+  touches Escape
+  attend "Échap ferme l'interprétation de la roue" active Tarot
+done
+touches alt+q
+attend "Alt+Q ferme la roue" active "$principale"
+
+# 3. Enter on a folder of the file window opens that folder and nothing more:
 #    no deletion, no record chosen. Ok then opens the folder shown as open.
 fiche "Premier" "I-II-III-IIII-" >"$documents/TIRAGE.FIC"
 { fiche "Ailleurs un" "V-VI-VII-VIII-"; fiche "Ailleurs deux" "X-XI-XII-XIII-"; } >"$documents/Autres/TIRAGE.FIC"
@@ -146,7 +163,7 @@ grep -q "Autres" "$documents/Rep.Dat" || echec "Ok n'a pas agi sur le dossier ou
 touches alt+q
 attend "Alt+Q ferme le tirage enregistré" active "$principale"
 
-# 3. The course on its lesson tab, from either menu: the enlarged card stays
+# 4. The course on its lesson tab, from either menu: the enlarged card stays
 #    in front of the course window.
 for menu in alt+c alt+a; do
   touches "$menu" i
