@@ -1,5 +1,6 @@
 #include "lecteurrtf.h"
 
+#include "jetonsrtf.h"
 #include "motsrtf.h"
 #include "policesrtf.h"
 #include "windows1252.h"
@@ -16,11 +17,11 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+using rtf::Jeton;
 using rtf::Mot;
 
 namespace {
@@ -28,7 +29,6 @@ namespace {
 // Deeper groups are still counted, so that braces stay balanced, but share
 // the state of the deepest kept group: the stack never grows past this.
 constexpr int kProfondeurMax = 256;
-constexpr int kLettresMax = 32;
 constexpr int kTabulationsMax = 64;
 constexpr int kColonnesMax = 64;
 constexpr int kTwipsParPixel = 15;  // layout pixels are 1/96 inch
@@ -103,28 +103,11 @@ int Borne(long long v, int bas, int haut)
     return static_cast<int>(std::clamp<long long>(v, bas, haut));
 }
 
-int ValeurHexa(unsigned char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-bool EstLettre(unsigned char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 class Lecteur
 {
 public:
     Lecteur(QByteArrayView octets, QTextDocument &document)
-        : p_(octets.constData()), fin_(octets.constData() + octets.size()), document_(document),
-          curseur_(&document)
+        : rtf_(octets), document_(document), curseur_(&document)
     {
     }
 
@@ -132,14 +115,16 @@ public:
 
 private:
     // tokens
-    void ControleOuSymbole();
+    void MotLu(Mot mot, bool avecParametre, int parametre);
     void MotControle(Mot mot, bool avecParametre, int parametre);
     void MotDestination(Mot mot);
     void Symbole(unsigned char c);
+    void OctetHexa(bool lu, unsigned char c);
+    void TexteLu(const char *debut, qsizetype n);
+    void Binaire(const char *debut, qsizetype n);
     void Octets(const char *debut, qsizetype n);
     void Octet(unsigned char c) { Octets(reinterpret_cast<const char *>(&c), 1); }
     void Unicode(char16_t c);
-    void SauteBinaire(long long n);
     void Ouvre();
     void Ferme();
 
@@ -167,8 +152,7 @@ private:
     void FinPolice();
     void FinImage();
 
-    const char *p_;
-    const char *fin_;
+    QByteArrayView rtf_;
     QTextDocument &document_;
     QTextCursor curseur_;
 
@@ -233,47 +217,35 @@ void Lecteur::Lis()
     curseur_ = QTextCursor(&document_);
     curseur_.beginEditBlock();
     pile_.reserve(64);
-    while (p_ < fin_) {
-        const auto c = static_cast<unsigned char>(*p_);
-        switch (c) {
-        case '{':
-            ++p_;
+    rtf::Jetons jetons(rtf_);
+    Jeton jeton;
+    while (jetons.Suivant(jeton)) {
+        switch (jeton.type) {
+        case Jeton::Type::Ouvre:
             VideOctets();
             aSauter_ = 0;
             Ouvre();
             break;
-        case '}':
-            ++p_;
+        case Jeton::Type::Ferme:
             VideOctets();
             aSauter_ = 0;
             Ferme();
             break;
-        case '\\':
-            ++p_;
-            ControleOuSymbole();
+        case Jeton::Type::Mot:
+            MotLu(jeton.mot, jeton.avecParametre, jeton.parametre);
             break;
-        case '\r':
-        case '\n':
-            ++p_;
+        case Jeton::Type::Symbole:
+            Symbole(jeton.caractere);
             break;
-        default: {
-            const char *debut = p_;
-            while (p_ < fin_) {
-                const char d = *p_;
-                if (d == '{' || d == '}' || d == '\\' || d == '\r' || d == '\n')
-                    break;
-                ++p_;
-            }
-            qsizetype n = p_ - debut;
-            if (aSauter_ > 0) {
-                const qsizetype s = std::min<qsizetype>(aSauter_, n);
-                aSauter_ -= static_cast<int>(s);
-                debut += s;
-                n -= s;
-            }
-            if (n > 0)
-                Octets(debut, n);
-        }
+        case Jeton::Type::Hexa:
+            OctetHexa(jeton.lu, jeton.caractere);
+            break;
+        case Jeton::Type::Texte:
+            TexteLu(jeton.debut, jeton.taille);
+            break;
+        case Jeton::Type::Binaire:
+            Binaire(jeton.debut, jeton.taille);
+            break;
         }
     }
     VideOctets();
@@ -287,57 +259,29 @@ void Lecteur::Lis()
     curseur_.endEditBlock();
 }
 
-void Lecteur::ControleOuSymbole()
+void Lecteur::TexteLu(const char *debut, qsizetype n)
 {
-    if (p_ >= fin_)
-        return;
-    const auto c = static_cast<unsigned char>(*p_);
-    if (!EstLettre(c)) {
-        ++p_;
-        Symbole(c);
-        return;
+    if (aSauter_ > 0) {
+        const qsizetype s = std::min<qsizetype>(aSauter_, n);
+        aSauter_ -= static_cast<int>(s);
+        debut += s;
+        n -= s;
     }
-    const char *debut = p_;
-    while (p_ < fin_ && EstLettre(static_cast<unsigned char>(*p_)))
-        ++p_;
-    const std::string_view nom(debut, static_cast<std::size_t>(std::min<qsizetype>(p_ - debut, kLettresMax)));
-    const bool tropLong = p_ - debut > kLettresMax;
+    if (n > 0)
+        Octets(debut, n);
+}
 
-    bool avecParametre = false;
-    long long valeur = 0;
-    bool negatif = false;
-    if (p_ < fin_ && *p_ == '-' && p_ + 1 < fin_ && p_[1] >= '0' && p_[1] <= '9') {
-        negatif = true;
-        ++p_;
-    }
-    while (p_ < fin_ && *p_ >= '0' && *p_ <= '9') {
-        avecParametre = true;
-        if (valeur < 100000000000LL)
-            valeur = valeur * 10 + (*p_ - '0');
-        ++p_;
-    }
-    if (p_ < fin_ && *p_ == ' ')
-        ++p_;
-    if (negatif)
-        valeur = -valeur;
-    const int parametre = Borne(valeur, -2000000000, 2000000000);
+void Lecteur::Binaire(const char *debut, qsizetype n)
+{
+    VideOctets();
+    if (aSauter_ > 0)
+        --aSauter_;
+    if (g_.destination == Destination::Image && n > 0)
+        donneesImage_.append(debut, n);
+}
 
-    const Mot mot = tropLong ? Mot::Inconnu : rtf::ChercheMot(nom);
-
-    if (mot == Mot::Bin) {
-        VideOctets();
-        if (aSauter_ > 0)
-            --aSauter_;
-        const long long n = avecParametre ? valeur : 0;
-        if (g_.destination == Destination::Image && n > 0) {
-            const qsizetype k = std::min<qsizetype>(static_cast<qsizetype>(std::min<long long>(n, fin_ - p_)), fin_ - p_);
-            donneesImage_.append(p_, k);
-            p_ += k;
-        } else {
-            SauteBinaire(n);
-        }
-        return;
-    }
+void Lecteur::MotLu(Mot mot, bool avecParametre, int parametre)
+{
     if (aSauter_ > 0) {
         --aSauter_;
         etoile_ = false;
@@ -372,34 +316,18 @@ void Lecteur::ControleOuSymbole()
     MotControle(mot, avecParametre, parametre);
 }
 
-void Lecteur::SauteBinaire(long long n)
+void Lecteur::OctetHexa(bool lu, unsigned char c)
 {
-    if (n <= 0)
+    if (aSauter_ > 0) {
+        --aSauter_;
         return;
-    p_ += std::min<long long>(n, fin_ - p_);
+    }
+    if (lu)
+        Octet(c);
 }
 
 void Lecteur::Symbole(unsigned char c)
 {
-    if (c == '\'') {
-        int v = 0;
-        int chiffres = 0;
-        while (chiffres < 2 && p_ < fin_) {
-            const int h = ValeurHexa(static_cast<unsigned char>(*p_));
-            if (h < 0)
-                break;
-            v = v * 16 + h;
-            ++chiffres;
-            ++p_;
-        }
-        if (aSauter_ > 0) {
-            --aSauter_;
-            return;
-        }
-        if (chiffres > 0)
-            Octet(static_cast<unsigned char>(v));
-        return;
-    }
     if (c == '*') {
         etoile_ = true;
         return;
@@ -468,7 +396,7 @@ void Lecteur::Octets(const char *debut, qsizetype n)
         if (typeImage_ == TypeImage::Aucune)
             break;
         for (qsizetype i = 0; i < n; ++i) {
-            const int h = ValeurHexa(static_cast<unsigned char>(debut[i]));
+            const int h = rtf::ValeurHexa(static_cast<unsigned char>(debut[i]));
             if (h < 0)
                 continue;
             if (demiOctet_ < 0) {
