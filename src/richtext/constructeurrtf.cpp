@@ -1,6 +1,7 @@
-#include "lecteurrtf.h"
+#include "constructeurrtf.h"
 
 #include "jetonsrtf.h"
+#include "lecteurrtf.h"
 #include "motsrtf.h"
 #include "policesrtf.h"
 #include "windows1252.h"
@@ -103,10 +104,10 @@ int Borne(long long v, int bas, int haut)
     return static_cast<int>(std::clamp<long long>(v, bas, haut));
 }
 
-class Lecteur
+class ConstructeurDocument
 {
 public:
-    Lecteur(QByteArrayView octets, QTextDocument &document)
+    ConstructeurDocument(QByteArrayView octets, QTextDocument &document)
         : rtf_(octets), document_(document), curseur_(&document)
     {
     }
@@ -211,7 +212,7 @@ private:
     int notes_ = 0;
 };
 
-void Lecteur::Lis()
+void ConstructeurDocument::Lis()
 {
     document_.clear();
     curseur_ = QTextCursor(&document_);
@@ -259,7 +260,7 @@ void Lecteur::Lis()
     curseur_.endEditBlock();
 }
 
-void Lecteur::TexteLu(const char *debut, qsizetype n)
+void ConstructeurDocument::TexteLu(const char *debut, qsizetype n)
 {
     if (aSauter_ > 0) {
         const qsizetype s = std::min<qsizetype>(aSauter_, n);
@@ -271,7 +272,7 @@ void Lecteur::TexteLu(const char *debut, qsizetype n)
         Octets(debut, n);
 }
 
-void Lecteur::Binaire(const char *debut, qsizetype n)
+void ConstructeurDocument::Binaire(const char *debut, qsizetype n)
 {
     VideOctets();
     if (aSauter_ > 0)
@@ -280,7 +281,7 @@ void Lecteur::Binaire(const char *debut, qsizetype n)
         donneesImage_.append(debut, n);
 }
 
-void Lecteur::MotLu(Mot mot, bool avecParametre, int parametre)
+void ConstructeurDocument::MotLu(Mot mot, bool avecParametre, int parametre)
 {
     if (aSauter_ > 0) {
         --aSauter_;
@@ -316,7 +317,7 @@ void Lecteur::MotLu(Mot mot, bool avecParametre, int parametre)
     MotControle(mot, avecParametre, parametre);
 }
 
-void Lecteur::OctetHexa(bool lu, unsigned char c)
+void ConstructeurDocument::OctetHexa(bool lu, unsigned char c)
 {
     if (aSauter_ > 0) {
         --aSauter_;
@@ -326,7 +327,7 @@ void Lecteur::OctetHexa(bool lu, unsigned char c)
         Octet(c);
 }
 
-void Lecteur::Symbole(unsigned char c)
+void ConstructeurDocument::Symbole(unsigned char c)
 {
     if (c == '*') {
         etoile_ = true;
@@ -367,7 +368,7 @@ void Lecteur::Symbole(unsigned char c)
     }
 }
 
-void Lecteur::Octets(const char *debut, qsizetype n)
+void ConstructeurDocument::Octets(const char *debut, qsizetype n)
 {
     switch (g_.destination) {
     case Destination::Texte:
@@ -413,7 +414,7 @@ void Lecteur::Octets(const char *debut, qsizetype n)
     }
 }
 
-void Lecteur::Unicode(char16_t c)
+void ConstructeurDocument::Unicode(char16_t c)
 {
     // Characters that would break the document's own structure, and control
     // characters, are not text.
@@ -429,7 +430,7 @@ void Lecteur::Unicode(char16_t c)
     }
 }
 
-int Lecteur::CodePage() const
+int ConstructeurDocument::CodePage() const
 {
     const auto it = polices_.find(g_.car.police < 0 ? policeDefaut_ : g_.car.police);
     if (it != polices_.end() && it->second.codePage != 0)
@@ -437,7 +438,7 @@ int Lecteur::CodePage() const
     return codePageDocument_;
 }
 
-void Lecteur::VideOctets()
+void ConstructeurDocument::VideOctets()
 {
     if (octets_.empty())
         return;
@@ -457,7 +458,7 @@ void Lecteur::VideOctets()
     AjouteTexte(texte);
 }
 
-void Lecteur::AjouteTexte(QStringView texte)
+void ConstructeurDocument::AjouteTexte(QStringView texte)
 {
     if (texte.isEmpty())
         return;
@@ -469,7 +470,7 @@ void Lecteur::AjouteTexte(QStringView texte)
     alternativeVue_ = false;
 }
 
-void Lecteur::EcritTexte()
+void ConstructeurDocument::EcritTexte()
 {
     if (texte_.isEmpty())
         return;
@@ -479,7 +480,7 @@ void Lecteur::EcritTexte()
     alternativeVue_ = false;
 }
 
-void Lecteur::Ouvre()
+void ConstructeurDocument::Ouvre()
 {
     etoile_ = false;
     if (static_cast<int>(pile_.size()) >= kProfondeurMax) {
@@ -489,7 +490,7 @@ void Lecteur::Ouvre()
     pile_.push_back(g_);
 }
 
-void Lecteur::Ferme()
+void ConstructeurDocument::Ferme()
 {
     etoile_ = false;
     if (debordement_ > 0) {
@@ -523,7 +524,7 @@ void Lecteur::Ferme()
     pile_.pop_back();
 }
 
-void Lecteur::MotDestination(Mot mot)
+void ConstructeurDocument::MotDestination(Mot mot)
 {
     switch (mot) {
     case Mot::Fonttbl:
@@ -567,7 +568,7 @@ void Lecteur::MotDestination(Mot mot)
     }
 }
 
-void Lecteur::MotControle(Mot mot, bool avecParametre, int n)
+void ConstructeurDocument::MotControle(Mot mot, bool avecParametre, int n)
 {
     const bool active = !avecParametre || n != 0;
     switch (g_.destination) {
@@ -759,7 +760,7 @@ void Lecteur::MotControle(Mot mot, bool avecParametre, int n)
     }
 }
 
-void Lecteur::SautDePage()
+void ConstructeurDocument::SautDePage()
 {
     EcritTexte();
     if (blocEnAttente_) {
@@ -773,7 +774,7 @@ void Lecteur::SautDePage()
     sautDeSection_ = false;
 }
 
-void Lecteur::AssureParagraphe()
+void ConstructeurDocument::AssureParagraphe()
 {
     bool nouveau = false;
     if (g_.para.dansTableau) {
@@ -836,7 +837,7 @@ void Lecteur::AssureParagraphe()
 
 // A paragraph of the usual kind: its properties are known when it opens, and
 // are set again at its end only when they changed in between.
-void Lecteur::NouveauBloc()
+void ConstructeurDocument::NouveauBloc()
 {
     if (sautEnAttente_) {
         blocSautAvant_ = true;
@@ -847,7 +848,7 @@ void Lecteur::NouveauBloc()
     formatPose_ = FormatPose{g_.para, g_.car, blocSautAvant_};
 }
 
-void Lecteur::FermeTableau()
+void ConstructeurDocument::FermeTableau()
 {
     curseur_ = tableau_->lastCursorPosition();
     curseur_.movePosition(QTextCursor::NextBlock);
@@ -856,7 +857,7 @@ void Lecteur::FermeTableau()
     celluleSuivante_ = ligneSuivante_ = false;
 }
 
-void Lecteur::FinParagraphe(bool nouveauBloc)
+void ConstructeurDocument::FinParagraphe(bool nouveauBloc)
 {
     VideOctets();
     EcritTexte();
@@ -872,7 +873,7 @@ void Lecteur::FinParagraphe(bool nouveauBloc)
         blocEnAttente_ = true;
 }
 
-void Lecteur::FinCellule()
+void ConstructeurDocument::FinCellule()
 {
     // A cell outside any table row reads as a paragraph of its own.
     const bool dansTableau = g_.para.dansTableau;
@@ -882,7 +883,7 @@ void Lecteur::FinCellule()
     celluleSuivante_ = true;
 }
 
-void Lecteur::FinLigne()
+void ConstructeurDocument::FinLigne()
 {
     VideOctets();
     EcritTexte();
@@ -893,7 +894,7 @@ void Lecteur::FinLigne()
     }
 }
 
-const QTextCharFormat &Lecteur::FormatCaractere(const Caractere &c)
+const QTextCharFormat &ConstructeurDocument::FormatCaractere(const Caractere &c)
 {
     for (const auto &[etat, format] : formats_)
         if (etat == c)
@@ -929,7 +930,7 @@ const QTextCharFormat &Lecteur::FormatCaractere(const Caractere &c)
     return formats_.back().second;
 }
 
-QTextBlockFormat Lecteur::FormatBloc(const Paragraphe &p, bool sautAvant)
+QTextBlockFormat ConstructeurDocument::FormatBloc(const Paragraphe &p, bool sautAvant)
 {
     if (dernierBloc_ && dernierBloc_->first == p) {
         QTextBlockFormat f = dernierBloc_->second;
@@ -980,7 +981,7 @@ QTextBlockFormat Lecteur::FormatBloc(const Paragraphe &p, bool sautAvant)
     return f;
 }
 
-QTextTableFormat Lecteur::FormatTableau() const
+QTextTableFormat ConstructeurDocument::FormatTableau() const
 {
     QTextTableFormat f;
     f.setCellSpacing(0);
@@ -1002,7 +1003,7 @@ QTextTableFormat Lecteur::FormatTableau() const
     return f;
 }
 
-void Lecteur::FinPolice()
+void ConstructeurDocument::FinPolice()
 {
     QString nom = police_.nom.trimmed();
     if (numeroPolice_ >= 0 && !nom.isEmpty()) {
@@ -1012,7 +1013,7 @@ void Lecteur::FinPolice()
     police_.nom.clear();
 }
 
-void Lecteur::FinImage()
+void ConstructeurDocument::FinImage()
 {
     if (typeImage_ == TypeImage::Aucune || donneesImage_.isEmpty())
         return;
@@ -1038,56 +1039,11 @@ void Lecteur::FinImage()
 
 }  // namespace
 
-namespace {
+namespace rtf {
 
-// Where "{\rtf" starts, after a UTF-8 byte-order mark and blanks; -1 when the
-// bytes do not start like RTF.
-qsizetype DebutRtf(const QByteArray &octets)
+void ConstruitDocument(QByteArrayView octets, QTextDocument &document)
 {
-    qsizetype i = 0;
-    if (octets.startsWith("\xEF\xBB\xBF"))
-        i = 3;
-    while (i < octets.size() && (octets[i] == ' ' || octets[i] == '\t' || octets[i] == '\r' || octets[i] == '\n'))
-        ++i;
-    return QByteArrayView(octets).sliced(i).startsWith("{\\rtf") ? i : -1;
+    ConstructeurDocument(octets, document).Lis();
 }
 
-}  // namespace
-
-bool EstRtf(const QByteArray &octets)
-{
-    return DebutRtf(octets) >= 0;
-}
-
-bool LitRtf(const QByteArray &octets, QTextDocument &document)
-{
-    const qsizetype debut = DebutRtf(octets);
-    if (debut < 0) {
-        document.clear();
-        return false;
-    }
-    const bool annulation = document.isUndoRedoEnabled();
-    document.setUndoRedoEnabled(false);
-    Lecteur(QByteArrayView(octets).sliced(debut), document).Lis();
-    document.setUndoRedoEnabled(annulation);
-    return true;
-}
-
-QString TexteDocument(const QTextDocument &document)
-{
-    QString texte;
-    texte.reserve(document.characterCount());
-    for (QTextBlock bloc = document.begin(); bloc.isValid(); bloc = bloc.next()) {
-        if (bloc.length() == 1 && bloc.blockFormat().boolProperty(kProprieteBlocDeStructure))
-            continue;
-        const QString ligne = bloc.text();
-        for (const QChar c : ligne) {
-            if (c == QChar::LineSeparator)
-                texte += u'\n';
-            else if (c != QChar::ObjectReplacementCharacter)
-                texte += c;
-        }
-        texte += u'\n';
-    }
-    return texte;
-}
+}  // namespace rtf
