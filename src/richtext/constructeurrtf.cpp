@@ -22,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-using rtf::Jeton;
 using rtf::Mot;
 
 namespace {
@@ -114,20 +113,21 @@ public:
 
     void Lis();
 
-private:
-    // tokens
+    // the tokens, as rtf::DecoupeRtf hands them over
+    void Ouvre();
+    void Ferme();
     void MotLu(Mot mot, bool avecParametre, int parametre);
-    void MotControle(Mot mot, bool avecParametre, int parametre);
-    void MotDestination(Mot mot);
     void Symbole(unsigned char c);
     void OctetHexa(bool lu, unsigned char c);
     void TexteLu(const char *debut, qsizetype n);
     void Binaire(const char *debut, qsizetype n);
+
+private:
+    void MotControle(Mot mot, bool avecParametre, int parametre);
+    void MotDestination(Mot mot);
     void Octets(const char *debut, qsizetype n);
     void Octet(unsigned char c) { Octets(reinterpret_cast<const char *>(&c), 1); }
     void Unicode(char16_t c);
-    void Ouvre();
-    void Ferme();
 
     // text
     void VideOctets();
@@ -218,37 +218,7 @@ void ConstructeurDocument::Lis()
     curseur_ = QTextCursor(&document_);
     curseur_.beginEditBlock();
     pile_.reserve(64);
-    rtf::Jetons jetons(rtf_);
-    Jeton jeton;
-    while (jetons.Suivant(jeton)) {
-        switch (jeton.type) {
-        case Jeton::Type::Ouvre:
-            VideOctets();
-            aSauter_ = 0;
-            Ouvre();
-            break;
-        case Jeton::Type::Ferme:
-            VideOctets();
-            aSauter_ = 0;
-            Ferme();
-            break;
-        case Jeton::Type::Mot:
-            MotLu(jeton.mot, jeton.avecParametre, jeton.parametre);
-            break;
-        case Jeton::Type::Symbole:
-            Symbole(jeton.caractere);
-            break;
-        case Jeton::Type::Hexa:
-            OctetHexa(jeton.lu, jeton.caractere);
-            break;
-        case Jeton::Type::Texte:
-            TexteLu(jeton.debut, jeton.taille);
-            break;
-        case Jeton::Type::Binaire:
-            Binaire(jeton.debut, jeton.taille);
-            break;
-        }
-    }
+    rtf::DecoupeRtf(rtf_, *this);
     VideOctets();
     EcritTexte();
     if (!blocEnAttente_)
@@ -482,6 +452,8 @@ void ConstructeurDocument::EcritTexte()
 
 void ConstructeurDocument::Ouvre()
 {
+    VideOctets();
+    aSauter_ = 0;
     etoile_ = false;
     if (static_cast<int>(pile_.size()) >= kProfondeurMax) {
         ++debordement_;
@@ -492,6 +464,8 @@ void ConstructeurDocument::Ouvre()
 
 void ConstructeurDocument::Ferme()
 {
+    VideOctets();
+    aSauter_ = 0;
     etoile_ = false;
     if (debordement_ > 0) {
         --debordement_;
