@@ -6,6 +6,7 @@
 #include "trace.h"
 #include "twips.h"
 
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
@@ -48,8 +49,9 @@ void Place(QLabel *l, const BoiteTwips &b)
 
 }  // namespace
 
+// A splash window: the desktop keeps it out of the task bar.
 TarotDemarre1::TarotDemarre1(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("TarotDemarre1"));
     setFixedSize(EnPixels(6525), EnPixels(4200));
@@ -143,7 +145,16 @@ void AfficheEcranAccueil(const QString &intervalle, const QString &cheminImage, 
         ecran.Timer1->start();
         Trace(QStringLiteral("Init03"));
         CentreFeuille(&ecran);
-        ecran.exec();
+        // Modal until it closes. Not QDialog::exec(): a splash window
+        // handles the waiting events as it is shown, so a key, a click or
+        // its timer may already have closed it when show() returns, and
+        // exec() would then wait for ever.
+        QEventLoop attente;
+        QObject::connect(&ecran, &QDialog::finished, &attente, &QEventLoop::quit);
+        ecran.setWindowModality(Qt::ApplicationModal);
+        ecran.show();
+        if (ecran.isVisible())
+            attente.exec(QEventLoop::DialogExec);
     }
     Trace(QStringLiteral("Init04"));
 }

@@ -61,6 +61,7 @@ struct VueAccueil {
     bool image = false;
     QString policeProduit;
     double pointsProduit = 0;
+    Qt::WindowType type = Qt::Widget;
 };
 VueAccueil vueAccueil;
 DialoguesScript *journalAccueil = nullptr;

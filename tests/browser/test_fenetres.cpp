@@ -16,6 +16,7 @@ void RegardeAccueil()
             vueAccueil.image = !ecran->ImageLogo->pixmap().isNull();
             vueAccueil.policeProduit = ecran->lblProductName->font().family();
             vueAccueil.pointsProduit = ecran->lblProductName->font().pointSizeF();
+            vueAccueil.type = ecran->windowType();
         }
     if (journalAccueil)
         journalAccueil->messages.push_back({QStringLiteral("<accueil>"), {}, Boutons::Ok, Icone::Aucune});
@@ -53,6 +54,7 @@ TEST_F(Navigateur, DemarrageSansTrace_AccueilPuisFenetrePrete)
     EXPECT_EQ(vueAccueil.policeProduit, QStringLiteral("Arial"));
     EXPECT_DOUBLE_EQ(vueAccueil.pointsProduit, 26.25);
     EXPECT_TRUE(vueAccueil.image);  // TARO07.Bmp exists
+    EXPECT_EQ(vueAccueil.type, Qt::SplashScreen);  // out of the task bar
 
     EXPECT_EQ(fenetre_->windowTitle(), QStringLiteral("Didizi Orvelia #2.5"));
     EXPECT_TRUE(fenetre_->windowState() & Qt::WindowMaximized);
