@@ -43,6 +43,14 @@ private:
     std::vector<QCursor> ecartes_;
 };
 
+// A dialog is centred on its window while that window is on screen; one
+// still hidden (the main window before it first shows) would put it where
+// the window will be, so it goes to the middle of the screen instead.
+QWidget *Parent(QWidget *fenetre)
+{
+    return fenetre && fenetre->isVisible() ? fenetre : nullptr;
+}
+
 QString Titre(const QString &titre)
 {
     return titre.isEmpty() ? QApplication::applicationDisplayName() : titre;
@@ -67,7 +75,7 @@ std::unique_ptr<Dialogues> DefinitDialogues(std::unique_ptr<Dialogues> nouveaux)
 Reponse DialoguesQt::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
 {
     const CurseursEcartes ecartes;
-    QMessageBox boite(parent_);
+    QMessageBox boite(Parent(parent_));
     boite.setWindowTitle(Titre(titre));
     boite.setText(texte);
     switch (icone) {
@@ -98,7 +106,7 @@ std::optional<QString> DialoguesQt::Saisie(const QString &invite, const QString 
 {
     const CurseursEcartes ecartes;
     bool ok = false;
-    QString r = QInputDialog::getText(parent_, Titre(titre), invite, QLineEdit::Normal, defaut, &ok);
+    QString r = QInputDialog::getText(Parent(parent_), Titre(titre), invite, QLineEdit::Normal, defaut, &ok);
     if (!ok)
         return std::nullopt;
     return r;
@@ -107,13 +115,13 @@ std::optional<QString> DialoguesQt::Saisie(const QString &invite, const QString 
 QString DialoguesQt::FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre)
 {
     const CurseursEcartes ecartes;
-    return QFileDialog::getOpenFileName(parent_, Titre(titre), dossier, filtre);
+    return QFileDialog::getOpenFileName(Parent(parent_), Titre(titre), dossier, filtre);
 }
 
 bool DialoguesQt::ChoisitImprimante(QPrinter &imprimante)
 {
     const CurseursEcartes ecartes;
-    QPrintDialog dialogue(&imprimante, parent_);
+    QPrintDialog dialogue(&imprimante, Parent(parent_));
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialogue.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

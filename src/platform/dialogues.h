@@ -32,7 +32,8 @@ public:
     // The print dialog on `imprimante`; false when the user cancelled.
     virtual bool ChoisitImprimante(QPrinter &imprimante) = 0;
 
-    // The window dialogs are centred on.
+    // The window dialogs are centred on while it is on screen (else the
+    // screen).
     void DefinitParent(QWidget *parent) { parent_ = parent; }
 
 protected:

@@ -4,7 +4,9 @@
 #include <QCursor>
 #include <QDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
 #include <utility>
@@ -84,5 +86,32 @@ TEST(DialoguesQt, TheBusyCursorIsPutAsideWhileADialogWaitsForTheUser)
         EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
         QGuiApplication::restoreOverrideCursor();
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
+}
+
+// A box is centred on the window it belongs to while that window is on
+// screen; before it is shown (the start-up checks run before the main window
+// appears) it is centred on the screen, not on where the hidden window lies.
+TEST(DialoguesQt, ABoxIsCentredOnItsWindowWhenShownElseOnTheScreen)
+{
+    const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool montree : {false, true}) {
+        SCOPED_TRACE(montree ? "window shown" : "window hidden");
+        QWidget fenetre;
+        fenetre.setGeometry(ecran.x() + 20, ecran.y() + 30, 240, 160);
+        if (montree)
+            fenetre.show();
+        DialoguesQt d;
+        d.DefinitParent(&fenetre);
+        QPoint centre;
+        QTimer::singleShot(0, [&centre] {
+            if (QWidget *boite = QApplication::activeModalWidget()) {
+                centre = boite->geometry().center();
+                boite->close();
+            }
+        });
+        d.Message(QStringLiteral("Vérification"), Boutons::Ok, Icone::Aucune, {});
+        const QPoint attendu = montree ? fenetre.geometry().center() : ecran.center();
+        EXPECT_LE((centre - attendu).manhattanLength(), 8) << centre.x() << "," << centre.y();
     }
 }
