@@ -85,11 +85,20 @@ QString FichierImageFine(const QString &chemin)
 QImage LitImageLame(const QString &chemin, qreal ratio)
 {
     const auto lit = [](const QString &fichier) {
-        QImageReader lecteur(fichier);
-        // The reader would take "@2x" in the name as a ratio of its own:
-        // the caller decides.
-        lecteur.setDecideFormatFromContent(true);
+        // The format the extension names, read by Qt's own reader: asking
+        // the content first loads and questions every picture plug-in, some
+        // milliseconds at each start. A picture whose extension lies is
+        // then read by its content.
+        QImageReader lecteur(fichier, QFileInfo(fichier).suffix().toLower().toLatin1());
+        lecteur.setAutoDetectImageFormat(false);
         QImage image = lecteur.read();
+        if (image.isNull()) {
+            QImageReader parContenu(fichier);
+            parContenu.setDecideFormatFromContent(true);
+            image = parContenu.read();
+        }
+        // The reader takes "@2x" in the name as a ratio of its own: the
+        // caller decides.
         image.setDevicePixelRatio(1);
         return image;
     };
