@@ -1,5 +1,6 @@
 #include "programme.h"
 
+#include "demarrage.h"
 #include "impressionpetitcours.h"
 #include "tarotcentrale1.h"
 #include "traduction.h"
@@ -25,6 +26,15 @@ QIcon IconeDuProgramme()
 
 }  // namespace
 
+std::unique_ptr<TarotCentrale1> DemarreFenetrePrincipale()
+{
+    if (!SequenceDeDemarrage(TarotCentrale1::TitreConception()))
+        return nullptr;
+    auto fenetre = std::make_unique<TarotCentrale1>();
+    fenetre->FinitChargement();
+    return fenetre;
+}
+
 int Velarcane(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -41,13 +51,13 @@ int Velarcane(int argc, char *argv[])
     if (const QIcon icone = IconeDuProgramme(); !icone.isNull())
         QApplication::setWindowIcon(icone);
 
-    TarotCentrale1 fenetre;
-    // Every print of the program takes its header picture from this window.
-    BrancheImagesImpression(fenetre);
-    if (!fenetre.Charge())
+    const std::unique_ptr<TarotCentrale1> fenetre = DemarreFenetrePrincipale();
+    if (!fenetre)
         return 0;
-    QObject::connect(&fenetre, &TarotCentrale1::Fermee, &application, &QCoreApplication::quit,
+    // Every print of the program takes its header picture from this window.
+    BrancheImagesImpression(*fenetre);
+    QObject::connect(fenetre.get(), &TarotCentrale1::Fermee, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    fenetre.show();
+    fenetre->show();
     return QApplication::exec();
 }

@@ -1,6 +1,15 @@
 // The main program from start to end: what main() runs.
 #pragma once
 
+#include <memory>
+
+class TarotCentrale1;
+
+// The start-up sequence, then the main window built and loaded; nothing when
+// the start-up refuses to go on. The splash shows before the main window is
+// built, so that it is on screen as soon as the program starts.
+std::unique_ptr<TarotCentrale1> DemarreFenetrePrincipale();
+
 // Application, French standard dialogs, icon, main window; returns the exit
 // code. Nothing is shown when the start-up refuses to go on.
 int Velarcane(int argc, char *argv[]);

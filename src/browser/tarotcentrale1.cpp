@@ -249,17 +249,27 @@ void TarotCentrale1::ConstruitMenuLecons()
     }
 }
 
+QString TarotCentrale1::TitreConception()
+{
+    return kTitreConception;
+}
+
 bool TarotCentrale1::Charge()
 {
     if (!SequenceDeDemarrage(windowTitle()))
         return false;
+    FinitChargement();
+    return true;
+}
+
+void TarotCentrale1::FinitChargement()
+{
     ConstruitMenuLecons();
     LabNomCarte->setFixedHeight(EnPixels(300));
     HScroll1->setFixedHeight(EnPixels(300));
     TxtCentrale->setReadOnly(true);
     setWindowTitle(kTitreConception + QStringLiteral(" #") + VersionCourte());
     Maximise(this);
-    return true;
 }
 
 void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre, qint16 ModeTexte)

@@ -21,6 +21,10 @@ public:
     // The load: the start-up sequence and the window's last preparations.
     // False when the program must end now (nothing was shown).
     bool Charge();
+    // The window's last preparations, once the start-up sequence has run.
+    void FinitChargement();
+    // The caption before the load: the start-up sequence's title.
+    static QString TitreConception();
 
     // Shows one card: picture, title, name and lesson. A number outside
     // 1..22 becomes 1, in the caller's variable too. `ModeTexte` 1 shows the

@@ -13,6 +13,7 @@
 #include "frmbmp.h"
 #include "lecteursection.h"
 #include "plateformeessai.h"
+#include "programme.h"
 #include "tarotcentrale1.h"
 #include "tarotdemarre1.h"
 #include "twips.h"
@@ -132,11 +133,12 @@ protected:
         ASSERT_TRUE(image.save(Image(n), "BMP"));
     }
 
-    // The load as the program runs it.
+    // The start-up as the program runs it; no window when it refused.
     bool Charge()
     {
-        fenetre_ = std::make_unique<TarotCentrale1>();
-        return fenetre_->Charge();
+        fenetre_.reset();
+        fenetre_ = DemarreFenetrePrincipale();
+        return fenetre_ != nullptr;
     }
 
     // The load, then the window shown, as main() does.

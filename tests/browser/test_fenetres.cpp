@@ -123,7 +123,7 @@ TEST_F(Navigateur, DeuxiemeInstance_RefuseeAvecLeTitreDeConception)
     EXPECT_EQ(script_->messages[0].texte, QStringLiteral("L'Application est déjà en cours de fonctionnement."));
     EXPECT_EQ(script_->messages[0].titre, QStringLiteral("Didizi Orvelia"));
     EXPECT_FALSE(vueAccueil.vue);
-    EXPECT_FALSE(fenetre_->isVisible());
+    EXPECT_EQ(fenetre_, nullptr);
     EXPECT_TRUE(Etat().DossierDocuments.isEmpty());
 }
 
