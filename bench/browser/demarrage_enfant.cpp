@@ -1,5 +1,6 @@
 // The main program as main() runs it, telling its parent when the splash is
 // on screen (monotonic nanoseconds on standard output), then ending there.
+#include "fenetresduprogramme.h"
 #include "programme.h"
 #include "tarotdemarre1.h"
 
@@ -23,5 +24,6 @@ void AccueilAffiche()
 int main(int argc, char *argv[])
 {
     TarotDemarre1::QuandAffiche = AccueilAffiche;
+    BrancheFenetresDuProgramme();
     return Velarcane(argc, argv);
 }
