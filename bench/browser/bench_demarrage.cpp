@@ -1,5 +1,6 @@
 // From process start to the splash on screen, against a minimal Qt program
-// showing one window, measured in the same run.
+// showing one window and one showing only the splash's content, measured in
+// the same run.
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
@@ -73,7 +74,15 @@ void QtMinimal(benchmark::State &etat)
     Mesure(etat, QCoreApplication::applicationDirPath() + QStringLiteral("/minimal_enfant"), {});
 }
 
+// The splash's picture and texts alone: what showing them costs Qt.
+void QtAccueilMinimal(benchmark::State &etat)
+{
+    Mesure(etat, QCoreApplication::applicationDirPath() + QStringLiteral("/accueil_minimal_enfant"),
+           {QStringLiteral(VELARCANE_DOSSIER_PROGRAMME_DEFAUT "/BMP/TARO01.Bmp")});
+}
+
 BENCHMARK(QtMinimal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(QtAccueilMinimal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(Velarcane)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
