@@ -2,16 +2,14 @@
 // with the card picture and the three lines of bold Arial text, telling its
 // parent when it is on screen, the same way as demarrage_enfant. The floor
 // for what the splash has to show, beside the empty window of minimal_enfant.
+#include "affichageenfant.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QTimer>
-
-#include <cstdio>
-#include <cstdlib>
-#include <time.h>
 
 namespace {
 
@@ -48,12 +46,6 @@ int main(int argc, char *argv[])
     Texte(&fenetre, QStringLiteral("Vez Irirad"), 26.25, 92);
     Texte(&fenetre, QStringLiteral("Version 2.5.0"), 9.75, 188);
     fenetre.show();
-    QTimer::singleShot(0, [] {
-        timespec t{};
-        clock_gettime(CLOCK_MONOTONIC, &t);
-        std::printf("%lld\n", static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec);
-        std::fflush(stdout);
-        std::_Exit(0);
-    });
+    QTimer::singleShot(0, [] { DitAfficheEtTermine(); });
     return QApplication::exec();
 }
