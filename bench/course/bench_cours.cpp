@@ -8,6 +8,7 @@
 //   - "Imprimer tout" of the lessons tab to a PDF file, against LibreOffice
 //     converting one RTF file that holds the same texts, in the same run.
 //   QT_QPA_PLATFORM=offscreen build/bench/course/bench_cours --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+// VELARCANE_BANC_COPIE_PDF=file keeps a copy of the print-all PDF.
 #include "banc.h"
 #include "reglescours.h"
 #include "assemblage.h"
@@ -100,6 +101,11 @@ void ImprimeToutLecons(benchmark::State &state)
     if (QFileInfo(pdf).size() < 10000)
         state.SkipWithError("no PDF: VELARCANE_DOSSIER_PROGRAMME must name the program folder");
     state.counters["pages"] = NombrePagesPdf(pdf);
+    // Kept for comparing the printed pages of two builds.
+    if (const QString copie = qEnvironmentVariable("VELARCANE_BANC_COPIE_PDF"); !copie.isEmpty()) {
+        QFile::remove(copie);
+        QFile::copy(pdf, copie);
+    }
 }
 
 // The same documents, one after the other in one RTF file, each on a new
