@@ -82,7 +82,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     const int choix = donnees[0];
     const QByteArray octets(reinterpret_cast<const char *>(donnees + 1), static_cast<qsizetype>(taille - 1));
     const QString chemin = FichierTirage(Dossier());
-    const QString temporaire = Dossier() + QStringLiteral("TEMP.FIC");
     Verifie(static_cast<bool>(RemplaceFichier(chemin, octets)), "the file is written");
 
     const QStringList fiches = LitFichesTirage(chemin);
@@ -108,15 +107,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     // Deleting the chosen record (position from 1; 0 or beyond deletes none).
     const int position = fiches.isEmpty() ? 0 : choix % (static_cast<int>(apresAjout.size()) + 1);
     const QString texte = position >= 1 ? apresAjout[position - 1] : QString();
-    const ResultatSuppression r = SupprimeFicheTirage(chemin, temporaire, position, texte);
+    const ResultatSuppression r = SupprimeFicheTirage(chemin, position, texte);
     Verifie(r.fichierRemplace, "the file is rewritten");
     QStringList attendues = apresAjout;
     if (position >= 1)
         attendues.removeAt(position - 1);
     Verifie(LitFichesTirage(chemin).size() == attendues.size(), "exactly the chosen record goes");
     if (exact)
-        Verifie(LitFichesTirage(chemin) == attendues && r.gardees == attendues,
+        Verifie(LitFichesTirage(chemin) == attendues && FichesDe(r.gardees) == attendues,
                 "the kept records stay whole and in order");
-    Verifie(!QFile::exists(temporaire), "the work file goes");
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 EchangeFichier &EchangeTirage()
@@ -17,7 +18,7 @@ EchangeFichier &EchangeTirage()
     return e;
 }
 
-QString DepuisWindows1252(const QByteArray &octets)
+QString DepuisWindows1252(QByteArrayView octets)
 {
     // Written in place: a file of 10,000 records is decoded within a frame.
     QString texte(octets.size(), Qt::Uninitialized);
@@ -95,8 +96,10 @@ QString NomDeFiche(const QString &fiche)
 QString FicheMontree(const QString &fiche)
 {
     QString montree = fiche.left(kLongueurNomFiche) + QLatin1Char(' ') + fiche.mid(kLongueurNomFiche);
-    while (montree.endsWith(QLatin1Char(' ')))
-        montree.chop(1);
+    qsizetype fin = montree.size();
+    while (fin > 0 && montree[fin - 1] == QLatin1Char(' '))
+        --fin;
+    montree.truncate(fin);
     return montree;
 }
 
@@ -124,19 +127,10 @@ namespace {
 
 // The whole records of the file, byte for byte; a partial record at the end
 // is left out.
-QList<QByteArray> LitOctetsFiches(const QString &chemin)
+// Record `i` (from 0) of a file's bytes.
+QByteArrayView FicheDans(const QByteArray &octets, qsizetype i)
 {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> fiches;
-    for (;;) {
-        const QByteArray octets = f.read(kLongueurFiche);
-        if (octets.size() < kLongueurFiche)
-            break;
-        fiches << octets;
-    }
-    return fiches;
+    return QByteArrayView(octets).sliced(i * kLongueurFiche, kLongueurFiche);
 }
 
 QByteArray OctetsDeFiche(const QString &fiche)
@@ -148,10 +142,8 @@ QByteArray OctetsDeFiche(const QString &fiche)
 
 QStringList LitFichesTirage(const QString &chemin)
 {
-    QStringList fiches;
-    for (const QByteArray &octets : LitOctetsFiches(chemin))
-        fiches << DepuisWindows1252(octets);
-    return fiches;
+    // Read at once and cut up: no read and no buffer per record.
+    return FichesDe(LitFichierEntier(chemin));
 }
 
 bool FinDeFichierAbimee(const QString &chemin)
@@ -165,7 +157,7 @@ QString CopieDeFichierAbime(const QString &chemin)
     return chemin + QStringLiteral(".bak");
 }
 
-ResultatEcriture RemplaceFichierTirage(const QString &chemin, const QByteArray &octets, const QString &temporaire)
+ResultatEcriture RemplaceFichierTirage(const QString &chemin, const QByteArray &octets)
 {
     // The bytes of a damaged end would be gone after this write: the file as
     // it was is kept beside it first, and nothing is written without that copy.
@@ -175,13 +167,7 @@ ResultatEcriture RemplaceFichierTirage(const QString &chemin, const QByteArray &
         if (!QFile::copy(chemin, copie))
             return {EIO};
     }
-    if (temporaire.isEmpty())
-        return RemplaceFichier(chemin, octets);
-    ResultatEcriture r = RemplaceFichier(temporaire, octets);
-    if (r)
-        r = DeplaceFichier(temporaire, chemin);
-    QFile::remove(temporaire);
-    return r;
+    return RemplaceFichier(chemin, octets);
 }
 
 ResultatEcriture AjouteFicheTirage(const QString &chemin, const QString &fiche)
@@ -202,32 +188,60 @@ ResultatEcriture CreeFichierTirage(const QString &chemin)
     return RemplaceFichierTirage(chemin, OctetsDeFiche(FicheExemple()));
 }
 
-ResultatSuppression SupprimeFicheTirage(const QString &chemin, const QString &temporaire, int position,
-                                        const QString &texte)
+ResultatSuppression SupprimeFicheTirage(const QString &chemin, int position, const QString &texte)
 {
     // The records kept are copied as they are stored, never through text.
-    const QList<QByteArray> fiches = LitOctetsFiches(chemin);
+    const QByteArray octets = LitFichierEntier(chemin);
+    const qsizetype nombre = NombreDeFiches(octets);
+    const qsizetype otee =
+        position >= 1 && position <= nombre && DepuisWindows1252(FicheDans(octets, position - 1)) == texte ? position - 1
+                                                                                                            : -1;
     ResultatSuppression r;
-    QByteArray gardees;
-    for (int i = 0; i < fiches.size(); ++i) {
-        if (i + 1 == position && DepuisWindows1252(fiches[i]) == texte)
-            continue;
-        gardees += fiches[i];
-        r.gardees << DepuisWindows1252(fiches[i]);
+    QByteArray &gardees = r.gardees;
+    if (otee < 0) {
+        gardees = octets.left(nombre * kLongueurFiche);
+    } else {
+        gardees.reserve((nombre - 1) * kLongueurFiche);
+        gardees += QByteArrayView(octets).first(otee * kLongueurFiche);
+        gardees += QByteArrayView(octets).sliced((otee + 1) * kLongueurFiche, (nombre - otee - 1) * kLongueurFiche);
     }
     if (gardees.isEmpty()) {
         // Nothing left: an empty spread file, so that the record is really gone.
-        QFile::remove(temporaire);
-        if (!fiches.isEmpty())
+        if (nombre > 0)
             r.ecriture = RemplaceFichierTirage(chemin, {});
-        r.fichierRemplace = !fiches.isEmpty() && r.ecriture;
+        r.fichierRemplace = nombre > 0 && r.ecriture;
     } else {
-        r.ecriture = RemplaceFichierTirage(chemin, gardees, temporaire);
+        r.ecriture = RemplaceFichierTirage(chemin, gardees);
         r.fichierRemplace = static_cast<bool>(r.ecriture);
     }
     if (!r.fichierRemplace)
-        r.gardees = LitFichesTirage(chemin);
+        gardees = LitFichierEntier(chemin);
     return r;
+}
+
+QStringList FichesDe(const QByteArray &octets)
+{
+    const qsizetype nombre = NombreDeFiches(octets);
+    QStringList fiches;
+    fiches.reserve(nombre);
+    for (qsizetype i = 0; i < nombre; ++i)
+        fiches << DepuisWindows1252(FicheDans(octets, i));
+    return fiches;
+}
+
+qsizetype NombreDeFiches(const QByteArray &octets)
+{
+    return octets.size() / kLongueurFiche;
+}
+
+bool FichesSauf(const QByteArray &avant, qsizetype rang, const QByteArray &apres)
+{
+    const QByteArrayView a(avant);
+    const QByteArrayView b(apres);
+    if (rang < 0 || rang >= NombreDeFiches(avant) || b.size() + kLongueurFiche != a.size())
+        return false;
+    const qsizetype coupe = rang * kLongueurFiche;
+    return a.first(coupe) == b.first(coupe) && a.sliced(coupe + kLongueurFiche) == b.sliced(coupe);
 }
 
 namespace {

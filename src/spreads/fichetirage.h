@@ -26,7 +26,7 @@ EchangeFichier &EchangeTirage();
 
 // Windows-1252 at the edge of the file: one character per byte both ways.
 // A character the code page cannot hold becomes "?" and sets `perte`.
-QString DepuisWindows1252(const QByteArray &octets);
+QString DepuisWindows1252(QByteArrayView octets);
 QByteArray VersWindows1252(const QString &texte, bool *perte = nullptr);
 // A name the user typed, as the file can hold it ("?" for what it cannot).
 QString NomEnregistrable(const QString &nom, bool *remplace = nullptr);
@@ -64,25 +64,29 @@ bool FinDeFichierAbimee(const QString &chemin);
 QString CopieDeFichierAbime(const QString &chemin);
 // Every write of a spread file goes through here: the file becomes `octets`.
 // A file with a damaged end is first copied to CopieDeFichierAbime; when that
-// copy fails nothing is written. With `temporaire`, the bytes go there first
-// and then replace the file. On failure the file is as it was.
-ResultatEcriture RemplaceFichierTirage(const QString &chemin, const QByteArray &octets, const QString &temporaire = {});
+// copy fails nothing is written. On failure the file is as it was.
+ResultatEcriture RemplaceFichierTirage(const QString &chemin, const QByteArray &octets);
 // Writes the record after the last whole record (the file is created when
 // missing). On failure the file is as it was.
 ResultatEcriture AjouteFicheTirage(const QString &chemin, const QString &fiche);
 // A new file holding the sample record.
 ResultatEcriture CreeFichierTirage(const QString &chemin);
 
-// Deletes the record at `position` (from 1) when it reads `texte`: the other
-// records, byte for byte, go to `temporaire`, which then replaces the file. When no record is
-// left the file is emptied. Returns the records the file now holds.
+// Deletes the record at `position` (from 1) when it reads `texte`: the file is
+// replaced, in one step, by the other records byte for byte. When no record
+// is left the file is emptied. Returns the records the file now holds.
 struct ResultatSuppression {
-    QStringList gardees;
+    QByteArray gardees;            // the records the file holds, as stored
     bool fichierRemplace = false;  // false: the file is as it was
     ResultatEcriture ecriture;      // why it could not be written
 };
-ResultatSuppression SupprimeFicheTirage(const QString &chemin, const QString &temporaire, int position,
-                                        const QString &texte);
+ResultatSuppression SupprimeFicheTirage(const QString &chemin, int position, const QString &texte);
+// The whole records of a file's bytes, as text, and their number.
+QStringList FichesDe(const QByteArray &octets);
+qsizetype NombreDeFiches(const QByteArray &octets);
+// Whether the records `apres` are the records `avant` less the one at `rang`
+// (from 0), byte for byte.
+bool FichesSauf(const QByteArray &avant, qsizetype rang, const QByteArray &apres);
 
 // The folder the file window starts in: the line Rep.Dat holds in the
 // documents folder when it names a folder that exists, else the documents

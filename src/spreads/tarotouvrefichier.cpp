@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QTimer>
@@ -208,6 +209,7 @@ QString TarotOuvreFichier::DossierChoisi() const
 void TarotOuvreFichier::RemplitLaListe()
 {
     List1->clear();
+    fichesMontrees_.clear();
     SelectionneLecteur();
     SignaleFinAbimee();
     if (enregistrement_) {
@@ -216,19 +218,33 @@ void TarotOuvreFichier::RemplitLaListe()
     }
     if (!FichierTirageExiste(DossierChoisi()))
         return;
-    AjouteFiches(LitFichesTirage(FichierTirage(DossierChoisi())));
+    MontreFiches(LitFichierEntier(FichierTirage(DossierChoisi())));
     if (List1->count() > 0)
         List1->setCurrentRow(0);
+}
+
+void TarotOuvreFichier::MontreFiches(const QByteArray &octets)
+{
+    fichesMontrees_ = octets.left(NombreDeFiches(octets) * kLongueurFiche);
+    AjouteFiches(FichesDe(fichesMontrees_));
 }
 
 void TarotOuvreFichier::AjouteFiches(const QStringList &fiches)
 {
     // The list shows each record spaced out; the record itself, byte for
     // byte, is what Ok hands over and what deletion looks for.
-    for (const QString &fiche : fiches) {
-        auto *element = new QListWidgetItem(FicheMontree(fiche), List1);
-        element->setData(Qt::UserRole, fiche);
-    }
+    const int premier = List1->count();
+    QStringList montrees;
+    montrees.reserve(fiches.size());
+    for (const QString &fiche : fiches)
+        montrees << FicheMontree(fiche);
+    // All rows in one insertion: one by one, each would make the list
+    // re-plan its layout (10,000 records took 50 ms).
+    List1->addItems(montrees);
+    // The record is no displayed data: the view has nothing to redraw.
+    const QSignalBlocker muet(List1->model());
+    for (int i = 0; i < fiches.size(); ++i)
+        List1->item(premier + i)->setData(Qt::UserRole, fiches[i]);
 }
 
 void TarotOuvreFichier::SignaleFinAbimee()
@@ -315,10 +331,18 @@ void TarotOuvreFichier::Supprimer()
                              QLatin1Char('"') + FicheMontree(texte) + QStringLiteral("\"\u00A0?");
     if (dialogues().Message(question, Boutons::OuiNon, Icone::Question) != Reponse::Oui)
         return;
-    const ResultatSuppression r = SupprimeFicheTirage(FichierTirage(DossierChoisi()),
-                                                      Etat().DossierTravail + QStringLiteral("TEMP.FIC"), position, texte);
-    List1->clear();
-    AjouteFiches(r.gardees);
+    // The file is replaced whole, in one step: no work file is needed on the way.
+    const ResultatSuppression r = SupprimeFicheTirage(FichierTirage(DossierChoisi()), position, texte);
+    // The list shows what the file now holds. When that is what it showed
+    // less the deleted entry, the entry alone goes: refilling a list of
+    // 10,000 records would hold the window for several frames.
+    if (r.fichierRemplace && element && FichesSauf(fichesMontrees_, position - 1, r.gardees)) {
+        delete List1->takeItem(position - 1);
+        fichesMontrees_ = r.gardees;
+    } else {
+        List1->clear();
+        MontreFiches(r.gardees);
+    }
     if (List1->count() > 0)
         List1->setCurrentRow(0);
     if (!r.ecriture)

@@ -52,6 +52,8 @@ public:
 
     void RemplitLaListe();
     void AjouteFiches(const QStringList &fiches);
+    // Shows the whole records of a file's bytes.
+    void MontreFiches(const QByteArray &octets);
     void CreeFichierTarot();
     void Ok();
     void Supprimer();
@@ -69,6 +71,8 @@ private:
     void SignaleFinAbimee();
 
     bool enregistrement_ = false;
+    // The records the list shows, as stored, when it shows a file.
+    QByteArray fichesMontrees_;
     QStringList signales_;
     bool premierAffichage_ = true;
 };

@@ -172,9 +172,9 @@ TEST_F(EcritureSure, EveryWriterKeepsThePreviousContentWholeWhateverStepFails)
          [&] {
              const QString premiere = QString::fromLatin1(deuxFiches.left(128));
              const ResultatSuppression r =
-                 SupprimeFicheTirage(tirage, Etat().DossierTravail + QStringLiteral("TEMP.FIC"), 1, premiere);
+                 SupprimeFicheTirage(tirage, 1, premiere);
              // The list then shows what the file still holds.
-             EXPECT_EQ(r.gardees.size(), r.ecriture ? 1 : 2);
+             EXPECT_EQ(FichesDe(r.gardees).size(), r.ecriture ? 1 : 2);
              return static_cast<bool>(r.ecriture);
          }},
         {"TIRAGE.FIC, a new file", tirage, "<absent>",

@@ -31,11 +31,9 @@ protected:
         QDir().mkpath(Etat().DossierDocuments);
         QDir().mkpath(Etat().DossierTravail);
         fichier = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
-        temporaire = Etat().DossierTravail + QStringLiteral("TEMP.FIC");
     }
     QTemporaryDir temp;
     QString fichier;
-    QString temporaire;
 };
 
 }  // namespace
@@ -126,9 +124,10 @@ TEST_F(FicheTirage, FilesWhateverTheyHold)
             EXPECT_EQ(CartesDeFiche(fiches[0]), c.cartesPremiere) << c.nom;
         }
         // Rewriting what was read gives back the same bytes.
-        QFile::remove(temporaire);
-        ASSERT_TRUE(AjouteFicheTirage(temporaire, fiches[0])) << c.nom;
-        EXPECT_EQ(ContenuDe(temporaire), c.contenu->left(128)) << c.nom;
+        const QString relu = temp.filePath(QStringLiteral("relu.fic"));
+        QFile::remove(relu);
+        ASSERT_TRUE(AjouteFicheTirage(relu, fiches[0])) << c.nom;
+        EXPECT_EQ(ContenuDe(relu), c.contenu->left(128)) << c.nom;
     }
 }
 
@@ -187,11 +186,40 @@ TEST_F(FicheTirage, DeletionKeepsEverythingButTheSelectedPosition)
     };
     for (const Cas &c : cas) {
         ASSERT_TRUE(Remplace(fichier, c.avant));
-        const auto r = SupprimeFicheTirage(fichier, temporaire, c.position, DepuisWindows1252(c.texte));
+        const auto r = SupprimeFicheTirage(fichier, c.position, DepuisWindows1252(c.texte));
         EXPECT_EQ(ContenuDe(fichier), c.apres) << c.nom;
-        EXPECT_EQ(r.gardees.size(), c.gardees) << c.nom;
-        EXPECT_FALSE(QFile::exists(temporaire)) << c.nom;
+        EXPECT_EQ(FichesDe(r.gardees).size(), c.gardees) << c.nom;
     }
+}
+
+TEST_F(FicheTirage, ARecordLessIsRecognisedByteForByte)
+{
+    const QByteArray a = Octets("A", "I-II-III-IIII-");
+    const QByteArray b = Octets("B", "V-VI-VII-VIII-");
+    const QByteArray c = Octets("C", "I-II-III-IIII-");
+    QByteArray bPresque = b;
+    bPresque[127] = '!';
+    struct Cas {
+        const char *nom;
+        QByteArray avant;
+        int rang;
+        QByteArray apres;
+        bool sauf;
+    };
+    const Cas cas[] = {
+        {"the first", a + b + c, 0, b + c, true},
+        {"in the middle", a + b + c, 1, a + c, true},
+        {"the last", a + b + c, 2, a + b, true},
+        {"the only one", a, 0, QByteArray(), true},
+        {"another record gone", a + b + c, 0, a + c, false},
+        {"a byte changed elsewhere", a + b + c, 0, bPresque + c, false},
+        {"nothing gone", a + b, 0, a + b, false},
+        {"two gone", a + b + c, 0, c, false},
+        {"a position outside the records", a + b, 2, a + b, false},
+        {"a negative position", a + b, -1, b, false},
+    };
+    for (const Cas &k : cas)
+        EXPECT_EQ(FichesSauf(k.avant, k.rang, k.apres), k.sauf) << k.nom;
 }
 
 TEST_F(FicheTirage, EveryByteSurvivesTheWayThroughText)
@@ -219,13 +247,13 @@ TEST_F(FicheTirage, ADamagedEndIsKeptBesideTheFileBeforeItIsRewritten)
         std::optional<QByteArray> copie;  // nothing: no copy made
     };
     const Cas cas[] = {
-        {"deleting from a damaged file", a + b + "cut", [&] { return SupprimeFicheTirage(fichier, temporaire, 1, DepuisWindows1252(a)).fichierRemplace; },
+        {"deleting from a damaged file", a + b + "cut", [&] { return SupprimeFicheTirage(fichier, 1, DepuisWindows1252(a)).fichierRemplace; },
          b, a + b + "cut"},
-        {"deleting the last record of a damaged file", a + "cut", [&] { return SupprimeFicheTirage(fichier, temporaire, 1, DepuisWindows1252(a)).fichierRemplace; },
+        {"deleting the last record of a damaged file", a + "cut", [&] { return SupprimeFicheTirage(fichier, 1, DepuisWindows1252(a)).fichierRemplace; },
          QByteArray(), a + "cut"},
         {"appending to a damaged file", a + "cut", [&] { return static_cast<bool>(AjouteFicheTirage(fichier, nouvelle)); }, a + n, a + "cut"},
         {"appending to a sound file", a, [&] { return static_cast<bool>(AjouteFicheTirage(fichier, nouvelle)); }, a + n, std::nullopt},
-        {"deleting from a sound file", a + b, [&] { return SupprimeFicheTirage(fichier, temporaire, 2, DepuisWindows1252(b)).fichierRemplace; },
+        {"deleting from a sound file", a + b, [&] { return SupprimeFicheTirage(fichier, 2, DepuisWindows1252(b)).fichierRemplace; },
          a, std::nullopt},
     };
     for (const Cas &c : cas) {
@@ -246,20 +274,8 @@ TEST_F(FicheTirage, ADamagedEndIsKeptBesideTheFileBeforeItIsRewritten)
     QDir().mkpath(copie);
     ASSERT_TRUE(Remplace(fichier, a + "cut"));
     EXPECT_FALSE(AjouteFicheTirage(fichier, nouvelle));
-    EXPECT_FALSE(SupprimeFicheTirage(fichier, temporaire, 1, DepuisWindows1252(a)).fichierRemplace);
+    EXPECT_FALSE(SupprimeFicheTirage(fichier, 1, DepuisWindows1252(a)).fichierRemplace);
     EXPECT_EQ(ContenuDe(fichier), a + "cut");
-}
-
-TEST_F(FicheTirage, DeletionNeverLosesTheFileWhenTheWorkFileCannotBeWritten)
-{
-    const QByteArray a = Octets("A", "I-II-III-IIII-");
-    const QByteArray b = Octets("B", "V-VI-VII-VIII-");
-    ASSERT_TRUE(Remplace(fichier, a + b));
-    const auto r = SupprimeFicheTirage(fichier, temp.path() + QStringLiteral("/absent/TEMP.FIC"), 1,
-                                       DepuisWindows1252(a));
-    EXPECT_FALSE(r.fichierRemplace);
-    EXPECT_EQ(ContenuDe(fichier), a + b);
-    EXPECT_EQ(r.gardees.size(), 2);  // the list shows what the file still holds
 }
 
 TEST_F(FicheTirage, RememberedFolder)

@@ -131,6 +131,32 @@ TEST_F(FenetreFichier, DeleteAsksThenRewritesTheFileWithoutTheRecord)
     EXPECT_FALSE(QFile::exists(Etat().DossierTravail + QStringLiteral("TEMP.FIC")));
 }
 
+TEST_F(FenetreFichier, AfterADeletionTheListShowsTheFileEvenWhenItChangedBehindTheWindow)
+{
+    const QByteArray a = Octets("A", "I-II-III-IIII-"), b = Octets("B", "V-VI-VII-VIII-"),
+                     c = Octets("C", "I-V-X-XX-");
+    Ecrit(Etat().DossierDocuments, a + b + a);
+    auto f = Ouvre();
+    ASSERT_EQ(f->List1->count(), 3);
+    // Another program rewrites the file while the window is open.
+    Ecrit(Etat().DossierDocuments, a + b + c);
+    f->List1->setCurrentRow(1);
+    script->reponses = {Reponse::Oui};
+    f->CmdSup->click();
+    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), a + c);
+    ASSERT_EQ(f->List1->count(), 2);
+    EXPECT_EQ(NomDeFiche(f->List1->item(1)->text()), QStringLiteral("C"));
+
+    // Unchanged behind it, the next deletion takes the entry alone out.
+    f->List1->setCurrentRow(0);
+    script->reponses = {Reponse::Oui};
+    f->CmdSup->click();
+    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), c);
+    ASSERT_EQ(f->List1->count(), 1);
+    EXPECT_EQ(NomDeFiche(f->List1->item(0)->text()), QStringLiteral("C"));
+    EXPECT_EQ(f->List1->currentRow(), 0);
+}
+
 TEST_F(FenetreFichier, EnterOnAFolderOpensItAndDoesNothingElse)
 {
     const QString autre = Dossier(QStringLiteral("documents/ailleurs"));
