@@ -277,5 +277,9 @@ ResultatEcriture MemoriseDossier(const QString &dossier)
     // A line break inside the name would cut it short when read back.
     if (perte || dossier.contains(QLatin1Char('\n')) || dossier.contains(QLatin1Char('\r')))
         return {EILSEQ};
+    // The same folder again: the file already says so, and rewriting it would
+    // only wait for the disk.
+    if (LitFichierEntier(FichierRep()) == ligne)
+        return {};
     return RemplaceFichier(FichierRep(), ligne);
 }
