@@ -171,3 +171,10 @@ std::string CrypteLigne(bool Brouiller, std::string_view Texte)
         return crypte::Brouille(Texte, Texte.size() >= 2 ? crypte::TireCle() : 0);
     return crypte::Debrouille(Texte);
 }
+
+std::size_t TailleDebrouillee(std::string_view Texte)
+{
+    // The key character goes; every other character, and each marker pair
+    // (CR LF), keeps its length.
+    return Texte.size() >= 2 ? Texte.size() - 1 : Texte.size();
+}

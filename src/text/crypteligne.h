@@ -21,3 +21,5 @@ std::string BrouilleAvecCle(std::string_view texte, int cle);
 
 // Brouiller true scrambles Texte (fresh random key), false unscrambles it.
 std::string CrypteLigne(bool Brouiller, std::string_view Texte);
+// The length of CrypteLigne(false, Texte), without unscrambling it.
+std::size_t TailleDebrouillee(std::string_view Texte);

@@ -84,31 +84,45 @@ std::string FenetreCle(std::string_view normale, std::size_t L)
     return cp1252::Majuscules(f);
 }
 
-// What follows a matching key line, up to the terminating line.
+// What follows a matching key line, up to the terminating line. Beyond
+// `plafond` bytes the text is only measured: the pieces are counted, not
+// kept (nor unscrambled).
 class Assembleur {
 public:
-    Assembleur(bool brouille) : brouille_(brouille) {}
+    explicit Assembleur(bool brouille, std::size_t plafond = std::string::npos)
+        : brouille_(brouille), plafond_(plafond)
+    {
+    }
 
     void Ajoute(std::string_view piece)
     {
-        std::string p = brouille_ ? CrypteLigne(false, piece) : std::string(piece);
-        if (!texte_.empty()) {
-            texte_ += '\n';
-            texte_ += p;
+        // A separator only once some text was gathered, even an empty piece
+        // or two before.
+        if (longueur_ > 0)
+            Garde("\n", 1);
+        if (texte_.size() >= plafond_) {
+            longueur_ += brouille_ ? TailleDebrouillee(piece) : piece.size();
+        } else if (brouille_) {
+            const std::string p = CrypteLigne(false, piece);
+            Garde(p, p.size());
         } else {
-            texte_ = std::move(p);
+            Garde(piece, piece.size());
         }
     }
 
     void DebutLigneCle(std::string_view ligne, std::size_t longueurNormale)
     {
         const auto p = ligne.find('_');
-        std::string reste(p + longueurNormale < ligne.size() ? ligne.substr(p + longueurNormale)
-                                                             : std::string_view{});
-        if (const auto par = reste.find("\\par"); par != std::string::npos)
-            reste.erase(par, 4);
-        if (!reste.empty())
-            texte_ = std::move(reste);
+        std::string_view reste = p + longueurNormale < ligne.size() ? ligne.substr(p + longueurNormale)
+                                                                    : std::string_view{};
+        // Only the first "\par" goes: what is around it stays.
+        const auto par = reste.find("\\par");
+        if (par == std::string_view::npos) {
+            Garde(reste, reste.size());
+        } else {
+            Garde(reste.substr(0, par), par);
+            Garde(reste.substr(par + 4), reste.size() - par - 4);
+        }
     }
 
     // False once the section has ended.
@@ -126,16 +140,34 @@ public:
 
     std::string Termine(const ClePreparee &cle)
     {
-        if (brouille_ && texte_.starts_with("\\par"))
+        if (brouille_ && texte_.starts_with("\\par")) {
             texte_.erase(0, 4);
-        if (!cle.prefixe.empty() || !cle.suffixe.empty())
+            longueur_ -= 4;
+        }
+        if (!cle.prefixe.empty() || !cle.suffixe.empty()) {
             texte_ = cle.prefixe + texte_ + cle.suffixe;
+            longueur_ += cle.prefixe.size() + cle.suffixe.size();
+        }
         return std::move(texte_);
     }
 
+    // The length of the whole text, kept or not.
+    std::size_t Longueur() const { return longueur_; }
+
 private:
+    // Adds a piece of `taille` bytes to the text, keeping what fits under
+    // the ceiling.
+    void Garde(std::string_view piece, std::size_t taille)
+    {
+        if (texte_.size() < plafond_)
+            texte_.append(piece.substr(0, plafond_ - texte_.size()));
+        longueur_ += taille;
+    }
+
     bool brouille_;
+    std::size_t plafond_;
     std::string texte_;
+    std::size_t longueur_ = 0;
 };
 
 // Header: lines up to the "_DEBUT" one joined by CR LF, the last cut before it.
@@ -326,6 +358,14 @@ std::string NormaliseCle(std::string_view Ligne)
 std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete,
                        bool AvecFermeture)
 {
+    return LitSection(NomFichier, Cle, AvecEntete, AvecFermeture, std::string::npos, nullptr);
+}
+
+std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete,
+                       bool AvecFermeture, std::size_t plafond, std::size_t *taille)
+{
+    if (taille)
+        *taille = 0;
     const ChoixFichier choix = ChoisitFichier(NomFichier);
     if (SignaleSiAbsent(choix))
         return {};
@@ -336,10 +376,21 @@ std::string LitSection(const std::string &NomFichier, const std::string &Cle, bo
     const bool avecEntete = fichier->richText && AvecEntete;
     std::string resultat = avecEntete ? fichier->entete : std::string{};
     const std::size_t depart = avecEntete ? fichier->finEntete : 0;
+    // Header and section together stay under the ceiling; the closing comes
+    // after, so that a cut text still ends as the file's texts do.
+    const auto coupe = [&](std::string texte, std::size_t longueur) {
+        if (taille)
+            *taille = longueur + (AvecFermeture ? kFermetureSection.size() : 0);
+        if (texte.size() > plafond)
+            texte.resize(plafond);
+        return Ferme(std::move(texte), AvecFermeture);
+    };
 
     const ClePreparee cle = PrepareCle(Cle, fichier->richText);
-    if (cle.cle.empty())
-        return Ferme(std::move(resultat), AvecFermeture);
+    if (cle.cle.empty()) {
+        const std::size_t longueur = resultat.size();
+        return coupe(std::move(resultat), longueur);
+    }
 
     std::optional<std::uint32_t> trouvee;
     if (fichier->richText) {
@@ -359,7 +410,10 @@ std::string LitSection(const std::string &NomFichier, const std::string &Cle, bo
         }
     }
 
-    Assembleur assembleur(choix.brouille);
+    // Four bytes more than the ceiling: a scrambled section loses its
+    // leading "\par" only once gathered.
+    const std::size_t reste = plafond > resultat.size() ? plafond - resultat.size() : 0;
+    Assembleur assembleur(choix.brouille, reste > std::string::npos - 4 ? std::string::npos : reste + 4);
     if (trouvee) {
         assembleur.DebutLigneCle(fichier->lignes[*trouvee],
                                  fichier->longueurNormaleParLigne.at(*trouvee));
@@ -367,8 +421,9 @@ std::string LitSection(const std::string &NomFichier, const std::string &Cle, bo
             if (!assembleur.Ligne(fichier->lignes[i]))
                 break;
     }
+    const std::size_t entete = resultat.size();
     resultat += assembleur.Termine(cle);
-    return Ferme(std::move(resultat), AvecFermeture);
+    return coupe(std::move(resultat), entete + assembleur.Longueur());
 }
 
 std::string LitSectionLigneALigne(const std::string &NomFichier, const std::string &Cle,

@@ -24,6 +24,14 @@ std::string NormaliseCle(std::string_view Ligne);
 std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete,
                        bool AvecFermeture);
 
+// The same, gathering at most `plafond` bytes of header and section (the
+// closing, when asked, still ends them): a damaged or foreign file can hold a
+// section of many megabytes that no window shows whole, and it is then
+// measured, never built. `taille`, when given, receives the size of the
+// whole result, closing included.
+std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete,
+                       bool AvecFermeture, std::size_t plafond, std::size_t *taille);
+
 // The same call, reading the file line by line from disk: the reference the
 // indexed reader is measured and tested against.
 std::string LitSectionLigneALigne(const std::string &NomFichier, const std::string &Cle,

@@ -150,6 +150,7 @@ TEST(CrypteLigne, RandomLinesOfEveryLengthRoundTrip)
             ASSERT_EQ(b.size(), n == 0 ? 0 : (n == 1 ? 1 : n + 1));
             ASSERT_EQ(b.find('\r'), std::string::npos) << "length " << n;
             ASSERT_EQ(CrypteLigne(false, b), Attendu(ligne)) << "length " << n;
+            ASSERT_EQ(TailleDebrouillee(b), Attendu(ligne).size()) << "length " << n;
         }
     }
 }
@@ -161,5 +162,14 @@ TEST(CrypteLigne, ForeignKeysNeverCrash)
         std::string s = "abc";
         s[0] = static_cast<char>(k);
         EXPECT_EQ(CrypteLigne(false, s).size(), 2u);
+    }
+    // Any bytes at all: the length is known without unscrambling.
+    std::mt19937 alea(5);
+    std::uniform_int_distribution<int> octet(0, 255);
+    for (std::size_t n = 0; n < 200; ++n) {
+        std::string s;
+        for (std::size_t i = 0; i < n; ++i)
+            s += static_cast<char>(octet(alea));
+        EXPECT_EQ(TailleDebrouillee(s), CrypteLigne(false, s).size()) << n;
     }
 }

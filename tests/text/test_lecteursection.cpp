@@ -50,11 +50,24 @@ protected:
     }
     void TearDown() override { DefinitRapporteurFichierAbsent(nullptr); }
 
-    // Both readers must give the same bytes; returns them.
+    // Both readers must give the same bytes; returns them. Under a ceiling
+    // the indexed reader gives the same bytes cut short, still closed, and
+    // tells the whole size.
     std::string Lit(const std::string &fichier, const std::string &cle, bool entete = false, bool fermeture = false)
     {
         const std::string rapide = LitSection(fichier, cle, entete, fermeture);
         EXPECT_EQ(rapide, LitSectionLigneALigne(fichier, cle, entete, fermeture)) << cle;
+        if (ChoisitFichier(fichier).absent)
+            return rapide;  // every call would tell the user again
+        const std::string fin = fermeture ? kFermeture : std::string();
+        const std::size_t corps = rapide.size() - fin.size();
+        for (const std::size_t plafond : {std::size_t{0}, std::size_t{1}, std::size_t{5}, corps / 2, corps, corps + 1}) {
+            std::size_t taille = 12345;
+            EXPECT_EQ(LitSection(fichier, cle, entete, fermeture, plafond, &taille),
+                      rapide.substr(0, std::min(plafond, corps)) + fin)
+                << cle << ", ceiling " << plafond;
+            EXPECT_EQ(taille, rapide.size()) << cle << ", ceiling " << plafond;
+        }
         return rapide;
     }
 
@@ -213,6 +226,31 @@ TEST_F(LitSectionTest, LargeFileStaysExact)
     EXPECT_GT(octets.size(), 10'000'000u);
     EXPECT_EQ(Lit(f, "K39999"), std::string(240, 'a' + 39999 % 26) + "\\par");
     EXPECT_EQ(Lit(f, "K1", true, true), "{\\rtf1\r\n" + std::string(240, 'b') + "\\par" + kFermeture);
+}
+
+TEST_F(LitSectionTest, AGiantSectionIsMeasuredNeverBuilt)
+{
+    std::string lignes = "{\\rtf1\r\n_DEBUT\r\n_GEANTE\\par\r\n";
+    for (int i = 0; i < 60000; ++i)
+        lignes += "Une ligne venue d'un fichier \\'e9tranger, sans cl\\'e9 de section.\\par\r\n";
+    lignes += "_FIN\r\n}";
+    bool etat = false;
+    const std::string brouille = BrouilleFichier(lignes, etat).octets;
+    // A foreign file without line ends: the key's own line holds it all.
+    const std::string uneLigne = "{\\rtf1\r\n_DEBUT\r\n_GEANTE\\line " + std::string(4 << 20, 'x');
+    const std::string fichiers[] = {dossier.Ecrit("lignes.rtf", lignes), dossier.Ecrit("lignes.Ryy", brouille),
+                                    dossier.Ecrit("uneligne.rtf", uneLigne)};
+    constexpr std::size_t kPlafond = 4096;
+    for (const std::string &f : fichiers) {
+        const std::string entier = LitSection(f, "GEANTE", true, true);
+        ASSERT_GT(entier.size(), 3u << 20) << f;
+        std::size_t taille = 0;
+        const std::string coupe = LitSection(f, "GEANTE", true, true, kPlafond, &taille);
+        EXPECT_EQ(coupe, entier.substr(0, kPlafond) + kFermeture) << f;
+        EXPECT_EQ(taille, entier.size()) << f;
+        // Not a copy of the whole cut short: the text was never gathered.
+        EXPECT_LT(coupe.capacity(), 4 * kPlafond) << f;
+    }
 }
 
 TEST(NormaliseCle, TakesControlWordsOut)
