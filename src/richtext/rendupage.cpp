@@ -54,6 +54,9 @@ public:
             connexionFin_ = connect(source_, &QObject::destroyed, this, [this] { Oublie(); });
             copie_.reset(document.clone());
             police_ = document.defaultFont();
+            // Not laid out at the width the copy brings along: only once, at
+            // the page's.
+            copie_->setPageSize(QSizeF(0, 0));
             copie_->setUndoRedoEnabled(false);
             copie_->setDocumentMargin(0);
             copie_->setUseDesignMetrics(true);
