@@ -290,9 +290,12 @@ void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre, qint16 ModeTexte)
     LabNomCarte->setText(LibelleLame(CarteDemarre));
 
     const QString temporaire = FichierTexteTemporaire();
+    // Only what the box shows is gathered; the whole size tells the reader
+    // how much more the lesson holds.
+    std::size_t taille = 0;
     const std::string lecon =
         LitSection(QFile::encodeName(Etat().DossierProgramme + QLatin1String(fichiers::kLecons)).toStdString(),
-                   CleLecon(CarteDemarre, ModeTexte), true, true) +
+                   CleLecon(CarteDemarre, ModeTexte), true, true, kOctetsAffichables, &taille) +
         "\r\n";
     if (!EcritTexteTemporaire(temporaire, lecon)) {
         sablier.reset();
@@ -303,7 +306,7 @@ void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre, qint16 ModeTexte)
     }
     DefinitTag(TxtCentrale, QString::number(CarteDemarre));
     if (QFileInfo::exists(temporaire))
-        TxtCentrale->ChargeFichier(temporaire);
+        TxtCentrale->ChargeFichier(temporaire, static_cast<qint64>(taille + 2));
     occupe_ = false;
 }
 

@@ -6,7 +6,7 @@
 #include <QFile>
 
 TexteOnglet AssembleTexteOnglet(const QString &dossierProgramme, int nombreDeCartes, int onglet, int position,
-                                int modeTexte)
+                                int modeTexte, std::size_t plafond)
 {
     const int sorte = SorteDeTirage(nombreDeCartes);
     std::vector<EntreeSection> pieces;
@@ -24,11 +24,17 @@ TexteOnglet AssembleTexteOnglet(const QString &dossierProgramme, int nombreDeCar
     const std::size_t dernier = pieces.size() - 1;
     for (std::size_t k = 0; k < pieces.size(); ++k) {
         const EntreeSection &piece = pieces[k];
-        if (piece.cle.empty())
+        if (piece.cle.empty()) {
             texte.octets += "\\par ";
-        else
-            texte.octets += LitSection(dossier + piece.fichier, piece.cle, k == 0, k == dernier);
+            texte.taille += 5;
+        } else {
+            const std::size_t reste = plafond > texte.octets.size() ? plafond - texte.octets.size() : 0;
+            std::size_t taille = 0;
+            texte.octets += LitSection(dossier + piece.fichier, piece.cle, k == 0, k == dernier, reste, &taille);
+            texte.taille += taille;
+        }
         texte.octets += "\r\n";
+        texte.taille += 2;
     }
     return texte;
 }

@@ -11,6 +11,7 @@
 
 struct TexteOnglet {
     std::string octets;  // the pieces, each followed by CR LF
+    std::size_t taille = 0;  // of the whole text, when `octets` is cut short
     QString fichier;     // the text file read
     QString cle;         // the section read; empty on the lessons tab
     // The text opens with its file's rich-text header: false when the file
@@ -18,8 +19,10 @@ struct TexteOnglet {
     bool riche() const { return octets.rfind("{\\rtf", 0) == 0; }
 };
 
+// Each section gathers at most `plafond` bytes (see LitSection): a window
+// that shows only a text's beginning never builds a text of many megabytes.
 TexteOnglet AssembleTexteOnglet(const QString &dossierProgramme, int nombreDeCartes, int onglet, int position,
-                                int modeTexte);
+                                int modeTexte, std::size_t plafond = std::string::npos);
 
 // "Problème avec " + file + line break + "_" + key.
 QString MessageProblemeTexte(const TexteOnglet &texte);

@@ -30,9 +30,11 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <exception>
+#include <memory>
 #include <optional>
 
 // The window's own background, painted by itself so that its colour does
@@ -269,27 +271,19 @@ void TarotCours1::ChargeOnglet(int onglet, qint16 modeTexte)
     if (legendes.imprimerTout)
         MenFichier[1]->setText(*legendes.imprimerTout);
 
-    if (onglet == kOngletLecons) {
-        qint16 carte = static_cast<qint16>(p);
-        const QString image = FichierImageLame(carte);
-        if (QFileInfo(image).isFile()) {
-            FrmBMP &agrandie = FrmBMP::Fenetre();
-            agrandie.AfficheImageAgrandie(image);
-            agrandie.setWindowTitle(LibelleLame(carte));
-            DefinitTag(&agrandie, image);
-        }
-    }
+    if (onglet == kOngletLecons)
+        MontreImageAgrandie(p);
 
     TexteOnglet texte;
     {
         UnMessageParFichierAbsent unSeul;
-        texte = AssembleTexteOnglet(e.DossierProgramme, nombreDeCartes_, onglet, p, modeTexte);
+        texte = AssembleTexteOnglet(e.DossierProgramme, nombreDeCartes_, onglet, p, modeTexte, kOctetsAffichables);
     }
     const QString temporaire = FichierTexteTemporaire();
     if (EcritTexteTemporaire(temporaire, texte.octets) && QFileInfo::exists(temporaire)) {
         BoiteRichTexte *boite = RichTextBox2[k];
         if (texte.riche())
-            boite->ChargeFichier(temporaire);
+            boite->ChargeFichier(temporaire, static_cast<qint64>(texte.taille));
         else
             boite->clear();
         // A new text is read from its start.
@@ -426,6 +420,18 @@ void TarotCours1::Imprime()
     });
 }
 
+void TarotCours1::MontreImageAgrandie(int carte)
+{
+    qint16 lame = static_cast<qint16>(carte);
+    const QString image = FichierImageLame(lame);
+    if (!QFileInfo(image).isFile())
+        return;
+    FrmBMP &agrandie = FrmBMP::Fenetre();
+    agrandie.AfficheImageAgrandie(image);
+    agrandie.setWindowTitle(LibelleLame(lame));
+    DefinitTag(&agrandie, image);
+}
+
 void TarotCours1::ImprimeTout()
 {
     auto &e = Etat();
@@ -435,34 +441,47 @@ void TarotCours1::ImprimeTout()
     // A missing text file is told once for the whole run.
     UnMessageParFichierAbsent unSeul;
     qint16 page = 0;
-    qint16 mode = 2;
-    ChargeOnglet(onglet, mode);
+    ChargeOnglet(onglet, 2);
 
     if (ChoisitImprimante()) {
         Sablier sablier;
         ImprimeEnSurete([&] {
             TravailImprimante travail;
+            // Each text is read and laid out once, for the paper only: the
+            // box on screen keeps its text while the others go to print.
+            std::unique_ptr<QTextDocument> texte;
+            int p = position;
+            int mode = 2;
             bool premier = true;
             for (const DocumentImpression &d : PlanImprimeTout(nombreDeCartes_, onglet)) {
-                if (d.position > 0)
-                    PlacePosition(onglet, d.position);
-                if (d.modeTexte != mode || d.position > 0) {
-                    mode = static_cast<qint16>(d.modeTexte);
-                    ChargeOnglet(onglet, mode);
+                if (d.position > 0) {
+                    p = d.position;
+                    // The header's picture is the enlarged card's.
+                    if (onglet == kOngletLecons)
+                        MontreImageAgrandie(p);
                 }
+                if (!texte || d.modeTexte != mode || d.position > 0) {
+                    mode = d.modeTexte;
+                    const TexteOnglet lu = AssembleTexteOnglet(e.DossierProgramme, nombreDeCartes_, onglet, p, mode,
+                                                               kOctetsAffichables);
+                    const QByteArrayView octets = lu.riche() ? QByteArrayView(lu.octets.data(), qsizetype(lu.octets.size()))
+                                                             : QByteArrayView();
+                    texte = RichTextBox2[k]->DocumentHorsEcran(octets, static_cast<qint64>(lu.riche() ? lu.taille : 0));
+                }
+                const QString titreOnglet = TitreOnglet(windowTitle(), onglet, p);
                 QString titre;
                 switch (d.titre) {
                 case DocumentImpression::Titre::Solvane: titre = QStringLiteral("SOLVANE - ") + windowTitle(); break;
-                case DocumentImpression::Titre::Onglet: titre = LabTitr[k]->text(); break;
+                case DocumentImpression::Titre::Onglet: titre = titreOnglet; break;
                 case DocumentImpression::Titre::OngletEtTheme:
-                    titre = LabTitr[k]->text() + QStringLiteral(" - ") + NomTheme(d.theme);
+                    titre = titreOnglet + QStringLiteral(" - ") + NomTheme(d.theme);
                     break;
                 }
                 if (!premier)
                     travail.NouvellePage();
                 premier = false;
-                ImprimeRTF(travail, page, *RichTextBox2[k]->document(), kMargeGauche, kMargeHaut, kMargeDroite,
-                           kMargeBas, titre, true, d.image && e.ImageAgrandieOuverte);
+                ImprimeRTF(travail, page, *texte, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, titre, true,
+                           d.image && e.ImageAgrandieOuverte);
             }
         });
     }

@@ -69,6 +69,8 @@ private:
     void ClicOnglet(int onglet);
     // Moves a scroll bar without loading anything.
     void PlacePosition(int onglet, int position);
+    // The enlarged card window shows card `carte`.
+    void MontreImageAgrandie(int carte);
     void Redimensionne();
     void FermeImageAgrandie();
     void AmeneAgrandieDevant();

@@ -1,15 +1,14 @@
 #include "boiterichtexte.h"
 
 #include "ecrivainrtf.h"
-#include "lecteurrtf.h"
 #include "remplacementfichier.h"
 #include "rendupage.h"
-#include "windows1252.h"
 
 #include <QFile>
-#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 BoiteRichTexte::BoiteRichTexte(QWidget *parent) : QTextEdit(parent)
 {
@@ -17,33 +16,41 @@ BoiteRichTexte::BoiteRichTexte(QWidget *parent) : QTextEdit(parent)
     setTabChangesFocus(false);
 }
 
-bool BoiteRichTexte::ChargeFichier(const QString &chemin)
+namespace {
+
+// No layout while the text is put in: the document is laid out once it is
+// whole, and then only as far as the window shows (the rest in short steps
+// when the program is idle, or as soon as something asks for it).
+class MiseEnPageDifferee
+{
+public:
+    explicit MiseEnPageDifferee(QTextDocument &document) : document_(document), page_(document.pageSize())
+    {
+        document_.setPageSize(QSizeF(0, 0));
+    }
+    ~MiseEnPageDifferee() { document_.setPageSize(page_); }
+    MiseEnPageDifferee(const MiseEnPageDifferee &) = delete;
+    MiseEnPageDifferee &operator=(const MiseEnPageDifferee &) = delete;
+
+private:
+    QTextDocument &document_;
+    QSizeF page_;
+};
+
+}  // namespace
+
+bool BoiteRichTexte::ChargeFichier(const QString &chemin, qint64 tailleEntiere)
 {
     QFile fichier(chemin);
     if (!fichier.open(QIODevice::ReadOnly))
         return false;
-    const qint64 taille = fichier.size();
-    // A damaged or foreign text file can make a section of many megabytes:
-    // laying all of it out would hold the window for seconds and take
-    // hundreds of megabytes, so only its beginning is shown.
+    const qint64 taille = std::max(fichier.size(), tailleEntiere);
     const QByteArray octets = fichier.read(kOctetsAffichables);
     if (fichier.error() != QFileDevice::NoError)
         return false;
-    if (!LitRtf(octets, *document())) {
-        const std::string texte =
-            cp1252::VersUtf8(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
-        QString brut = QString::fromStdString(texte);
-        brut.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        brut.replace(u'\r', u'\n');
-        setPlainText(brut);
-    }
-    if (taille > kOctetsAffichables) {
-        QTextCursor fin(document());
-        fin.movePosition(QTextCursor::End);
-        QTextCharFormat gras;
-        gras.setFontWeight(QFont::Bold);
-        fin.insertBlock();
-        fin.insertText(MessageTexteTronque(taille), gras);
+    {
+        const MiseEnPageDifferee differee(*document());
+        RemplitDocument(*document(), octets, taille);
     }
     // A new text is read from its beginning.
     moveCursor(QTextCursor::Start);
@@ -51,12 +58,18 @@ bool BoiteRichTexte::ChargeFichier(const QString &chemin)
     return true;
 }
 
-QString MessageTexteTronque(qint64 taille)
+std::unique_ptr<QTextDocument> BoiteRichTexte::DocumentHorsEcran(QByteArrayView octets, qint64 taille) const
 {
-    return QStringLiteral("[Texte trop long pour être affiché en entier : il fait ") +
-           QString::number(static_cast<double>(taille) / (1024 * 1024), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) +
-           QStringLiteral(" Mo ; seuls ses ") + QString::number(kOctetsAffichables / 1024) +
-           QStringLiteral(" premiers ko sont montrés.]");
+    const QTextDocument &modele = *document();
+    auto texte = std::make_unique<QTextDocument>();
+    texte->setDefaultFont(modele.defaultFont());
+    texte->setDefaultTextOption(modele.defaultTextOption());
+    texte->setDefaultStyleSheet(modele.defaultStyleSheet());
+    texte->setDocumentMargin(modele.documentMargin());
+    texte->setIndentWidth(modele.indentWidth());
+    texte->setUseDesignMetrics(modele.useDesignMetrics());
+    RemplitDocument(*texte, octets, taille);
+    return texte;
 }
 
 bool BoiteRichTexte::EnregistreFichier(const QString &chemin) const

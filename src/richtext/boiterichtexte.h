@@ -2,17 +2,13 @@
 // itself page by page.
 #pragma once
 
+#include "documenttexte.h"
+
 #include <QTextEdit>
 
-class QPainter;
+#include <memory>
 
-// What a box shows of a file at most; beyond, the text is cut and says so.
-// Above the longest text the program shows (an interpretation of the three
-// themes, a part of Tar04Txt.Rtf's 310 kB), and small enough to be laid
-// out well within a second.
-inline constexpr qint64 kOctetsAffichables = 512 << 10;
-// The line that ends a cut text: the file's size and what is shown of it.
-QString MessageTexteTronque(qint64 taille);
+class QPainter;
 
 class BoiteRichTexte : public QTextEdit
 {
@@ -23,9 +19,14 @@ public:
 
     // Reads an RTF file; a file that is not RTF is shown as plain text
     // (Windows-1252). Beyond kOctetsAffichables the text is cut, with a
-    // line that says so. False when the file cannot be read: the text shown
-    // stays as it was.
-    bool ChargeFichier(const QString &chemin);
+    // line that says so; `tailleEntiere`, when the file holds only the
+    // beginning of a longer text, is the size that line tells. False when the
+    // file cannot be read: the text shown stays as it was.
+    bool ChargeFichier(const QString &chemin, qint64 tailleEntiere = -1);
+    // The document this box would show for the bytes of a file (see
+    // RemplitDocument), with the box's fonts and wrapping, without showing
+    // it: for printing texts one after the other.
+    std::unique_ptr<QTextDocument> DocumentHorsEcran(QByteArrayView octets, qint64 taille) const;
     // Writes the contents as RTF in Windows-1252, replacing the file whole.
     // False when it cannot be written (the file is then as it was).
     [[nodiscard]] bool EnregistreFichier(const QString &chemin) const;
