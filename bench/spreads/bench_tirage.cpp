@@ -116,7 +116,10 @@ void SupprimeFiche(benchmark::State &etat)
     for (auto _ : etat) {
         etat.PauseTiming();
         // The file keeps its size: one record in, one out.
-        AjouteFicheTirage(FichierTirage(Etat().DossierDocuments), FicheExemple());
+        if (!AjouteFicheTirage(FichierTirage(Etat().DossierDocuments), FicheExemple())) {
+            etat.SkipWithError("the record could not be added back");
+            break;
+        }
         fenetre.RemplitLaListe();
         fenetre.List1->setCurrentRow(0);
         script->reponses.push_back(Reponse::Oui);

@@ -30,7 +30,7 @@ public:
     virtual QString FichierAOuvrir(const QString &titre, const QString &dossier,
                                    const QString &filtre) = 0;
     // The print dialog on `imprimante`; false when the user cancelled.
-    virtual bool ChoisitImprimante(QPrinter &imprimante) = 0;
+    [[nodiscard]] virtual bool ChoisitImprimante(QPrinter &imprimante) = 0;
 
     // The window dialogs are centred on while it is on screen (else the
     // screen).

@@ -12,8 +12,9 @@
 #include <sys/types.h>
 
 // What became of a replacement: `erreur` is the system's error number of the
-// step that failed, 0 when the file now holds the new content.
-struct ResultatEcriture {
+// step that failed, 0 when the file now holds the new content. A write whose
+// result nobody looks at would fail in silence: the compiler says so.
+struct [[nodiscard]] ResultatEcriture {
     int erreur = 0;
     explicit operator bool() const { return erreur == 0; }
 };

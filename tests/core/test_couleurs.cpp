@@ -101,11 +101,11 @@ TEST(Couleurs, SpreadWindowStepsOneSharedIndex)
     QTemporaryDir temp;
     Etat().DossierDocuments = temp.path() + QLatin1Char('/');
     Etat().IndiceCouleur = 4;
-    ChangeLaCouleurDeFond(0);
+    EXPECT_TRUE(ChangeLaCouleurDeFond(0));
     EXPECT_EQ(Etat().IndiceCouleur, 4);
-    ChangeLaCouleurDeFond(2);
+    EXPECT_TRUE(ChangeLaCouleurDeFond(2));
     EXPECT_EQ(Etat().IndiceCouleur, 5);
-    ChangeLaCouleurDeFond(1);
+    EXPECT_TRUE(ChangeLaCouleurDeFond(1));
     EXPECT_EQ(Etat().IndiceCouleur, 6);
     EXPECT_EQ(LitEnregistrementCouleur(FichierCouleurTirage(), 1), 6);
     EXPECT_EQ(LitEnregistrementCouleur(FichierCouleurTirage(), 2), 5);

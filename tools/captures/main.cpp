@@ -180,9 +180,12 @@ void FichierDeTirages()
         {"L'année qui vient", {3, 9, 17, 6, 10, 19, 2, 13, 21, 8, 22, 11}, 12},
         {"Paul - projet de voyage", {22, 5, 18, 10}, 4},
     };
-    CreeFichierTirage(fichier);
+    bool ecrit = static_cast<bool>(CreeFichierTirage(fichier));
     for (const auto &f : fiches)
-        AjouteFicheTirage(fichier, ConstruitFiche(QString::fromUtf8(f.nom), f.cases, f.nombre));
+        ecrit = ecrit && AjouteFicheTirage(fichier, ConstruitFiche(QString::fromUtf8(f.nom), f.cases, f.nombre));
+    if (!ecrit)
+        std::fprintf(stderr, "velarcane-captures : les tirages d'exemple n'ont pu être écrits dans %s\n",
+                     qPrintable(fichier));
     EchangeTirage() = {};
     TarotOuvreFichier fenetre;
     fenetre.show();

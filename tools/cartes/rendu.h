@@ -17,10 +17,10 @@ inline constexpr QSize TailleCarte(250, 502);
 QImage RendSvg(const QByteArray &svg, QSize taille, QImage::Format format, QString *erreur);
 
 // Writes a 24-bit Windows bitmap; the file appears whole or not at all.
-bool EcritBmp24(const QImage &image, const QString &chemin, QString *erreur);
+[[nodiscard]] bool EcritBmp24(const QImage &image, const QString &chemin, QString *erreur);
 
 // Writes a PNG; the file appears whole or not at all.
-bool EcritPng(const QImage &image, const QString &chemin, QString *erreur);
+[[nodiscard]] bool EcritPng(const QImage &image, const QString &chemin, QString *erreur);
 
 // All the cards side by side, each scaled to the given size, in rows of the
 // given length, with the card number under each.
