@@ -4,12 +4,12 @@
 // time, as at the first display after start:
 //   build/bench/browser/bench_symbolique --benchmark_counters_tabular=true
 #include "banc.h"
+#include "boiterichtexte.h"
 #include "catalogue.h"
 #include "dialogues.h"
 #include "etat.h"
-#include "tarotcentrale1.h"
-#include "boiterichtexte.h"
 #include "lecteursection.h"
+#include "tarotcentrale1.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -60,8 +60,9 @@ QString DossierLeconGeante(const QTemporaryDir &temp)
     const qsizetype apres = lecons.indexOf('\n', cle) + 1;
     std::ofstream sortie(QFile::encodeName(dossier + QStringLiteral("TarLecon.RTF")).toStdString(), std::ios::binary);
     sortie.write(lecons.constData(), apres);
-    const std::string ligne = "Une ligne de texte venue d'un fichier \\b \\'e9tranger\\b0  qui n'a pas de cl\\'e9 de section, "
-                              "r\\'e9p\\'e9t\\'e9e jusqu'\\'e0 faire cinquante m\\'e9gaoctets.\\par\r\n";
+    const std::string ligne =
+        "Une ligne de texte venue d'un fichier \\b \\'e9tranger\\b0  qui n'a pas de cl\\'e9 de section, "
+        "r\\'e9p\\'e9t\\'e9e jusqu'\\'e0 faire cinquante m\\'e9gaoctets.\\par\r\n";
     for (std::size_t n = 0; n < (50u << 20) / ligne.size(); ++n)
         sortie << ligne;
     sortie.write(lecons.constData() + apres, lecons.size() - apres);

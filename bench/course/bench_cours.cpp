@@ -7,15 +7,16 @@
 //   - the window opened on each of its five tabs, and a change of tab;
 //   - "Imprimer tout" of the lessons tab to a PDF file, against LibreOffice
 //     converting one RTF file that holds the same texts, in the same run.
-//   QT_QPA_PLATFORM=offscreen build/bench/course/bench_cours --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+//   QT_QPA_PLATFORM=offscreen build/bench/course/bench_cours --benchmark_repetitions=9
+//   --benchmark_report_aggregates_only=true
 // VELARCANE_BANC_COPIE_PDF=file keeps a copy of the print-all PDF.
-#include "banc.h"
-#include "reglescours.h"
 #include "assemblage.h"
+#include "banc.h"
 #include "catalogue.h"
 #include "etat.h"
 #include "frmbmp.h"
 #include "lecteursection.h"
+#include "reglescours.h"
 #include "tarotcours1.h"
 
 #include <QApplication>

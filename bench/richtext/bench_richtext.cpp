@@ -21,7 +21,8 @@ namespace {
 const QByteArray &Rtf1Mo()
 {
     static const QByteArray rtf = []() -> QByteArray {
-        QByteArray r = R"({\rtf1\ansi\ansicpg1252\deff0\deflang1036{\fonttbl{\f0\froman\fcharset0 Times New Roman;}{\f1\fswiss\fcharset0 Arial;}}
+        QByteArray r =
+            R"({\rtf1\ansi\ansicpg1252\deff0\deflang1036{\fonttbl{\f0\froman\fcharset0 Times New Roman;}{\f1\fswiss\fcharset0 Arial;}}
 {\colortbl ;\red0\green0\blue128;\red128\green0\blue0;\red0\green0\blue0;}
 \viewkind4\uc1\pard\lang1036\f1\fs20
 )";

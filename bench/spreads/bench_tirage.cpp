@@ -63,8 +63,8 @@ void PrepareFichier(int n)
     QByteArray octets;
     octets.reserve(n * kLongueurFiche);
     for (int i = 0; i < n; ++i)
-        octets += VersWindows1252(
-            ConstruitFiche(QStringLiteral("Tirage n° %1 – été").arg(i), {1, 7, static_cast<qint16>(i % 22 + 1), 21}, 4));
+        octets += VersWindows1252(ConstruitFiche(QStringLiteral("Tirage n° %1 – été").arg(i),
+                                                 {1, 7, static_cast<qint16>(i % 22 + 1), 21}, 4));
     QFile f(FichierTirage(Etat().DossierDocuments));
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(octets);

@@ -6,11 +6,11 @@
 #include "lecteursection.h"
 
 #include <QApplication>
-#include <QWidget>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <benchmark/benchmark.h>
 

@@ -48,8 +48,8 @@ FrmAPropos::FrmAPropos(const QPixmap &image, QWidget *parent) : QDialog(parent)
     textes->addWidget(Texte(QStringLiteral("Version ") + VersionComplete(), 10, true, Qt::black, "lblVersion"));
     textes->addSpacing(12);
     textes->addWidget(Texte(QStringLiteral("Solvane"), 12, true, Qt::black, "lblCompany"));
-    textes->addWidget(Texte(QStringLiteral("Apprendre et pratiquer le tarot avec les 22 arcanes majeurs."), 9,
-                            false, Qt::black, "lblDescription"));
+    textes->addWidget(Texte(QStringLiteral("Apprendre et pratiquer le tarot avec les 22 arcanes majeurs."), 9, false,
+                            Qt::black, "lblDescription"));
     textes->addStretch();
 
     auto *boutons = new QDialogButtonBox(QDialogButtonBox::Ok);

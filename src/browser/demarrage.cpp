@@ -64,8 +64,8 @@ bool DemarrageProgramme(const QString &titreFenetre)
     qint16 carte = e.CarteAccueil;
     const QString image = FichierImageLame(carte);
     Trace(QStringLiteral("Main 6"));
-    AfficheEcranAccueil(QStringLiteral("2000"), image, QStringLiteral("Solvane présente"),
-                        QStringLiteral("Vez Irirad"), QStringLiteral("Version "));
+    AfficheEcranAccueil(QStringLiteral("2000"), image, QStringLiteral("Solvane présente"), QStringLiteral("Vez Irirad"),
+                        QStringLiteral("Version "));
     Trace(QStringLiteral("Main 7"));
     RemplitCatalogueLames();
     Trace(QStringLiteral("Main 8"));

@@ -1,11 +1,11 @@
 #include "impressionpetitcours.h"
 
+#include "boiterichtexte.h"
 #include "catalogue.h"
 #include "dossiers.h"
 #include "etat.h"
 #include "feuilles.h"
 #include "frmbmp.h"
-#include "boiterichtexte.h"
 #include "imprimante.h"
 #include "tarotcentrale1.h"
 

@@ -38,8 +38,8 @@ MiseEnPageCentrale CalculeMiseEnPage(const MesuresCentrale &m)
     // The title spans the window above the text and the picture; when the
     // picture (and its name above it) reaches up beside the title, as on a
     // low screen, the title stops where the text box does.
-    p.titre.largeur = Taille(p.texte.haut > p.nom.haut ? p.image.gauche - u - p.titre.gauche
-                                                       : m.largeurExterieure - 2 * marge);
+    p.titre.largeur =
+        Taille(p.texte.haut > p.nom.haut ? p.image.gauche - u - p.titre.gauche : m.largeurExterieure - 2 * marge);
     p.nom.gauche = p.image.gauche;
     p.nom.largeur = Taille(m.largeurImage);
 

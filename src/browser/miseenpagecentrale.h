@@ -10,8 +10,8 @@ struct MesuresCentrale {
     double largeurExterieure = 0;  // the whole window, frame included
     double largeurImage = 0;       // the picture at its natural size
     double hauteurImage = 0;
-    double hauteurTitre = 0;       // LabTitreTexteCarte
-    double hauteurNom = 0;         // LabNomCarte
+    double hauteurTitre = 0;  // LabTitreTexteCarte
+    double hauteurNom = 0;    // LabNomCarte
 };
 
 // A placement; a size that would not be positive is left out, and the control
@@ -24,10 +24,10 @@ struct Place {
 };
 
 struct MiseEnPageCentrale {
-    Place image;   // ImgCentrale: position only, it keeps its picture's size
-    Place texte;   // TxtCentrale
-    Place titre;   // LabTitreTexteCarte: no height
-    Place nom;     // LabNomCarte: no height
+    Place image;       // ImgCentrale: position only, it keeps its picture's size
+    Place texte;       // TxtCentrale
+    Place titre;       // LabTitreTexteCarte: no height
+    Place nom;         // LabNomCarte: no height
     Place defilement;  // HScroll1: no height
 };
 

@@ -38,7 +38,10 @@ QString MessageLecteurPdfAbsent()
 
 QString VersionComplete()
 {
-    return QStringLiteral("%1.%2.%3").arg(VELARCANE_VERSION_MAJEURE).arg(VELARCANE_VERSION_MINEURE).arg(VELARCANE_VERSION_REVISION);
+    return QStringLiteral("%1.%2.%3")
+        .arg(VELARCANE_VERSION_MAJEURE)
+        .arg(VELARCANE_VERSION_MINEURE)
+        .arg(VELARCANE_VERSION_REVISION);
 }
 
 QString VersionCourte()

@@ -9,8 +9,8 @@
 #include "dialogues.h"
 #include "dossiers.h"
 #include "etat.h"
-#include "feuilles.h"
 #include "fenetresannexes.h"
+#include "feuilles.h"
 #include "frmbmp.h"
 #include "lecteursection.h"
 #include "miseenpagecentrale.h"
@@ -120,8 +120,7 @@ TarotCentrale1::TarotCentrale1(QWidget *parent) : QMainWindow(parent)
     HScroll1->setFocusPolicy(Qt::StrongFocus);
     HScroll1->setInvertedControls(false);  // Right and Page Up: the next card
     HScroll1->setAccessibleName(QStringLiteral("Cartes"));
-    HScroll1->setGeometry(ImgCentrale->x(), ImgCentrale->geometry().bottom() + 1, ImgCentrale->width(),
-                          EnPixels(300));
+    HScroll1->setGeometry(ImgCentrale->x(), ImgCentrale->geometry().bottom() + 1, ImgCentrale->width(), EnPixels(300));
     connect(HScroll1, &QScrollBar::valueChanged, this, [this](int valeur) {
         qint16 carte = static_cast<qint16>(valeur);
         SymboliqueCarte(carte);
@@ -145,8 +144,8 @@ TarotCentrale1::~TarotCentrale1()
 void TarotCentrale1::CreeMenus()
 {
     const FenetresAnnexes &annexes = Annexes();
-    auto entree = [this](QMenu *menu, Commande c, const QString &texte, const char *nom,
-                         const QKeySequence &touche, bool disponible, auto &&action) {
+    auto entree = [this](QMenu *menu, Commande c, const QString &texte, const char *nom, const QKeySequence &touche,
+                         bool disponible, auto &&action) {
         QAction *a = menu->addAction(texte);
         a->setObjectName(QLatin1String(nom));
         if (!touche.isEmpty())
@@ -177,20 +176,20 @@ void TarotCentrale1::CreeMenus()
 
     MenuCroix = menuBar()->addMenu(QStringLiteral("Tirage en &Croix"));
     MenuCroix->setObjectName(QStringLiteral("MenuCroix"));
-    entree(MenuCroix, Commande::CroixNouveau, QStringLiteral("&Nouveau Tirage (Interprétation)"),
-           "MenuCroixNouveau", Qt::Key_F4, tirage, [this] { NouveauTirage(4); });
+    entree(MenuCroix, Commande::CroixNouveau, QStringLiteral("&Nouveau Tirage (Interprétation)"), "MenuCroixNouveau",
+           Qt::Key_F4, tirage, [this] { NouveauTirage(4); });
     MenuCroix->addSeparator();
     entree(MenuCroix, Commande::CroixMethode, QStringLiteral("La &Méthode..."), "MenuCroixMethode",
            QKeySequence(Qt::CTRL | Qt::Key_F4), cours, [this] { Cours(4, 1); });
     entree(MenuCroix, Commande::CroixInterpretations, QStringLiteral("Les &Interprétations..."),
            "MenuCroixInterpretations", {}, cours, [this] { Cours(4, 2); });
-    entree(MenuCroix, Commande::CroixExercices, QStringLiteral("Les &Exercices..."), "MenuCroixExercices", {},
-           cours, [this] { Cours(4, 3); });
+    entree(MenuCroix, Commande::CroixExercices, QStringLiteral("Les &Exercices..."), "MenuCroixExercices", {}, cours,
+           [this] { Cours(4, 3); });
 
     MenuAstro = menuBar()->addMenu(QStringLiteral("Tarot &Astrologique"));
     MenuAstro->setObjectName(QStringLiteral("MenuAstro"));
-    entree(MenuAstro, Commande::AstroNouveau, QStringLiteral("&Nouveau Tirage (Interprétation)"),
-           "MenuAstroNouveau", Qt::Key_F12, tirage, [this] { NouveauTirage(12); });
+    entree(MenuAstro, Commande::AstroNouveau, QStringLiteral("&Nouveau Tirage (Interprétation)"), "MenuAstroNouveau",
+           Qt::Key_F12, tirage, [this] { NouveauTirage(12); });
     MenuAstro->addSeparator();
     entree(MenuAstro, Commande::AstroMethode, QStringLiteral("La &Méthode..."), "MenuAstroMethode",
            QKeySequence(Qt::CTRL | Qt::Key_F12), cours, [this] { Cours(12, 1); });
@@ -200,8 +199,8 @@ void TarotCentrale1::CreeMenus()
                if (FrmBMP *agrandie = FrmBMP::Existante(); agrandie && agrandie->isVisible())
                    agrandie->raise();
            });
-    entree(MenuAstro, Commande::AstroExercices, QStringLiteral("Les &Exercices..."), "MenuAstroExercices", {},
-           cours, [this] { Cours(12, 3); });
+    entree(MenuAstro, Commande::AstroExercices, QStringLiteral("Les &Exercices..."), "MenuAstroExercices", {}, cours,
+           [this] { Cours(12, 3); });
 
     MenuPetitCours = menuBar()->addMenu(QStringLiteral("&Petit cours"));
     MenuPetitCours->setObjectName(QStringLiteral("MenuPetitCours"));

@@ -43,11 +43,22 @@ public:
 
     // The menu entries that do something.
     enum class Commande {
-        Ouvrir, Imprimer, ImprimerTout, Quitter,
-        CroixNouveau, CroixMethode, CroixInterpretations, CroixExercices,
-        AstroNouveau, AstroMethode, AstroInterpretations, AstroExercices,
-        Manuel, APropos,
-        SeanceEntrainement, ProgresEntrainement,
+        Ouvrir,
+        Imprimer,
+        ImprimerTout,
+        Quitter,
+        CroixNouveau,
+        CroixMethode,
+        CroixInterpretations,
+        CroixExercices,
+        AstroNouveau,
+        AstroMethode,
+        AstroInterpretations,
+        AstroExercices,
+        Manuel,
+        APropos,
+        SeanceEntrainement,
+        ProgresEntrainement,
     };
     QAction *Action(Commande c) const;
 

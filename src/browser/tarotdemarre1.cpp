@@ -50,8 +50,7 @@ void Place(QLabel *l, const BoiteTwips &b)
 }  // namespace
 
 // A splash window: the desktop keeps it out of the task bar.
-TarotDemarre1::TarotDemarre1(QWidget *parent)
-    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+TarotDemarre1::TarotDemarre1(QWidget *parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("TarotDemarre1"));
     setFixedSize(EnPixels(6525), EnPixels(4200));

@@ -14,7 +14,10 @@ Catalogue &catalogue()
     return c;
 }
 
-bool EstCarte(int n) { return n >= 1 && n <= kNombreLames; }
+bool EstCarte(int n)
+{
+    return n >= 1 && n <= kNombreLames;
+}
 
 QString Rogne(const QString &s)
 {
@@ -34,13 +37,27 @@ const Catalogue &CatalogueLames()
 void RemplitCatalogueLames()
 {
     static const char *const kLames[kNombreLames][2] = {
-        {"I", "Le Bateleur"},    {"II", "La Papesse"},     {"III", "L'Impératrice"},
-        {"IIII", "L'Empereur"},  {"V", "Le Pape"},          {"VI", "L'Amoureux"},
-        {"VII", "Le Chariot"},   {"VIII", "La Justice"},    {"VIIII", "L'Hermite"},
-        {"X", "La Roue de Fortune"}, {"XI", "La Force"},   {"XII", "Le Pendu"},
-        {"XIII", "L'Arcane sans Nom"}, {"XIIII", "La Tempérance"}, {"XV", "Le Diable"},
-        {"XVI", "La Maison Dieu"}, {"XVII", "L'Etoile"},   {"XVIII", "La Lune"},
-        {"XVIIII", "Le Soleil"}, {"XX", "Le Jugement"},     {"XXI", "Le Monde"},
+        {"I", "Le Bateleur"},
+        {"II", "La Papesse"},
+        {"III", "L'Impératrice"},
+        {"IIII", "L'Empereur"},
+        {"V", "Le Pape"},
+        {"VI", "L'Amoureux"},
+        {"VII", "Le Chariot"},
+        {"VIII", "La Justice"},
+        {"VIIII", "L'Hermite"},
+        {"X", "La Roue de Fortune"},
+        {"XI", "La Force"},
+        {"XII", "Le Pendu"},
+        {"XIII", "L'Arcane sans Nom"},
+        {"XIIII", "La Tempérance"},
+        {"XV", "Le Diable"},
+        {"XVI", "La Maison Dieu"},
+        {"XVII", "L'Etoile"},
+        {"XVIII", "La Lune"},
+        {"XVIIII", "Le Soleil"},
+        {"XX", "Le Jugement"},
+        {"XXI", "Le Monde"},
         {"", "Le Mat"},
     };
     for (int i = 0; i < kNombreLames; ++i) {
@@ -118,8 +135,7 @@ QImage LitImageLame(const QString &chemin, qreal ratio)
 
 QString ChiffreRomainMaison(int maison)
 {
-    static const char *const kMaisons[] = {"I", "II", "III", "IV", "V", "VI",
-                                           "VII", "VIII", "IX", "X", "XI", "XII"};
+    static const char *const kMaisons[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"};
     if (maison < 1 || maison > 12)
         return {};
     return QString::fromLatin1(kMaisons[maison - 1]);

@@ -41,7 +41,10 @@ QString FichierImageFine(const QString &chemin);
 // device-independent size. Null when neither reads.
 QImage LitImageLame(const QString &chemin, qreal ratio);
 // The sharpest picture of a file, for paper.
-inline QImage ImageLamePourPapier(const QString &chemin) { return LitImageLame(chemin, 2); }
+inline QImage ImageLamePourPapier(const QString &chemin)
+{
+    return LitImageLame(chemin, 2);
+}
 // Ordinary numeral of a house 1..12 ("IV", "IX"); empty otherwise.
 QString ChiffreRomainMaison(int maison);
 // The card a saved-spread token names (its trimmed numeral); the empty token

@@ -23,8 +23,7 @@ qint16 LitEnregistrementCouleur(const QString &fichier, int numero);
 // into the record and read back. Returns the index now current: the one read
 // back, or the new one when the file cannot be written or read (`resultat`
 // then says why, for the window to tell the user).
-qint16 PasDeCouleur(const QString &fichier, int numero, int courant, int maximum,
-                    ResultatEcriture *resultat = nullptr);
+qint16 PasDeCouleur(const QString &fichier, int numero, int courant, int maximum, ResultatEcriture *resultat = nullptr);
 
 QString FichierCouleurCentrale();  // DossierDocuments + "CENTRFON.FIC"
 QString FichierCouleurTirage();    // DossierDocuments + "TAROTFON.FIC"

@@ -45,7 +45,8 @@ QString DossierDeLaLigneCommande(const QString &ligneCommande)
 {
     qsizetype i = 0;
     while ((i = ligneCommande.indexOf(QLatin1Char('/'), i)) >= 0) {
-        const bool debutMot = i == 0 || ligneCommande[i - 1] == QLatin1Char(' ') || ligneCommande[i - 1] == QLatin1Char('\t');
+        const bool debutMot =
+            i == 0 || ligneCommande[i - 1] == QLatin1Char(' ') || ligneCommande[i - 1] == QLatin1Char('\t');
         if (debutMot) {
             qsizetype finMot = i;
             while (finMot < ligneCommande.size() && ligneCommande[finMot] != QLatin1Char(' '))
@@ -86,9 +87,7 @@ void DecouvreDossiers()
         Trace(QStringLiteral("Test Dossier 'Documents' invalide\n%1\n-> %2").arg(documents, itinerant));
     }
 
-    auto sousDossier = [](const QString &base) {
-        return base.isEmpty() ? QString{} : AjouteBarre(base + kNomDossier);
-    };
+    auto sousDossier = [](const QString &base) { return base.isEmpty() ? QString{} : AjouteBarre(base + kNomDossier); };
     e.DossierDonneesUtilisateur = sousDossier(itinerant);
     e.DossierTravail = sousDossier(local);
     e.DossierDocuments = sousDossier(documents);
@@ -97,8 +96,9 @@ void DecouvreDossiers()
     CreeDossier(e.DossierDocuments);
 
     auto chemin = [&](const char *programme) {
-        QString v = LitValeurRegistre({}, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") +
-                                              QLatin1String(programme), {});
+        QString v = LitValeurRegistre(
+            {}, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") + QLatin1String(programme),
+            {});
         RemplaceTout(v, QStringLiteral("%ProgramFiles%\\"), e.DossierProgrammes);
         RemplaceTout(v, QStringLiteral("%PROGRAMFILES%\\"), e.DossierProgrammes);
         RemplaceTout(v, QStringLiteral("%SystemRoot%\\"), e.DossierWindows);

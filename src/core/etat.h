@@ -35,13 +35,13 @@ EtatPartage &Etat();
 
 // The current spread.
 struct Tirage {
-    qint16 NombreDeCartes = 0;              // 4 cross, 12 wheel, 0 none
-    std::array<qint16, 22> Jeu{};           // the shuffled deck: card at each place
-    std::array<bool, 22> PlacePrise{};      // place already taken into the spread
+    qint16 NombreDeCartes = 0;          // 4 cross, 12 wheel, 0 none
+    std::array<qint16, 22> Jeu{};       // the shuffled deck: card at each place
+    std::array<bool, 22> PlacePrise{};  // place already taken into the spread
     bool ModeManuel = false;
-    std::array<qint16, 12> Cases{};         // card in each selection slot, 0 = empty
+    std::array<qint16, 12> Cases{};  // card in each selection slot, 0 = empty
     qint16 NombreChoisies = 0;
-    QString Theme;                          // "", "SEN", "TRA" or "FIN"
+    QString Theme;  // "", "SEN", "TRA" or "FIN"
     QString Intitule;
     bool DepuisFichier = false;
 };

@@ -10,10 +10,10 @@
 #include <string>
 
 struct TexteOnglet {
-    std::string octets;  // the pieces, each followed by CR LF
+    std::string octets;      // the pieces, each followed by CR LF
     std::size_t taille = 0;  // of the whole text, when `octets` is cut short
-    QString fichier;     // the text file read
-    QString cle;         // the section read; empty on the lessons tab
+    QString fichier;         // the text file read
+    QString cle;             // the section read; empty on the lessons tab
     // The text opens with its file's rich-text header: false when the file
     // was missing, and the pieces are then nothing worth showing.
     bool riche() const { return octets.rfind("{\\rtf", 0) == 0; }

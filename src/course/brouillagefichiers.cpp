@@ -62,9 +62,8 @@ void BrouilleFichiersChoisis(const QString &dossier, const QStringList &noms)
             dialogues().Message(QStringLiteral("Fichier ") + c.source + QStringLiteral(" absent !"));
             continue;
         }
-        const ResultatBrouillage r =
-            BrouilleFichier(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())),
-                            brouillageActif);
+        const ResultatBrouillage r = BrouilleFichier(
+            std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())), brouillageActif);
         for (const std::string &refusee : r.refusees) {
             QString message = QString::fromStdString(cp1252::VersUtf8(refusee));
             message.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -2,14 +2,14 @@
 #pragma once
 
 // Design sizes of the controls of a tab's foot strip.
-inline constexpr double kHauteurCadre = 660;     // Frame1
-inline constexpr double kLargeurBouton = 1000;   // BQuitter
+inline constexpr double kHauteurCadre = 660;    // Frame1
+inline constexpr double kLargeurBouton = 1000;  // BQuitter
 inline constexpr double kHauteurBouton = 300;
-inline constexpr double kLargeurNombre = 465;    // Lab01, Lab22
-inline constexpr double kHauteurEtiquette = 330; // LabTitr, Lab01, Lab22
+inline constexpr double kLargeurNombre = 465;     // Lab01, Lab22
+inline constexpr double kHauteurEtiquette = 330;  // LabTitr, Lab01, Lab22
 inline constexpr double kHauteurDefilement = 300;
-inline constexpr double kHautEtiquettes = 225;   // top of the labels in the strip
-inline constexpr double kCoteMinimal = 6000;     // the window never gets smaller
+inline constexpr double kHautEtiquettes = 225;  // top of the labels in the strip
+inline constexpr double kCoteMinimal = 6000;    // the window never gets smaller
 
 namespace velarcane {
 
@@ -33,14 +33,14 @@ struct Taille {
 // A tab laid out: the strip is relative to SSTab1, the controls in it
 // relative to the strip, the text box relative to SSTab1.
 struct DispositionOnglet {
-    velarcane::Rectangle cadre;        // Frame1(i)
-    velarcane::Rectangle titre;        // LabTitr(i)
-    velarcane::Rectangle position;     // Lab01(i)
-    velarcane::Rectangle defilement;   // HScroll1(i)
-    velarcane::Rectangle total;        // Lab22(i)
-    velarcane::Rectangle bouton;       // BQuitter(i)
-    velarcane::Rectangle texte;        // RichTextBox2(i)
-    bool nombresVisibles = false;  // Lab01(i) and Lab22(i)
+    velarcane::Rectangle cadre;       // Frame1(i)
+    velarcane::Rectangle titre;       // LabTitr(i)
+    velarcane::Rectangle position;    // Lab01(i)
+    velarcane::Rectangle defilement;  // HScroll1(i)
+    velarcane::Rectangle total;       // Lab22(i)
+    velarcane::Rectangle bouton;      // BQuitter(i)
+    velarcane::Rectangle texte;       // RichTextBox2(i)
+    bool nombresVisibles = false;     // Lab01(i) and Lab22(i)
 };
 
 // Lays a tab out inside a tab control of the given size, for a tab of

@@ -45,10 +45,10 @@ struct DocumentImpression {
         OngletEtTheme,  // the tab's title, " - " and the theme's name
     };
     qint16 modeTexte = 1;
-    int position = 0;   // 0: the position the tab shows at that moment
+    int position = 0;  // 0: the position the tab shows at that moment
     Titre titre = Titre::Onglet;
-    int theme = -1;     // with OngletEtTheme
-    bool image = false; // the enlarged card's picture, when that window shows one
+    int theme = -1;      // with OngletEtTheme
+    bool image = false;  // the enlarged card's picture, when that window shows one
     bool operator==(const DocumentImpression &) const = default;
 };
 // What "print all" prints from a tab. The exercises and corrections are

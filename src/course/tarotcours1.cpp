@@ -45,10 +45,7 @@ public:
     QColor couleur = Qt::black;
 
 protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter(this).fillRect(rect(), couleur);
-    }
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), couleur); }
 };
 
 namespace {
@@ -304,8 +301,8 @@ void TarotCours1::DisposeOnglet(int onglet)
     if (onglet < 0 || onglet >= kNombreOnglets)
         return;
     const auto k = static_cast<std::size_t>(onglet);
-    const DispositionOnglet d = ::DisposeOnglet(EnTwips(SSTab1->width()), EnTwips(SSTab1->height()),
-                                                PositionsOnglet(nombreDeCartes_, onglet));
+    const DispositionOnglet d =
+        ::DisposeOnglet(EnTwips(SSTab1->width()), EnTwips(SSTab1->height()), PositionsOnglet(nombreDeCartes_, onglet));
     // The arithmetic is relative to the whole tab control, tabs included;
     // the page starts below them.
     QWidget *page = SSTab1->widget(onglet);
@@ -415,8 +412,8 @@ void TarotCours1::Imprime()
     ImprimeEnSurete([&] {
         TravailImprimante travail;
         qint16 page = 0;
-        ImprimeRTF(travail, page, *RichTextBox2[static_cast<std::size_t>(onglet)]->document(), kMargeGauche,
-                   kMargeHaut, kMargeDroite, kMargeBas, LabTitr[static_cast<std::size_t>(onglet)]->text(), true, image);
+        ImprimeRTF(travail, page, *RichTextBox2[static_cast<std::size_t>(onglet)]->document(), kMargeGauche, kMargeHaut,
+                   kMargeDroite, kMargeBas, LabTitr[static_cast<std::size_t>(onglet)]->text(), true, image);
     });
 }
 
@@ -462,10 +459,10 @@ void TarotCours1::ImprimeTout()
                 }
                 if (!texte || d.modeTexte != mode || d.position > 0) {
                     mode = d.modeTexte;
-                    const TexteOnglet lu = AssembleTexteOnglet(e.DossierProgramme, nombreDeCartes_, onglet, p, mode,
-                                                               kOctetsAffichables);
-                    const QByteArrayView octets = lu.riche() ? QByteArrayView(lu.octets.data(), qsizetype(lu.octets.size()))
-                                                             : QByteArrayView();
+                    const TexteOnglet lu =
+                        AssembleTexteOnglet(e.DossierProgramme, nombreDeCartes_, onglet, p, mode, kOctetsAffichables);
+                    const QByteArrayView octets =
+                        lu.riche() ? QByteArrayView(lu.octets.data(), qsizetype(lu.octets.size())) : QByteArrayView();
                     texte = RichTextBox2[k]->DocumentHorsEcran(octets, static_cast<qint64>(lu.riche() ? lu.taille : 0));
                 }
                 const QString titreOnglet = TitreOnglet(windowTitle(), onglet, p);

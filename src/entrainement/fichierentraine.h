@@ -26,7 +26,8 @@ QByteArray FormateEntrainement(const Progres &progres, const QList<QByteArray> &
 std::optional<std::pair<Element, Etape>> LigneEntrainement(const QByteArray &ligne);
 
 // Stores the progress through the one atomic replacement; false when it cannot.
-[[nodiscard]] bool EcritEntrainement(const QString &chemin, const Progres &progres, const QList<QByteArray> &etrangeres = {});
+[[nodiscard]] bool EcritEntrainement(const QString &chemin, const Progres &progres,
+                                     const QList<QByteArray> &etrangeres = {});
 
 // What the user is told about the lines kept aside; empty when none.
 QString MessageLignesEtrangeres(int nombre);

@@ -61,7 +61,6 @@ QPixmap ImageSansNom(qint16 carte, int hauteur)
     return p.copy(0, 0, p.width(), p.height() * 91 / 100).scaledToHeight(hauteur, Qt::SmoothTransformation);
 }
 
-
 QLabel *Etiquette(QWidget *parent, const char *nom, double points, bool gras)
 {
     auto *l = new QLabel(parent);
@@ -80,10 +79,14 @@ QLabel *Etiquette(QWidget *parent, const char *nom, double points, bool gras)
 int ChoixDeLaTouche(const QKeyEvent &e)
 {
     switch (e.key()) {
-    case Qt::Key_1: case Qt::Key_Ampersand: return 0;
-    case Qt::Key_2: case Qt::Key_Eacute: return 1;
-    case Qt::Key_3: case Qt::Key_QuoteDbl: return 2;
-    case Qt::Key_4: case Qt::Key_Apostrophe: return 3;
+    case Qt::Key_1:
+    case Qt::Key_Ampersand: return 0;
+    case Qt::Key_2:
+    case Qt::Key_Eacute: return 1;
+    case Qt::Key_3:
+    case Qt::Key_QuoteDbl: return 2;
+    case Qt::Key_4:
+    case Qt::Key_Apostrophe: return 3;
     default: return -1;
     }
 }
@@ -306,7 +309,7 @@ void FrmEntrainement::MontreQuestion()
     LabIndice->setText(q.indice);
     LabIndice->setVisible(!q.indice.isEmpty());
     LabIndice->setAccessibleName(q.element.sorte == Sorte::MotsCles ? QStringLiteral("Mots clés")
-                                                                      : QStringLiteral("Position et thème"));
+                                                                    : QStringLiteral("Position et thème"));
     if (q.element.sorte == Sorte::MotsCles) {
         ImgQuestion->clear();
         ImgQuestion->hide();
@@ -333,8 +336,7 @@ void FrmEntrainement::MontreQuestion()
             b->Montre(numero, ImageCarte(c.carte, kHauteurImageReponse), numero + QStringLiteral(" : ") + c.texte);
         else
             b->Montre(numero + QStringLiteral(".  ") + c.texte, {}, numero + QStringLiteral(" : ") + c.texte);
-        b->Texte->setAlignment(q.element.sorte == Sorte::Lecture ? Qt::AlignLeft | Qt::AlignVCenter
-                                                                 : Qt::AlignCenter);
+        b->Texte->setAlignment(q.element.sorte == Sorte::Lecture ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         b->show();
     }
     LabResultat->clear();
@@ -368,7 +370,7 @@ void FrmEntrainement::Repond(int choix)
     CmdLecon->setText(QStringLiteral("Voir la &leçon : ") + nom);
     CmdLecon->show();
     CmdSuivante->setText(seance_->Indice() + 1 < seance_->Nombre() ? QStringLiteral("&Suivante")
-                                                                    : QStringLiteral("&Terminer"));
+                                                                   : QStringLiteral("&Terminer"));
     CmdSuivante->setAccessibleDescription(LabResultat->text() + QLatin1Char(' ') + q.pourquoi);
     CmdSuivante->show();
     CmdSuivante->setFocus();

@@ -31,8 +31,8 @@ inline constexpr int kBoitesLeitner = 5;
 
 // Where an item asked at least once stands.
 struct Etape {
-    int boite = 1;     // 1..kBoitesLeitner
-    QDate echeance;    // due again on that day
+    int boite = 1;   // 1..kBoitesLeitner
+    QDate echeance;  // due again on that day
     bool operator==(const Etape &) const = default;
 };
 

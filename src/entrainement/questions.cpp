@@ -127,8 +127,8 @@ std::optional<Question> ConstruitQuestion(const Element &element, TextesEntraine
             if (static_cast<int>(q.choix.size()) == voulus)
                 break;
             const QString extrait = textes.Lecture(n, q.position, q.theme);
-            const bool deja = extrait == juste.texte ||
-                              std::any_of(q.choix.begin(), q.choix.end(), [&](const Choix &c) { return c.texte == extrait; });
+            const bool deja = extrait == juste.texte || std::any_of(q.choix.begin(), q.choix.end(),
+                                                                    [&](const Choix &c) { return c.texte == extrait; });
             if (!extrait.isEmpty() && !deja)
                 q.choix.push_back({n, extrait});
         }

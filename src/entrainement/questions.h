@@ -24,8 +24,8 @@ struct Question {
     QString enonce;     // what is asked
     QString indice;     // the key words, or the position and theme of a reading
     std::vector<Choix> choix;
-    int bonne = 0;      // index of the right answer in `choix`
-    QString pourquoi;   // a line of the card's lesson
+    int bonne = 0;     // index of the right answer in `choix`
+    QString pourquoi;  // a line of the card's lesson
 
     qint16 Carte() const { return element.carte; }
 };

@@ -135,7 +135,9 @@ QString PremiereLigne(const QString &texte)
     return {};
 }
 
-TextesDuProgramme::TextesDuProgramme(QString dossierProgramme) : dossier_(std::move(dossierProgramme)) {}
+TextesDuProgramme::TextesDuProgramme(QString dossierProgramme) : dossier_(std::move(dossierProgramme))
+{
+}
 
 QString TextesDuProgramme::Section(const char *fichier, const std::string &cle)
 {

@@ -43,7 +43,8 @@ void Maximise(QWidget *fenetre)
 
 void CentreFeuille(QWidget *feuille)
 {
-    const QScreen *ecran = feuille ? (feuille->screen() ? feuille->screen() : QGuiApplication::primaryScreen()) : nullptr;
+    const QScreen *ecran =
+        feuille ? (feuille->screen() ? feuille->screen() : QGuiApplication::primaryScreen()) : nullptr;
     if (!feuille || !ecran) {
         dialogues().Message(QStringLiteral("Erreur Routine CentreFeuille du Tarot"), Boutons::Ok, Icone::Critique);
         return;
@@ -149,8 +150,8 @@ bool EstFenetreDuProgramme(QWindow *fenetre)
     const QWidget *w = WidgetDe(fenetre);
     if (!w)
         return false;
-    for (const char *classe : {"QMessageBox", "QInputDialog", "QFileDialog", "QAbstractPrintDialog",
-                               "QPageSetupDialog", "QColorDialog", "QFontDialog", "QProgressDialog"})
+    for (const char *classe : {"QMessageBox", "QInputDialog", "QFileDialog", "QAbstractPrintDialog", "QPageSetupDialog",
+                               "QColorDialog", "QFontDialog", "QProgressDialog"})
         if (w->inherits(classe))
             return false;
     return true;

@@ -82,8 +82,8 @@ QString EcritInterpretation(ResultatEcriture *resultat)
             dialogues().Message(QStringLiteral("Problème ") + fichier + QStringLiteral(", absence de la clef."));
             continue;
         }
-        const std::string section = LitSection(QFile::encodeName(e.DossierProgramme + fichier).toStdString(),
-                                               l[i].cle, i == 0, i + 1 == l.size());
+        const std::string section = LitSection(QFile::encodeName(e.DossierProgramme + fichier).toStdString(), l[i].cle,
+                                               i == 0, i + 1 == l.size());
         texte.append(section.data(), static_cast<qsizetype>(section.size()));
         texte.append("\r\n", 2);
     }

@@ -9,8 +9,7 @@
 class BoiteRichTexte;
 class QToolButton;
 
-class TarotInterpretation : public QDialog
-{
+class TarotInterpretation : public QDialog {
     Q_OBJECT
 
 public:

@@ -88,7 +88,8 @@ QString LitFichierChemin(const QString &fichier)
     // No path holds a NUL; a file cut short by hand must not smuggle one in.
     if (const auto nul = octets.indexOf('\0'); nul >= 0)
         octets.truncate(nul);
-    const std::string texte = cp1252::VersUtf8(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
+    const std::string texte =
+        cp1252::VersUtf8(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())));
     return SansEspacesAutour(QString::fromStdString(texte));
 }
 
@@ -163,9 +164,9 @@ void TraitementTexte::RechecheAccesTraitementTexte(const QString &Logiciel)
     const bool word = EstWord(Logiciel);
     // The Linux programs have no ".exe": the dialog proposes the usual one in
     // the programs folder and shows every file.
-    const QString propose = QStringLiteral("/usr/bin/") + (word ? QStringLiteral("lowriter") : QStringLiteral("abiword"));
-    const QString choisi =
-        dialogues().FichierAOuvrir(QString(), propose, QStringLiteral("Fichier Exécutable (*)"));
+    const QString propose =
+        QStringLiteral("/usr/bin/") + (word ? QStringLiteral("lowriter") : QStringLiteral("abiword"));
+    const QString choisi = dialogues().FichierAOuvrir(QString(), propose, QStringLiteral("Fichier Exécutable (*)"));
     if (choisi.isEmpty())
         return;  // cancelled: no message
     const QString E = choisi.trimmed();

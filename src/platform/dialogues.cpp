@@ -101,8 +101,7 @@ Reponse DialoguesQt::Message(const QString &texte, Boutons boutons, Icone icone,
     }
 }
 
-std::optional<QString> DialoguesQt::Saisie(const QString &invite, const QString &titre,
-                                           const QString &defaut)
+std::optional<QString> DialoguesQt::Saisie(const QString &invite, const QString &titre, const QString &defaut)
 {
     const CurseursEcartes ecartes;
     bool ok = false;

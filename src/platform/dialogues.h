@@ -21,14 +21,12 @@ public:
     virtual ~Dialogues() = default;
 
     // A message box; an empty title means the program's title.
-    virtual Reponse Message(const QString &texte, Boutons boutons = Boutons::Ok,
-                            Icone icone = Icone::Aucune, const QString &titre = {}) = 0;
+    virtual Reponse Message(const QString &texte, Boutons boutons = Boutons::Ok, Icone icone = Icone::Aucune,
+                            const QString &titre = {}) = 0;
     // An input box; nothing when cancelled.
-    virtual std::optional<QString> Saisie(const QString &invite, const QString &titre,
-                                          const QString &defaut = {}) = 0;
+    virtual std::optional<QString> Saisie(const QString &invite, const QString &titre, const QString &defaut = {}) = 0;
     // An open-file dialog; empty when cancelled.
-    virtual QString FichierAOuvrir(const QString &titre, const QString &dossier,
-                                   const QString &filtre) = 0;
+    virtual QString FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre) = 0;
     // The print dialog on `imprimante`; false when the user cancelled.
     [[nodiscard]] virtual bool ChoisitImprimante(QPrinter &imprimante) = 0;
 
@@ -47,8 +45,7 @@ std::unique_ptr<Dialogues> DefinitDialogues(std::unique_ptr<Dialogues> nouveaux)
 class DialoguesQt : public Dialogues {
 public:
     Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre) override;
-    std::optional<QString> Saisie(const QString &invite, const QString &titre,
-                                  const QString &defaut) override;
+    std::optional<QString> Saisie(const QString &invite, const QString &titre, const QString &defaut) override;
     QString FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre) override;
     bool ChoisitImprimante(QPrinter &imprimante) override;
 };
@@ -66,8 +63,7 @@ public:
     };
 
     Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre) override;
-    std::optional<QString> Saisie(const QString &invite, const QString &titre,
-                                  const QString &defaut) override;
+    std::optional<QString> Saisie(const QString &invite, const QString &titre, const QString &defaut) override;
     QString FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre) override;
     bool ChoisitImprimante(QPrinter &imprimante) override;
 

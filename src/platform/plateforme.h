@@ -28,8 +28,7 @@ public:
 
     // A text value of the registry; empty when the key, the value or a text
     // type is missing. `racine` empty means the local-machine root.
-    virtual QString LitValeurRegistre(const QString &racine, const QString &cle,
-                                      const QString &valeur) const = 0;
+    virtual QString LitValeurRegistre(const QString &racine, const QString &cle, const QString &valeur) const = 0;
     // A system folder, created when missing; empty when unavailable.
     virtual QString DossierDuSysteme(DossierSysteme quel) const = 0;
 

@@ -40,8 +40,7 @@ QString NormaliseChemin(QString cle)
 // not name them.
 QString ProgrammeDeRemplacement(const QString &cle)
 {
-    static const QString kAppPaths =
-        QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\APP PATHS\\");
+    static const QString kAppPaths = QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\APP PATHS\\");
     const QString c = NormaliseChemin(cle);
     if (!c.startsWith(kAppPaths))
         return {};
@@ -93,8 +92,7 @@ QString DossierDocumentsXdg()
 
 }  // namespace
 
-QString ValeurDansRegistre(const QString &contenu, const QString &cle, const QString &valeur,
-                           bool *trouvee)
+QString ValeurDansRegistre(const QString &contenu, const QString &cle, const QString &valeur, bool *trouvee)
 {
     if (trouvee)
         *trouvee = false;
@@ -163,8 +161,7 @@ QString PlateformeLinux::FichierRegistre()
     return v.isEmpty() ? QStringLiteral("/etc/velarcane/registre.ini") : v;
 }
 
-QString PlateformeLinux::LitValeurRegistre(const QString &racine, const QString &cle,
-                                           const QString &valeur) const
+QString PlateformeLinux::LitValeurRegistre(const QString &racine, const QString &cle, const QString &valeur) const
 {
     if (Racine(racine) != QLatin1String("HKEY_LOCAL_MACHINE"))
         return {};
@@ -184,15 +181,9 @@ QString PlateformeLinux::DossierDuSysteme(DossierSysteme quel) const
     switch (quel) {
     case DossierSysteme::Windows: return QStringLiteral("/");
     case DossierSysteme::Programmes: return QStringLiteral("/usr/");
-    case DossierSysteme::DonneesItinerantes:
-        d = Xdg("XDG_CONFIG_HOME", QStringLiteral("/.config"));
-        break;
-    case DossierSysteme::DonneesLocales:
-        d = Xdg("XDG_DATA_HOME", QStringLiteral("/.local/share"));
-        break;
-    case DossierSysteme::Documents:
-        d = DossierDocumentsXdg();
-        break;
+    case DossierSysteme::DonneesItinerantes: d = Xdg("XDG_CONFIG_HOME", QStringLiteral("/.config")); break;
+    case DossierSysteme::DonneesLocales: d = Xdg("XDG_DATA_HOME", QStringLiteral("/.local/share")); break;
+    case DossierSysteme::Documents: d = DossierDocumentsXdg(); break;
     }
     if (!QDir().mkpath(d))
         return {};
@@ -233,8 +224,7 @@ bool PlateformeLinux::InstancePrecedente()
     QString dossier = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (dossier.isEmpty() || !QFileInfo(dossier).isDir())
         dossier = QDir::tempPath();
-    const QString chemin =
-        dossier + QStringLiteral("/velarcane-%1.verrou").arg(static_cast<qulonglong>(::getuid()));
+    const QString chemin = dossier + QStringLiteral("/velarcane-%1.verrou").arg(static_cast<qulonglong>(::getuid()));
     const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;  // no lock to be had: do not refuse to start
@@ -270,8 +260,7 @@ int PlateformeLinux::OuvreDocument(const QString &chemin, const QString &dossier
     return OuvreDocumentSurveille(chemin, dossierTravail, {});
 }
 
-int PlateformeLinux::OuvreDocumentSurveille(const QString &chemin, const QString &dossierTravail,
-                                            SiEchecRapide siEchec)
+int PlateformeLinux::OuvreDocumentSurveille(const QString &chemin, const QString &dossierTravail, SiEchecRapide siEchec)
 {
     QString complet = chemin;
     if (QFileInfo(chemin).isRelative() && !dossierTravail.isEmpty())

@@ -10,8 +10,7 @@ public:
 
     QString LigneCommande() const override;
     QString DossierExecutable() const override;
-    QString LitValeurRegistre(const QString &racine, const QString &cle,
-                              const QString &valeur) const override;
+    QString LitValeurRegistre(const QString &racine, const QString &cle, const QString &valeur) const override;
     QString DossierDuSysteme(DossierSysteme quel) const override;
     qint32 CompteurMillisecondes() const override;
     bool EstAdministrateur() const override;
@@ -43,5 +42,4 @@ bool DemarreProgramme(const QString &programme, const QStringList &arguments, co
 // `name=TYPE:text` with `@` for the default value and TYPE one of REG_SZ,
 // REG_EXPAND_SZ (text kept as written) or another type (not a text).
 // Key paths and names compare without regard to case.
-QString ValeurDansRegistre(const QString &contenu, const QString &cle, const QString &valeur,
-                           bool *trouvee = nullptr);
+QString ValeurDansRegistre(const QString &contenu, const QString &cle, const QString &valeur, bool *trouvee = nullptr);

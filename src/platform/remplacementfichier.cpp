@@ -142,31 +142,16 @@ QString MessageEchecEcriture(const QString &chemin, const ResultatEcriture &resu
     QString cause;
     switch (resultat.erreur) {
     case ENOSPC:
-    case EDQUOT:
-        cause = QStringLiteral("le disque est plein");
-        break;
+    case EDQUOT: cause = QStringLiteral("le disque est plein"); break;
     case EACCES:
-    case EPERM:
-        cause = QStringLiteral("l'écriture y est refusée");
-        break;
-    case EROFS:
-        cause = QStringLiteral("le disque est en lecture seule");
-        break;
+    case EPERM: cause = QStringLiteral("l'écriture y est refusée"); break;
+    case EROFS: cause = QStringLiteral("le disque est en lecture seule"); break;
     case ENOENT:
-    case ENOTDIR:
-        cause = QStringLiteral("le dossier est introuvable");
-        break;
-    case EFBIG:
-        cause = QStringLiteral("le fichier dépasse la taille permise");
-        break;
-    case EISDIR:
-        cause = QStringLiteral("un dossier porte ce nom");
-        break;
-    case EIO:
-        cause = QStringLiteral("le disque a signalé une erreur");
-        break;
-    default:
-        cause = QStringLiteral("erreur système n° ") + QString::number(resultat.erreur);
+    case ENOTDIR: cause = QStringLiteral("le dossier est introuvable"); break;
+    case EFBIG: cause = QStringLiteral("le fichier dépasse la taille permise"); break;
+    case EISDIR: cause = QStringLiteral("un dossier porte ce nom"); break;
+    case EIO: cause = QStringLiteral("le disque a signalé une erreur"); break;
+    default: cause = QStringLiteral("erreur système n° ") + QString::number(resultat.erreur);
     }
     const QFileInfo info(chemin);
     return QStringLiteral("Le fichier ") + info.fileName() + QStringLiteral(" n'a pas pu être enregistré dans ") +

@@ -17,10 +17,10 @@ class QTextDocument;
 class ImagesImpression {
 public:
     virtual ~ImagesImpression() = default;
-    virtual QString CheminImageAgrandie() const = 0;           // empty: none
-    virtual QString CheminImageCentrale() const = 0;           // the tag of ImgCentrale
+    virtual QString CheminImageAgrandie() const = 0;  // empty: none
+    virtual QString CheminImageCentrale() const = 0;  // the tag of ImgCentrale
     virtual void ChargeImageCentrale(const QString &chemin) = 0;
-    virtual QImage ImageCentrale() const = 0;                  // what ImgCentrale shows
+    virtual QImage ImageCentrale() const = 0;  // what ImgCentrale shows
 };
 void DefinitImagesImpression(ImagesImpression *images);
 

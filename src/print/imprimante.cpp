@@ -40,9 +40,8 @@ bool ChoisitImprimante()
 }
 
 TravailImprimante::TravailImprimante()
-    : TravailImpression(Imprimante(), [](const QString &message) {
-          dialogues().Message(message, Boutons::Ok, Icone::Exclamation);
-      })
+    : TravailImpression(Imprimante(),
+                        [](const QString &message) { dialogues().Message(message, Boutons::Ok, Icone::Exclamation); })
 {
 }
 

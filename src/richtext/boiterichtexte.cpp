@@ -21,8 +21,7 @@ namespace {
 // No layout while the text is put in: the document is laid out once it is
 // whole, and then only as far as the window shows (the rest in short steps
 // when the program is idle, or as soon as something asks for it).
-class MiseEnPageDifferee
-{
+class MiseEnPageDifferee {
 public:
     explicit MiseEnPageDifferee(QTextDocument &document) : document_(document), page_(document.pageSize())
     {

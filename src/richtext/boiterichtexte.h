@@ -10,8 +10,7 @@
 
 class QPainter;
 
-class BoiteRichTexte : public QTextEdit
-{
+class BoiteRichTexte : public QTextEdit {
     Q_OBJECT
 
 public:

@@ -103,8 +103,7 @@ int Borne(long long v, int bas, int haut)
     return static_cast<int>(std::clamp<long long>(v, bas, haut));
 }
 
-class ConstructeurDocument
-{
+class ConstructeurDocument {
 public:
     ConstructeurDocument(QByteArrayView octets, QTextDocument &document)
         : rtf_(octets), document_(document), curseur_(&document)
@@ -163,8 +162,8 @@ private:
     bool etoile_ = false;
     int aSauter_ = 0;
 
-    std::string octets_;        // bytes waiting to be decoded
-    QString texte_;             // decoded text waiting to be inserted
+    std::string octets_;  // bytes waiting to be decoded
+    QString texte_;       // decoded text waiting to be inserted
     Caractere etatTexte_;
 
     int codePageDocument_ = 1252;
@@ -277,11 +276,8 @@ void ConstructeurDocument::MotLu(Mot mot, bool avecParametre, int parametre)
         case Mot::Ud:
         case Mot::Fldinst:
         case Mot::Listtext:
-        case Mot::Pntext:
-            break;
-        default:
-            g_.destination = Destination::Ignoree;
-            return;
+        case Mot::Pntext: break;
+        default: g_.destination = Destination::Ignoree; return;
         }
     }
     MotControle(mot, avecParametre, parametre);
@@ -310,31 +306,19 @@ void ConstructeurDocument::Symbole(unsigned char c)
     switch (c) {
     case '\\':
     case '{':
-    case '}':
-        Octet(c);
-        return;
-    default:
-        break;
+    case '}': Octet(c); return;
+    default: break;
     }
     if (g_.destination != Destination::Texte)
         return;
     VideOctets();
     switch (c) {
-    case '~':
-        Unicode(0x00A0);
-        break;
-    case '-':
-        Unicode(0x00AD);
-        break;
-    case '_':
-        Unicode(0x2011);
-        break;
+    case '~': Unicode(0x00A0); break;
+    case '-': Unicode(0x00AD); break;
+    case '_': Unicode(0x2011); break;
     case '\r':
-    case '\n':
-        FinParagraphe(true);
-        break;
-    default:
-        break;
+    case '\n': FinParagraphe(true); break;
+    default: break;
     }
 }
 
@@ -379,8 +363,7 @@ void ConstructeurDocument::Octets(const char *debut, qsizetype n)
         }
         break;
     case Destination::Ignoree:
-    case Destination::Upr:
-        break;
+    case Destination::Upr: break;
     }
 }
 
@@ -531,14 +514,9 @@ void ConstructeurDocument::MotDestination(Mot mot)
         }
         break;
     case Mot::Fldinst:
-    case Mot::Ignorer:
-        g_.destination = Destination::Ignoree;
-        break;
-    case Mot::Upr:
-        g_.destination = Destination::Upr;
-        break;
-    default:
-        break;  // field, fldrslt, pntext, listtext, ud, result, shprslt: read as text
+    case Mot::Ignorer: g_.destination = Destination::Ignoree; break;
+    case Mot::Upr: g_.destination = Destination::Upr; break;
+    default: break;  // field, fldrslt, pntext, listtext, ud, result, shprslt: read as text
     }
 }
 
@@ -555,9 +533,7 @@ void ConstructeurDocument::MotControle(Mot mot, bool avecParametre, int n)
             police_ = Police{};
             police_.codePage = 0;
             return;
-        case Mot::Fcharset:
-            police_.codePage = n == 0 ? 1252 : n == 2 ? kCodePageSymbole : n == 1 ? 0 : 1252;
-            return;
+        case Mot::Fcharset: police_.codePage = n == 0 ? 1252 : n == 2 ? kCodePageSymbole : n == 1 ? 0 : 1252; return;
         case Mot::Fnil: police_.famille = Famille::Inconnue; return;
         case Mot::Froman: police_.famille = Famille::Serif; return;
         case Mot::Fswiss: police_.famille = Famille::SansSerif; return;
@@ -565,15 +541,27 @@ void ConstructeurDocument::MotControle(Mot mot, bool avecParametre, int n)
         case Mot::Fscript: police_.famille = Famille::Script; return;
         case Mot::Fdecor: police_.famille = Famille::Decorative; return;
         case Mot::Ftech: police_.famille = Famille::Symbole; return;
-        case Mot::U: Unicode(static_cast<char16_t>(n < 0 ? n + 65536 : n)); aSauter_ = g_.uc; return;
+        case Mot::U:
+            Unicode(static_cast<char16_t>(n < 0 ? n + 65536 : n));
+            aSauter_ = g_.uc;
+            return;
         default: break;
         }
         break;
     case Destination::Couleurs:
         switch (mot) {
-        case Mot::Red: rouge_ = Borne(n, 0, 255); composante_ = true; return;
-        case Mot::Green: vert_ = Borne(n, 0, 255); composante_ = true; return;
-        case Mot::Blue: bleu_ = Borne(n, 0, 255); composante_ = true; return;
+        case Mot::Red:
+            rouge_ = Borne(n, 0, 255);
+            composante_ = true;
+            return;
+        case Mot::Green:
+            vert_ = Borne(n, 0, 255);
+            composante_ = true;
+            return;
+        case Mot::Blue:
+            bleu_ = Borne(n, 0, 255);
+            composante_ = true;
+            return;
         default: break;
         }
         break;
@@ -591,21 +579,27 @@ void ConstructeurDocument::MotControle(Mot mot, bool avecParametre, int n)
         default: break;
         }
         break;
-    default:
-        break;
+    default: break;
     }
 
     switch (mot) {
-    case Mot::Inconnu:
-        return;
-    case Mot::Fonttbl: case Mot::Colortbl: case Mot::Pict: case Mot::Shppict:
-    case Mot::Nonshppict: case Mot::Field: case Mot::Fldrslt: case Mot::Fldinst:
-    case Mot::Pntext: case Mot::Listtext: case Mot::Upr: case Mot::Ud: case Mot::Result:
-    case Mot::Shprslt: case Mot::Ignorer:
-        MotDestination(mot);
-        return;
-    default:
-        break;
+    case Mot::Inconnu: return;
+    case Mot::Fonttbl:
+    case Mot::Colortbl:
+    case Mot::Pict:
+    case Mot::Shppict:
+    case Mot::Nonshppict:
+    case Mot::Field:
+    case Mot::Fldrslt:
+    case Mot::Fldinst:
+    case Mot::Pntext:
+    case Mot::Listtext:
+    case Mot::Upr:
+    case Mot::Ud:
+    case Mot::Result:
+    case Mot::Shprslt:
+    case Mot::Ignorer: MotDestination(mot); return;
+    default: break;
     }
     if (g_.destination != Destination::Texte)
         return;
@@ -614,10 +608,18 @@ void ConstructeurDocument::MotControle(Mot mot, bool avecParametre, int n)
     Paragraphe &p = g_.para;
     switch (mot) {
     case Mot::Ansi: codePageDocument_ = 1252; break;
-    case Mot::Mac: case Mot::Pc: case Mot::Pca: break;
-    case Mot::Ansicpg: if (n > 0) codePageDocument_ = n; break;
+    case Mot::Mac:
+    case Mot::Pc:
+    case Mot::Pca: break;
+    case Mot::Ansicpg:
+        if (n > 0)
+            codePageDocument_ = n;
+        break;
     case Mot::Deff: policeDefaut_ = n; break;
-    case Mot::Deftab: if (n > 0) tabulationDefaut_ = Borne(n, 15, 14400); break;
+    case Mot::Deftab:
+        if (n > 0)
+            tabulationDefaut_ = Borne(n, 15, 14400);
+        break;
     case Mot::Uc: g_.uc = static_cast<unsigned char>(Borne(n, 0, 10)); break;
     case Mot::U:
         Unicode(static_cast<char16_t>(n < 0 ? n + 65536 : n));
@@ -637,7 +639,8 @@ void ConstructeurDocument::MotControle(Mot mot, bool avecParametre, int n)
     // Below 3 points, exponents and indexes would have no size at all.
     case Mot::Fs: c.demiPoints = avecParametre && n > 0 ? Borne(n, 6, 3276) : 24; break;
     case Mot::Cf: c.couleur = Borne(n, 0, 65535); break;
-    case Mot::Cb: case Mot::Highlight: c.fond = Borne(n, 0, 65535); break;
+    case Mot::Cb:
+    case Mot::Highlight: c.fond = Borne(n, 0, 65535); break;
     case Mot::Super: c.position = 1; break;
     case Mot::Sub: c.position = 2; break;
     case Mot::Nosupersub: c.position = 0; break;
@@ -726,11 +729,8 @@ void ConstructeurDocument::MotControle(Mot mot, bool avecParametre, int n)
     case Mot::Cell: FinCellule(); break;
     case Mot::Row: FinLigne(); break;
     case Mot::Nestcell:
-    case Mot::Nestrow:
-        FinParagraphe(true);
-        break;
-    default:
-        break;
+    case Mot::Nestrow: FinParagraphe(true); break;
+    default: break;
     }
 }
 
@@ -913,8 +913,8 @@ QTextBlockFormat ConstructeurDocument::FormatBloc(const Paragraphe &p, bool saut
         return f;
     }
     QTextBlockFormat f;
-    static constexpr std::array<Qt::Alignment, 4> alignements = {
-        Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
+    static constexpr std::array<Qt::Alignment, 4> alignements = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                                                 Qt::AlignJustify};
     f.setAlignment(alignements[p.alignement]);
     f.setLeftMargin(p.gauche / double(kTwipsParPixel));
     f.setRightMargin(p.droite / double(kTwipsParPixel));

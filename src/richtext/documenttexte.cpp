@@ -13,7 +13,8 @@
 QString MessageTexteTronque(qint64 taille)
 {
     return QStringLiteral("[Texte trop long pour être affiché en entier : il fait ") +
-           QString::number(static_cast<double>(taille) / (1024 * 1024), 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')) +
+           QString::number(static_cast<double>(taille) / (1024 * 1024), 'f', 1)
+               .replace(QLatin1Char('.'), QLatin1Char(',')) +
            QStringLiteral(" Mo ; seuls ses ") + QString::number(kOctetsAffichables / 1024) +
            QStringLiteral(" premiers ko sont montrés.]");
 }

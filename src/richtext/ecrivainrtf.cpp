@@ -28,8 +28,7 @@ int Twips(double pixels)
     return static_cast<int>(std::lround(pixels * kTwipsParPixel));
 }
 
-class Ecrivain
-{
+class Ecrivain {
 public:
     explicit Ecrivain(const QTextDocument &document) : document_(document) {}
     QByteArray Ecris();
@@ -47,7 +46,11 @@ private:
     void EcrisProprietesCaractere(const QTextCharFormat &format);
     void EcrisImage(const QTextImageFormat &format);
     void EcrisTexte(QStringView texte);
-    void Mot(const char *mot) { sortie_ += '\\'; sortie_ += mot; }
+    void Mot(const char *mot)
+    {
+        sortie_ += '\\';
+        sortie_ += mot;
+    }
     void Mot(const char *mot, long long n)
     {
         sortie_ += '\\';
@@ -160,7 +163,8 @@ void Ecrivain::EcrisTableau(QTextTable *tableau)
         int droite = 0;
         for (int c = 0; c < colonnes; ++c) {
             if (format.border() > 0)
-                sortie_ += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
+                sortie_ +=
+                    "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10";
             const bool fixe = c < largeurs.size() && largeurs[c].type() == QTextLength::FixedLength;
             droite += fixe ? std::max(Twips(largeurs[c].rawValue()), 15) : 9000 / colonnes;
             Mot("cellx", droite);
@@ -235,8 +239,7 @@ void Ecrivain::EcrisProprietesBloc(const QTextBlockFormat &f, bool dansTableau)
         Mot("sl", -Twips(f.lineHeight()));
         Mot("slmult0");
         break;
-    default:
-        break;
+    default: break;
     }
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         Mot("pagebb");

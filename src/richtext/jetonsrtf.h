@@ -53,9 +53,7 @@ void DecoupeRtf(QByteArrayView octets, Recepteur &recepteur)
             recepteur.Ferme();
             break;
         case '\r':
-        case '\n':
-            ++p;
-            break;
+        case '\n': ++p; break;
         case '\\': {
             ++p;
             if (p >= fin)
@@ -114,7 +112,8 @@ void DecoupeRtf(QByteArrayView octets, Recepteur &recepteur)
                 recepteur.Binaire(donnees, k);
                 break;
             }
-            recepteur.MotLu(mot, avecParametre, static_cast<int>(std::clamp<long long>(valeur, -2000000000, 2000000000)));
+            recepteur.MotLu(mot, avecParametre,
+                            static_cast<int>(std::clamp<long long>(valeur, -2000000000, 2000000000)));
             break;
         }
         default: {

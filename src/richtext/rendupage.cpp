@@ -40,8 +40,7 @@ QPaintDevice &PeripheriqueMesure()
 
 // A copy of the document laid out for printing, kept while the document is
 // unchanged: pages of one print run share one layout.
-class MiseEnPage : public QObject
-{
+class MiseEnPage : public QObject {
 public:
     QTextDocument *Pour(const QTextDocument &document, double largeur)
     {
@@ -93,7 +92,7 @@ private:
 struct Unite {
     double haut = 0;
     double bas = 0;
-    int fin = 0;         // first character after the unit
+    int fin = 0;  // first character after the unit
     bool sautAvant = false;
     bool valide = false;
     MorceauPage morceau;
@@ -113,11 +112,9 @@ QTextTable *TableauExterieur(const QTextBlock &bloc)
     return exterieur;
 }
 
-class Parcours
-{
+class Parcours {
 public:
-    Parcours(QTextDocument &document, int position)
-        : document_(document), mise_(*document.documentLayout())
+    Parcours(QTextDocument &document, int position) : document_(document), mise_(*document.documentLayout())
     {
         bloc_ = document.findBlock(position);
         if (bloc_.isValid() && !TableauExterieur(bloc_)) {
@@ -132,8 +129,8 @@ public:
     {
         // Hidden paragraphs, and the empty one the layout keeps before a
         // table opening the document, take no room on the page.
-        while (bloc_.isValid() && (!bloc_.isVisible() || (bloc_.length() == 1 &&
-                                                          bloc_.blockFormat().boolProperty(kProprieteBlocDeStructure)))) {
+        while (bloc_.isValid() && (!bloc_.isVisible() || (bloc_.length() == 1 && bloc_.blockFormat().boolProperty(
+                                                                                     kProprieteBlocDeStructure)))) {
             bloc_ = bloc_.next();
             ligne_ = 0;
         }
@@ -234,7 +231,8 @@ void DessineMarque(QPainter &peintre, const Unite &u)
     const QTextList *liste = u.bloc.textList();
     if (!liste)
         return;
-    const QTextCharFormat format = u.bloc.begin().atEnd() ? u.bloc.charFormat() : u.bloc.begin().fragment().charFormat();
+    const QTextCharFormat format =
+        u.bloc.begin().atEnd() ? u.bloc.charFormat() : u.bloc.begin().fragment().charFormat();
     // In pixels of the layout: the painter's own device would measure a
     // size in points at its resolution, before its scale.
     QFont police = format.font();
@@ -263,9 +261,7 @@ void DessineMarque(QPainter &peintre, const Unite &u)
         peintre.setBrush(Qt::NoBrush);
         peintre.drawEllipse(r);
         break;
-    case QTextListFormat::ListSquare:
-        peintre.fillRect(r, couleur);
-        break;
+    case QTextListFormat::ListSquare: peintre.fillRect(r, couleur); break;
     default:
         peintre.setFont(police);
         peintre.setPen(QPen(couleur, 0));

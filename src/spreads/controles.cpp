@@ -8,11 +8,11 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImageReader>
-#include <QMouseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 Forme::Forme(Contour contour, QWidget *parent) : QWidget(parent), contour_(contour)
 {
@@ -40,15 +40,12 @@ void Forme::paintEvent(QPaintEvent *)
         chemin.addRoundedRect(r, rayon, rayon);
     }
     switch (remplissage_) {
-    case Remplissage::Plein:
-        p.fillPath(chemin, couleur_);
-        break;
+    case Remplissage::Plein: p.fillPath(chemin, couleur_); break;
     case Remplissage::Hachure:
         p.fillPath(chemin, fond_);
         p.fillPath(chemin, QBrush(couleur_, Qt::DiagCrossPattern));
         break;
-    case Remplissage::Transparent:
-        break;
+    case Remplissage::Transparent: break;
     }
     p.setPen(QPen(Qt::black, 1));
     p.drawPath(chemin);
@@ -187,8 +184,8 @@ int Etiquette::HauteurDuTexte() const
     if (texte_.isEmpty())
         return 0;
     return QFontMetrics(font())
-        .boundingRect(QRect(0, 0, std::max(1, width()), 100000), Qt::AlignHCenter | RetourALaLigne() | Qt::TextShowMnemonic,
-                      texte_)
+        .boundingRect(QRect(0, 0, std::max(1, width()), 100000),
+                      Qt::AlignHCenter | RetourALaLigne() | Qt::TextShowMnemonic, texte_)
         .height();
 }
 

@@ -74,7 +74,11 @@ public:
     QColor CouleurFond() const { return couleurFond_; }
     void DefinitOpaque(bool opaque);
     bool Opaque() const { return opaque_; }
-    void DefinitRetourALaLigne(bool oui) { retour_ = oui; update(); }
+    void DefinitRetourALaLigne(bool oui)
+    {
+        retour_ = oui;
+        update();
+    }
     // The height the text needs at the present width, wrapped at words.
     int HauteurDuTexte() const;
 

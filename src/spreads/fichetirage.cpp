@@ -194,8 +194,9 @@ ResultatSuppression SupprimeFicheTirage(const QString &chemin, int position, con
     const QByteArray octets = LitFichierEntier(chemin);
     const qsizetype nombre = NombreDeFiches(octets);
     const qsizetype otee =
-        position >= 1 && position <= nombre && DepuisWindows1252(FicheDans(octets, position - 1)) == texte ? position - 1
-                                                                                                            : -1;
+        position >= 1 && position <= nombre && DepuisWindows1252(FicheDans(octets, position - 1)) == texte
+            ? position - 1
+            : -1;
     ResultatSuppression r;
     QByteArray &gardees = r.gardees;
     if (otee < 0) {

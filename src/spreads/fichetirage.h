@@ -18,8 +18,8 @@ inline constexpr int kLongueurNomFiche = 50;
 
 // What the windows hand each other around the file window.
 struct EchangeFichier {
-    QString FicheChoisie;        // the record chosen for opening (128 characters), or ""
-    QString FicheAEnregistrer;   // the record to append in save mode, or ""
+    QString FicheChoisie;       // the record chosen for opening (128 characters), or ""
+    QString FicheAEnregistrer;  // the record to append in save mode, or ""
     bool ModeEnregistrement = false;
 };
 EchangeFichier &EchangeTirage();
@@ -78,7 +78,7 @@ ResultatEcriture CreeFichierTirage(const QString &chemin);
 struct ResultatSuppression {
     QByteArray gardees;            // the records the file holds, as stored
     bool fichierRemplace = false;  // false: the file is as it was
-    ResultatEcriture ecriture;      // why it could not be written
+    ResultatEcriture ecriture;     // why it could not be written
 };
 ResultatSuppression SupprimeFicheTirage(const QString &chemin, int position, const QString &texte);
 // The whole records of a file's bytes, as text, and their number.

@@ -27,7 +27,8 @@ float TirageAuHasard()
 {
     static std::uint64_t compteur = 0;
     const auto maintenant = std::chrono::system_clock::now().time_since_epoch();
-    const auto nanosecondes = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(maintenant).count());
+    const auto nanosecondes =
+        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(maintenant).count());
     std::seed_seq graine{static_cast<std::uint32_t>(nanosecondes), static_cast<std::uint32_t>(nanosecondes >> 32),
                          static_cast<std::uint32_t>(++compteur), static_cast<std::uint32_t>(std::random_device{}())};
     std::mt19937 generateur(graine);

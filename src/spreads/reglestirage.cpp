@@ -69,12 +69,12 @@ std::optional<int> CaseDuLacher(QPointF centre, const std::vector<CaseCible> &ca
 
 QString LegendeBouton(int bouton, int classeEcran)
 {
-    static const char *const kLongues[kNombreBoutons] = {
-        "&Nouveau tirage", "Tirage &Manuel", "&Quitter", "&Enregistrer", "Im&primer tirage",
-        "Inter. &Sentiments", "Inter. &Travail", "Inter. &Finances", "&Interprétation"};
-    static const char *const kCourtes[kNombreBoutons] = {
-        "&Nouveau", "Tirage &Manuel", "&Quitter", "&Enregistrer", "Im&primer",
-        "&Sentiments", "&Travail", "&Finances", "&Interprétation"};
+    static const char *const kLongues[kNombreBoutons] = {"&Nouveau tirage", "Tirage &Manuel",   "&Quitter",
+                                                         "&Enregistrer",    "Im&primer tirage", "Inter. &Sentiments",
+                                                         "Inter. &Travail", "Inter. &Finances", "&Interprétation"};
+    static const char *const kCourtes[kNombreBoutons] = {"&Nouveau",     "Tirage &Manuel", "&Quitter",
+                                                         "&Enregistrer", "Im&primer",      "&Sentiments",
+                                                         "&Travail",     "&Finances",      "&Interprétation"};
     if (bouton < 0 || bouton >= kNombreBoutons)
         return {};
     return QString::fromUtf8(classeEcran == 0 ? kCourtes[bouton] : kLongues[bouton]);
@@ -180,8 +180,7 @@ QString MessageTirageIncomplet(int bouton)
     case BoutonInterpretation:
         return QStringLiteral("Vous n'accèderez pas à l'interprétation") + cr +
                QStringLiteral("Tant que votre tirage ne sera pas complet.");
-    default:
-        return {};
+    default: return {};
     }
 }
 

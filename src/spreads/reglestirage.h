@@ -17,7 +17,10 @@ inline constexpr int kNombreBoutons = 9;
 inline constexpr int kCaseSynthese = 4;
 
 // The spread kinds: the cross of 4 cards and the wheel of 12.
-inline bool EstCroix(qint16 nombreDeCartes) { return nombreDeCartes == 4; }
+inline bool EstCroix(qint16 nombreDeCartes)
+{
+    return nombreDeCartes == 4;
+}
 // Selection slots: 5 for the cross (the synthesis card added), 12 for the wheel.
 int NombreDeCases(qint16 nombreDeCartes);
 

@@ -176,8 +176,8 @@ void TarotOuvreFichier::RemplitLecteurs()
     for (const QString &racine : Volumes()) {
         const QStorageInfo info(racine);
         const QString nom = info.displayName();
-        Drive1->addItem(nom.isEmpty() || nom == racine ? racine : racine + QStringLiteral(" [") + nom + QLatin1Char(']'),
-                        racine);
+        Drive1->addItem(
+            nom.isEmpty() || nom == racine ? racine : racine + QStringLiteral(" [") + nom + QLatin1Char(']'), racine);
     }
 }
 
@@ -284,7 +284,8 @@ void TarotOuvreFichier::CreeFichierTarot()
                              QString(11, QLatin1Char(' ')) +
                              QStringLiteral("Voulez-vous créer une Fiche dans le répertoire") + cr +
                              QString(18, QLatin1Char(' ')) + Dir1->Chemin();
-    if (dialogues().Message(question, Boutons::OuiNonAnnuler, Icone::Question, TitreFenetrePrincipale()) != Reponse::Oui)
+    if (dialogues().Message(question, Boutons::OuiNonAnnuler, Icone::Question, TitreFenetrePrincipale()) !=
+        Reponse::Oui)
         return;
     if (!CreeFichierTirage(FichierTirage(DossierChoisi())))
         dialogues().Message(QStringLiteral("La Fiche Tirage n'a pas pu être créée dans le répertoire ") +

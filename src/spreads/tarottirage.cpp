@@ -9,8 +9,8 @@
 #include "fenetrestirage.h"
 #include "feuilles.h"
 #include "fichetirage.h"
-#include "imprimante.h"
 #include "impressiontirage.h"
+#include "imprimante.h"
 #include "twips.h"
 
 #include <QFontMetrics>
@@ -144,7 +144,8 @@ void TarotTirage::CreeCases()
         legende->DefinitCouleurs(kTexteLegendeConception, kAccentConception);
         legende->DefinitTexte(LegendeCase(slot, table_.tirage().NombreDeCartes, Etat().ClasseEcran));
         legende->resize(legende->width(), hauteurLegende);
-        for (QWidget *w : {static_cast<QWidget *>(image), static_cast<QWidget *>(cadre), static_cast<QWidget *>(legende)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(image), static_cast<QWidget *>(cadre), static_cast<QWidget *>(legende)})
             w->move(-5000, 0);
         PictureSel.push_back(image);
         ShapeSel.push_back(cadre);
@@ -154,7 +155,8 @@ void TarotTirage::CreeCases()
 
 void TarotTirage::CreeBoutons()
 {
-    const QSize ovale = EnPixels(QRectF(0, 0, kLargeurOvale * FacteurLargeurBouton(Etat().ClasseEcran), kHauteurOvale)).size();
+    const QSize ovale =
+        EnPixels(QRectF(0, 0, kLargeurOvale * FacteurLargeurBouton(Etat().ClasseEcran), kHauteurOvale)).size();
     for (int bouton = 0; bouton < kNombreBoutons; ++bouton) {
         auto *forme = new Forme(Forme::Contour::Ovale, this);
         forme->setObjectName(Nom("ShapeBout", bouton));
@@ -184,7 +186,8 @@ void TarotTirage::CreeBoutons()
         LabZonBout[I(bouton)] = zone;
         LabBout[I(bouton)] = legende;
         const bool montre = BoutonMontre(bouton, table_.tirage().NombreDeCartes);
-        for (QWidget *w : {static_cast<QWidget *>(forme), static_cast<QWidget *>(zone), static_cast<QWidget *>(legende)})
+        for (QWidget *w :
+             {static_cast<QWidget *>(forme), static_cast<QWidget *>(zone), static_cast<QWidget *>(legende)})
             w->setVisible(montre);
         legende->raise();
     }
@@ -289,12 +292,15 @@ bool TarotTirage::ToucheSurLePaquet(int place, int touche)
         return true;
     }
     switch (touche) {
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Left: case Qt::Key_Right:
-    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
-        MarqueLaPlace(PlaceApresTouche(place, touche));
-        return true;
-    default:
-        return false;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: MarqueLaPlace(PlaceApresTouche(place, touche)); return true;
+    default: return false;
     }
 }
 
@@ -413,8 +419,8 @@ void TarotTirage::RafraichitPlace(int place)
             image->Efface();
         break;
     }
-    zone->setAccessibleName(
-        NomAccessiblePlace(place, table_.Place(place) == EtatPlace::Visible ? carte : qint16(0), table_.PlacePrise(place)));
+    zone->setAccessibleName(NomAccessiblePlace(place, table_.Place(place) == EtatPlace::Visible ? carte : qint16(0),
+                                               table_.PlacePrise(place)));
     cadre->show();
     zone->show();
     zone->raise();
@@ -504,17 +510,10 @@ void TarotTirage::ApresTermine()
 void TarotTirage::ChoisitLaCarte(int place)
 {
     switch (table_.ChoisitLaCarte(place)) {
-    case TableDeTirage::Choix::Interpretation:
-        ExecuteCommande(BoutonInterpretation);
-        return;
-    case TableDeTirage::Choix::Complete:
-        ApresTermine();
-        return;
-    case TableDeTirage::Choix::Placee:
-        Rafraichit();
-        return;
-    case TableDeTirage::Choix::Rien:
-        return;
+    case TableDeTirage::Choix::Interpretation: ExecuteCommande(BoutonInterpretation); return;
+    case TableDeTirage::Choix::Complete: ApresTermine(); return;
+    case TableDeTirage::Choix::Placee: Rafraichit(); return;
+    case TableDeTirage::Choix::Rien: return;
     }
 }
 
@@ -523,8 +522,8 @@ bool TarotTirage::PrendLaCarte(int place, QPoint point)
     lacheSurUneCase_ = false;
     if (table_.Complet()) {
         clicPermis_ = false;
-        dialogues().Message(QStringLiteral("Vous dépassez le Nombre de Tirages autorisés"), Boutons::Ok,
-                            Icone::Aucune, TitreFenetrePrincipale());
+        dialogues().Message(QStringLiteral("Vous dépassez le Nombre de Tirages autorisés"), Boutons::Ok, Icone::Aucune,
+                            TitreFenetrePrincipale());
         return false;
     }
     clicPermis_ = true;
@@ -760,7 +759,8 @@ void TarotTirage::changeEvent(QEvent *evenement)
 void TarotTirage::mousePressEvent(QMouseEvent *evenement)
 {
     const QPointF p = evenement->position();
-    Etat().ZoneCouleur = ZoneCouleurDuPoint(QPointF(EnTwips(static_cast<int>(p.x())), EnTwips(static_cast<int>(p.y()))));
+    Etat().ZoneCouleur =
+        ZoneCouleurDuPoint(QPointF(EnTwips(static_cast<int>(p.x())), EnTwips(static_cast<int>(p.y()))));
     evenement->accept();
 }
 

@@ -107,11 +107,11 @@ private:
     QSizeF tailleCaseTwips_;
 
     struct Glisse {
-        int place = 0;          // 0: no drag
-        QPoint prise;           // the grab point within the click zone
-        QPoint coin;            // the click zone's top-left corner at the press
-        QPoint decalageImage;   // the picture's offset from that corner
-        QSize tailleCadre;      // the frame at the press
+        int place = 0;         // 0: no drag
+        QPoint prise;          // the grab point within the click zone
+        QPoint coin;           // the click zone's top-left corner at the press
+        QPoint decalageImage;  // the picture's offset from that corner
+        QSize tailleCadre;     // the frame at the press
         QElapsedTimer changementCurseur;
         bool curseurGlisser = false;
     } glisse_;

@@ -6,8 +6,8 @@
 #include <vector>
 
 struct ResultatBrouillage {
-    std::string octets;                    // the twin, every line ending in CR LF
-    std::vector<std::string> refusees;     // one message per key line left out
+    std::string octets;                 // the twin, every line ending in CR LF
+    std::vector<std::string> refusees;  // one message per key line left out
 };
 
 // Converts one file. `brouillageActif` is the scrambling state: off at the

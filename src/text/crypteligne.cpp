@@ -74,7 +74,10 @@ inline int PositionTournee(unsigned char c, int k)
     return ((q - 1 - rotation) % kTaille + kTaille) % kTaille + 1;
 }
 
-inline int Decalage(std::size_t j) { return static_cast<int>((j - 1) % kTaille) + 1; }
+inline int Decalage(std::size_t j)
+{
+    return static_cast<int>((j - 1) % kTaille) + 1;
+}
 
 void RemplaceToutesLesPaires(std::string &s, std::string_view cherche, std::string_view par)
 {
@@ -157,11 +160,23 @@ std::string_view AlphabetClair()
 {
     return {reinterpret_cast<const char *>(kClair.data()), kClair.size()};
 }
-std::string_view AlphabetBrouille() { return kBrouille; }
-std::string_view Bourrage() { return kBourrage; }
-char MarqueurLigne() { return kMarqueur; }
+std::string_view AlphabetBrouille()
+{
+    return kBrouille;
+}
+std::string_view Bourrage()
+{
+    return kBourrage;
+}
+char MarqueurLigne()
+{
+    return kMarqueur;
+}
 
-std::string BrouilleAvecCle(std::string_view texte, int cle) { return Brouille(texte, cle); }
+std::string BrouilleAvecCle(std::string_view texte, int cle)
+{
+    return Brouille(texte, cle);
+}
 
 }  // namespace crypte
 

@@ -10,8 +10,8 @@ namespace crypte {
 // the space, '_', CR, LF, a filler or the marker.
 std::string_view AlphabetClair();
 std::string_view AlphabetBrouille();
-std::string_view Bourrage();          // five fillers standing for spaces
-char MarqueurLigne();                 // twice in a row stands for CR LF
+std::string_view Bourrage();  // five fillers standing for spaces
+char MarqueurLigne();         // twice in a row stands for CR LF
 
 // Scrambling with a chosen key code (32..122, never 95): deterministic, for
 // tests and for the file conversion that must avoid some keys.

@@ -28,8 +28,8 @@ bool CleLisible(const std::string &cle)
     // The reader compares the raw key line with its normal form: no control
     // word, brace or underscore may stand in a key.
     return std::all_of(cle.begin(), cle.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' ||
-               c == '-' || c == '.';
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ' ' || c == '-' ||
+               c == '.';
     });
 }
 
@@ -123,7 +123,7 @@ std::string Typographie(const std::string &utf8)
         if (c == ' ') {
             const char suivant = i + 1 < utf8.size() ? utf8[i + 1] : '\0';
             const bool avantSigne = suivant == ';' || suivant == ':' || suivant == '!' || suivant == '?' ||
-                                    utf8.compare(i + 1, 2, "\xC2\xBB") == 0;  // »
+                                    utf8.compare(i + 1, 2, "\xC2\xBB") == 0;                           // »
             const bool apresGuillemet = r.size() >= 2 && r.compare(r.size() - 2, 2, "\xC2\xAB") == 0;  // «
             if (avantSigne || apresGuillemet) {
                 r += kInsecable;
@@ -248,18 +248,10 @@ ResultatGeneration GenereRtf(const SourcesTextes &sources)
             // sub-headings stand out by weight and colour, not by size.
             std::string ligne;
             switch (b.genre) {
-            case BlocSource::Genre::Titre:
-                ligne = "\\pard\\keepn\\sb160\\sa80\\qc\\cf1\\b\\fs28 ";
-                break;
-            case BlocSource::Genre::SousTitre:
-                ligne = "\\pard\\keepn\\sb80\\sa20\\cf2\\b\\fs20 ";
-                break;
-            case BlocSource::Genre::Puce:
-                ligne = "\\pard\\fi-240\\li480\\sa40\\tx480 \\'95\\tab ";
-                break;
-            case BlocSource::Genre::Paragraphe:
-                ligne = "\\pard\\sa60\\qj ";
-                break;
+            case BlocSource::Genre::Titre: ligne = "\\pard\\keepn\\sb160\\sa80\\qc\\cf1\\b\\fs28 "; break;
+            case BlocSource::Genre::SousTitre: ligne = "\\pard\\keepn\\sb80\\sa20\\cf2\\b\\fs20 "; break;
+            case BlocSource::Genre::Puce: ligne = "\\pard\\fi-240\\li480\\sa40\\tx480 \\'95\\tab "; break;
+            case BlocSource::Genre::Paragraphe: ligne = "\\pard\\sa60\\qj "; break;
             }
             if (!TexteRtf(b.texte, ligne))
                 r.erreurs.push_back(position + "section « " + s.cle +

@@ -14,7 +14,7 @@ struct BlocSource {
 
 struct SectionSource {
     std::string cle;
-    std::string fichier;            // source file and line of the "@" line
+    std::string fichier;  // source file and line of the "@" line
     int ligne = 0;
     std::vector<BlocSource> blocs;
     std::vector<std::string> donnees;  // the "#!" lines, without the "#!"

@@ -89,8 +89,7 @@ std::string FenetreCle(std::string_view normale, std::size_t L)
 // kept (nor unscrambled).
 class Assembleur {
 public:
-    explicit Assembleur(bool brouille, std::size_t plafond = std::string::npos)
-        : brouille_(brouille), plafond_(plafond)
+    explicit Assembleur(bool brouille, std::size_t plafond = std::string::npos) : brouille_(brouille), plafond_(plafond)
     {
     }
 
@@ -113,8 +112,8 @@ public:
     void DebutLigneCle(std::string_view ligne, std::size_t longueurNormale)
     {
         const auto p = ligne.find('_');
-        std::string_view reste = p + longueurNormale < ligne.size() ? ligne.substr(p + longueurNormale)
-                                                                    : std::string_view{};
+        std::string_view reste =
+            p + longueurNormale < ligne.size() ? ligne.substr(p + longueurNormale) : std::string_view{};
         // Only the first "\par" goes: what is around it stays.
         const auto par = reste.find("\\par");
         if (par == std::string_view::npos) {
@@ -276,8 +275,7 @@ std::shared_ptr<const FichierIndexe> Indexe(std::string donnees, FichierIndexe::
         if (f->richText)
             f->index[FenetreCle(normale, kLargeurCle)].push_back(i);
         else
-            f->candidates.push_back({i, static_cast<std::uint32_t>(normale.size()),
-                                     cp1252::Majuscules(normale)});
+            f->candidates.push_back({i, static_cast<std::uint32_t>(normale.size()), cp1252::Majuscules(normale)});
     }
     return f;
 }
@@ -355,14 +353,13 @@ std::string NormaliseCle(std::string_view Ligne)
     return s;
 }
 
-std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete,
-                       bool AvecFermeture)
+std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete, bool AvecFermeture)
 {
     return LitSection(NomFichier, Cle, AvecEntete, AvecFermeture, std::string::npos, nullptr);
 }
 
-std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete,
-                       bool AvecFermeture, std::size_t plafond, std::size_t *taille)
+std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete, bool AvecFermeture,
+                       std::size_t plafond, std::size_t *taille)
 {
     if (taille)
         *taille = 0;
@@ -415,8 +412,7 @@ std::string LitSection(const std::string &NomFichier, const std::string &Cle, bo
     const std::size_t reste = plafond > resultat.size() ? plafond - resultat.size() : 0;
     Assembleur assembleur(choix.brouille, reste > std::string::npos - 4 ? std::string::npos : reste + 4);
     if (trouvee) {
-        assembleur.DebutLigneCle(fichier->lignes[*trouvee],
-                                 fichier->longueurNormaleParLigne.at(*trouvee));
+        assembleur.DebutLigneCle(fichier->lignes[*trouvee], fichier->longueurNormaleParLigne.at(*trouvee));
         for (std::size_t i = *trouvee + 1; i < fichier->lignes.size(); ++i)
             if (!assembleur.Ligne(fichier->lignes[i]))
                 break;
@@ -426,8 +422,8 @@ std::string LitSection(const std::string &NomFichier, const std::string &Cle, bo
     return coupe(std::move(resultat), entete + assembleur.Longueur());
 }
 
-std::string LitSectionLigneALigne(const std::string &NomFichier, const std::string &Cle,
-                                  bool AvecEntete, bool AvecFermeture)
+std::string LitSectionLigneALigne(const std::string &NomFichier, const std::string &Cle, bool AvecEntete,
+                                  bool AvecFermeture)
 {
     const ChoixFichier choix = ChoisitFichier(NomFichier);
     if (SignaleSiAbsent(choix))

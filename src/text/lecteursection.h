@@ -7,7 +7,7 @@
 #include <string_view>
 
 struct ChoixFichier {
-    std::string chemin;    // the path to read
+    std::string chemin;     // the path to read
     bool brouille = false;  // read it as a scrambled file
     bool absent = false;    // no file at that path
 };
@@ -21,21 +21,20 @@ std::string NormaliseCle(std::string_view Ligne);
 // Header (when asked) + prefix + section text + suffix + closing (when asked).
 // Held files are indexed in memory and read again when they change on disk;
 // the bytes returned are those of a plain line-by-line reading.
-std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete,
-                       bool AvecFermeture);
+std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete, bool AvecFermeture);
 
 // The same, gathering at most `plafond` bytes of header and section (the
 // closing, when asked, still ends them): a damaged or foreign file can hold a
 // section of many megabytes that no window shows whole, and it is then
 // measured, never built. `taille`, when given, receives the size of the
 // whole result, closing included.
-std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete,
-                       bool AvecFermeture, std::size_t plafond, std::size_t *taille);
+std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete, bool AvecFermeture,
+                       std::size_t plafond, std::size_t *taille);
 
 // The same call, reading the file line by line from disk: the reference the
 // indexed reader is measured and tested against.
-std::string LitSectionLigneALigne(const std::string &NomFichier, const std::string &Cle,
-                                  bool AvecEntete, bool AvecFermeture);
+std::string LitSectionLigneALigne(const std::string &NomFichier, const std::string &Cle, bool AvecEntete,
+                                  bool AvecFermeture);
 
 // Who tells the user "Fichier <path> absent !". Windows install a message box,
 // command-line tools a line on standard error. Returns the previous one.

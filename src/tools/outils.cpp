@@ -121,8 +121,7 @@ QStringList IconesDuProgramme(const QString &dossierProgramme)
         if (largeur > 0)
             trouvees.emplace_back(largeur, f.filePath());
     }
-    std::stable_sort(trouvees.begin(), trouvees.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::stable_sort(trouvees.begin(), trouvees.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QStringList r;
     for (const auto &t : trouvees)
         r << t.second;
@@ -185,9 +184,8 @@ int MontreMessage(const MessageOutils &message)
 {
     switch (message.genre) {
     case GenreMessageOutils::Question:
-        return dialogues().Message(message.texte, Boutons::OuiNon, Icone::Question, message.titre) == Reponse::Oui
-                   ? 0
-                   : 1;
+        return dialogues().Message(message.texte, Boutons::OuiNon, Icone::Question, message.titre) == Reponse::Oui ? 0
+                                                                                                                   : 1;
     case GenreMessageOutils::Information:
         dialogues().Message(message.texte, Boutons::Ok, Icone::Information, message.titre);
         return 0;

@@ -18,7 +18,7 @@ inline constexpr qint16 kModeAdministrateurExige = 15;
 qint16 ModeDeLancement(const QString &ligneCommande);
 
 struct DossierOutils {
-    QString dossier;               // ends with "/"
+    QString dossier;                   // ends with "/"
     bool depuisLigneCommande = false;  // the current folder must move there
 };
 

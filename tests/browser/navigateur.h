@@ -8,8 +8,8 @@
 #include "couleurs.h"
 #include "dialogues.h"
 #include "etat.h"
-#include "feuilles.h"
 #include "fenetresannexes.h"
+#include "feuilles.h"
 #include "frmbmp.h"
 #include "lecteursection.h"
 #include "plateformeessai.h"
@@ -47,10 +47,10 @@ inline void PrintTo(const QString &texte, std::ostream *flux)
 
 // QTRY_* report through Qt's test logger; in GoogleTest the condition is
 // checked again so that a failure is seen.
-#define ATTEND(condition)                                   \
-    do {                                                    \
-        static_cast<void>(QTest::qWaitFor([&] { return (condition); }, 5000)); \
-        EXPECT_TRUE(condition) << #condition;               \
+#define ATTEND(condition)                                                                                              \
+    do {                                                                                                               \
+        static_cast<void>(QTest::qWaitFor([&] { return (condition); }, 5000));                                         \
+        EXPECT_TRUE(condition) << #condition;                                                                          \
     } while (0)
 
 namespace {
@@ -74,7 +74,9 @@ QByteArray FichierLecons()
     QByteArray f = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f1 Arial;}}\r\n\\pard\\f1\\fs20\r\n_DEBUT\r\n"
                    "_00XXX00\\par\r\nIntroduction du petit cours\\par\r\n";
     for (int n = 1; n <= 22; ++n)
-        f += QStringLiteral("_LECON %1\\par\r\nLecon de la carte %1\\par\r\n").arg(n, 2, 10, QLatin1Char('0')).toLatin1();
+        f += QStringLiteral("_LECON %1\\par\r\nLecon de la carte %1\\par\r\n")
+                 .arg(n, 2, 10, QLatin1Char('0'))
+                 .toLatin1();
     return f + "_FIN\r\n}\r\n";
 }
 
@@ -121,10 +123,7 @@ protected:
         DefinitPlateforme(std::move(anciennePlateforme_));
     }
 
-    QString Image(int n) const
-    {
-        return programme_ + QStringLiteral("BMP/TARO%1.Bmp").arg(n, 2, 10, QLatin1Char('0'));
-    }
+    QString Image(int n) const { return programme_ + QStringLiteral("BMP/TARO%1.Bmp").arg(n, 2, 10, QLatin1Char('0')); }
 
     void EcritImage(int n, QSize taille) const
     {

@@ -29,8 +29,8 @@ public:
     QString DossierDuSysteme(DossierSysteme quel) const override
     {
         static const char *const kNoms[] = {"windows", "programmes", "itinerant", "local", "documents"};
-        const QString d = racineUtilisateur + QLatin1Char('/') + QLatin1String(kNoms[static_cast<int>(quel)]) +
-                          QLatin1Char('/');
+        const QString d =
+            racineUtilisateur + QLatin1Char('/') + QLatin1String(kNoms[static_cast<int>(quel)]) + QLatin1Char('/');
         QDir().mkpath(d);
         return d;
     }

@@ -24,7 +24,6 @@ void RegardeAccueil()
 
 }  // namespace
 
-
 TEST_F(Navigateur, DemarrageEnModeTrace_MessagesDansLOrdreAvecLAccueilAuMilieu)
 {
     plateforme_->ligne = QStringLiteral("xstopx");
@@ -33,10 +32,10 @@ TEST_F(Navigateur, DemarrageEnModeTrace_MessagesDansLOrdreAvecLAccueilAuMilieu)
     journalAccueil = script_;
     ASSERT_TRUE(Charge());
     const QStringList attendus = {
-        QStringLiteral("00"),     QStringLiteral("01"),     QStringLiteral("Main 1"),    QStringLiteral("Main 2"),
-        QStringLiteral("Main 3"), QStringLiteral("Main 4"), QStringLiteral("Main 5"),    QStringLiteral("Main 6"),
-        QStringLiteral("Init01"), QStringLiteral("Init02"), QStringLiteral("Init03"),    QStringLiteral("<accueil>"),
-        QStringLiteral("Init04"), QStringLiteral("Main 7"), QStringLiteral("Main 8"),    QStringLiteral("99")};
+        QStringLiteral("00"),     QStringLiteral("01"),     QStringLiteral("Main 1"), QStringLiteral("Main 2"),
+        QStringLiteral("Main 3"), QStringLiteral("Main 4"), QStringLiteral("Main 5"), QStringLiteral("Main 6"),
+        QStringLiteral("Init01"), QStringLiteral("Init02"), QStringLiteral("Init03"), QStringLiteral("<accueil>"),
+        QStringLiteral("Init04"), QStringLiteral("Main 7"), QStringLiteral("Main 8"), QStringLiteral("99")};
     EXPECT_EQ(script_->TextesMessages(), attendus);
     EXPECT_TRUE(Etat().ModeTrace);
 }
@@ -53,7 +52,7 @@ TEST_F(Navigateur, DemarrageSansTrace_AccueilPuisFenetrePrete)
     EXPECT_EQ(vueAccueil.version, QStringLiteral("Version 2.5.0"));
     EXPECT_EQ(vueAccueil.policeProduit, QStringLiteral("Arial"));
     EXPECT_DOUBLE_EQ(vueAccueil.pointsProduit, 26.25);
-    EXPECT_TRUE(vueAccueil.image);  // TARO07.Bmp exists
+    EXPECT_TRUE(vueAccueil.image);                 // TARO07.Bmp exists
     EXPECT_EQ(vueAccueil.type, Qt::SplashScreen);  // out of the task bar
 
     EXPECT_EQ(fenetre_->windowTitle(), QStringLiteral("Didizi Orvelia #2.5"));
@@ -93,8 +92,8 @@ TEST_F(Navigateur, LigneDeCommande_AdministrateurEtAnnonce)
         bool annonce;
     };
     const Cas cas[] = {
-        {"", false, true, 1, true},    {"1", false, true, 1, true},  {"14", false, true, 0, false},
-        {"15", true, true, 1, true},   {"15", false, false, 1, false}, {"14.5", false, true, 0, false},
+        {"", false, true, 1, true},    {"1", false, true, 1, true},        {"14", false, true, 0, false},
+        {"15", true, true, 1, true},   {"15", false, false, 1, false},     {"14.5", false, true, 0, false},
         {"100", false, true, 1, true}, {"99999999", false, true, 1, true},
     };
     for (const Cas &c : cas) {
@@ -137,7 +136,8 @@ TEST_F(Navigateur, CarteDeDepart_LaFenetreMontreLaSuivante)
         EXPECT_EQ(CarteAffichee(), montree);
         EXPECT_EQ(fenetre_->HScroll1->value(), montree);
         EXPECT_EQ(fenetre_->LabNomCarte->text(), LibelleLame(montree));
-        EXPECT_EQ(fenetre_->LabTitreTexteCarte->text(), QStringLiteral("Symbolique de la Lame : ") + TitreLame(montree));
+        EXPECT_EQ(fenetre_->LabTitreTexteCarte->text(),
+                  QStringLiteral("Symbolique de la Lame : ") + TitreLame(montree));
         EXPECT_TRUE(fenetre_->TxtCentrale->toPlainText().contains(
             QStringLiteral("Lecon de la carte %1").arg(montree, 2, 10, QLatin1Char('0'))));
         EXPECT_EQ(Tag(fenetre_->ImgCentrale), Image(montree));
@@ -168,8 +168,8 @@ TEST_F(Navigateur, BarreDesCartes_AuClavier)
     const struct {
         Qt::Key touche;
         int carte;
-    } cas[] = {{Qt::Key_Right, 6}, {Qt::Key_Left, 5}, {Qt::Key_End, 22}, {Qt::Key_Home, 1},
-               {Qt::Key_PageUp, 2}, {Qt::Key_PageDown, 1}};
+    } cas[] = {{Qt::Key_Right, 6}, {Qt::Key_Left, 5},   {Qt::Key_End, 22},
+               {Qt::Key_Home, 1},  {Qt::Key_PageUp, 2}, {Qt::Key_PageDown, 1}};
     for (const auto &c : cas) {
         QTest::keyClick(fenetre_->HScroll1, c.touche);
         EXPECT_EQ(CarteAffichee(), c.carte) << c.touche;
@@ -219,8 +219,11 @@ TEST_F(Navigateur, CouleurDeDepart_CentrfonSinonTarotfon)
         QColor attendue;
     };
     const QColor conception = QApplication::palette().color(QPalette::Window);
-    const Cas cas[] = {{-1, 9, CouleurPalette(9)}, {3, 9, CouleurPalette(3)}, {-1, -1, conception},
-                       {-1, 16, conception}, {20, 9, conception}};
+    const Cas cas[] = {{-1, 9, CouleurPalette(9)},
+                       {3, 9, CouleurPalette(3)},
+                       {-1, -1, conception},
+                       {-1, 16, conception},
+                       {20, 9, conception}};
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.centre * 100 + c.tirage);
         Etat() = EtatPartage{};
@@ -479,8 +482,11 @@ TEST_F(Navigateur, Manuel_MessageQuandAucunLecteurPdf)
         const char *lecteur;
         bool message;
     };
-    const Cas cas[] = {{2, "/usr/bin/xdg-open", true}, {31, "/usr/bin/xdg-open", true}, {8, "", true},
-                       {8, "/usr/bin/xdg-open", false}, {42, "", false}};
+    const Cas cas[] = {{2, "/usr/bin/xdg-open", true},
+                       {31, "/usr/bin/xdg-open", true},
+                       {8, "", true},
+                       {8, "/usr/bin/xdg-open", false},
+                       {42, "", false}};
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.reponse);
         script_->messages.clear();
@@ -578,7 +584,8 @@ TEST_F(Navigateur, Accueil_SeFermeSurUneToucheOuUnClicSurLeCadre)
         {"retour arriere", [](TarotDemarre1 &e) { QTest::keyClick(&e, Qt::Key_Backspace); }, true},
         {"majuscule", [](TarotDemarre1 &e) { QTest::keyClick(&e, Qt::Key_Shift); }, false},
         {"fleche", [](TarotDemarre1 &e) { QTest::keyClick(&e, Qt::Key_Left); }, false},
-        {"clic sur le cadre", [](TarotDemarre1 &e) { QTest::mouseClick(e.Frame1, Qt::LeftButton, {}, QPoint(4, 4)); }, true},
+        {"clic sur le cadre", [](TarotDemarre1 &e) { QTest::mouseClick(e.Frame1, Qt::LeftButton, {}, QPoint(4, 4)); },
+         true},
         {"clic sur le nom", [](TarotDemarre1 &e) { QTest::mouseClick(e.lblProductName, Qt::LeftButton); }, false},
         {"clic sur l'image", [](TarotDemarre1 &e) { QTest::mouseClick(e.ImageLogo, Qt::LeftButton); }, false},
     };

@@ -15,16 +15,22 @@ TEST(CarteDuCompteur, TouteValeurDonneUneCarte)
         qint16 carte;
     };
     // 2^31 + 5 ms read as a signed 32-bit count is -2147483643 ≡ 3 (mod 22).
-    const Cas cas[] = {{0, 1},  {21, 22}, {22, 1},  {-1, 22}, {-22, 1}, {(qint64(1) << 31) + 5, 4},
-                       {std::numeric_limits<qint32>::min(), 21}, {std::numeric_limits<qint32>::max(), 2}};
+    const Cas cas[] = {{0, 1},
+                       {21, 22},
+                       {22, 1},
+                       {-1, 22},
+                       {-22, 1},
+                       {(qint64(1) << 31) + 5, 4},
+                       {std::numeric_limits<qint32>::min(), 21},
+                       {std::numeric_limits<qint32>::max(), 2}};
     for (const Cas &c : cas)
         EXPECT_EQ(CarteDuCompteur(static_cast<qint32>(static_cast<quint32>(c.compteur))), c.carte) << c.compteur;
 }
 
 TEST(CarteApres, SuitEtRevientAUn)
 {
-    const std::pair<const char *, qint16> cas[] = {
-        {"", 1}, {"1", 2}, {"7", 8}, {"21", 22}, {"22", 1}, {"30", 1}, {"-5", 1}, {"abc", 1}, {" 4 ", 5}};
+    const std::pair<const char *, qint16> cas[] = {{"", 1},   {"1", 2},  {"7", 8},   {"21", 22}, {"22", 1},
+                                                   {"30", 1}, {"-5", 1}, {"abc", 1}, {" 4 ", 5}};
     for (const auto &[tag, carte] : cas)
         EXPECT_EQ(CarteApres(QString::fromLatin1(tag)), carte) << tag;
 }
@@ -44,9 +50,14 @@ TEST(LecteurPdf, MessageSelonLaReponseDuSysteme)
         const char *chemin;
         bool message;
     };
-    const Cas cas[] = {{2, "/usr/bin/xdg-open", true}, {14, "/usr/bin/xdg-open", true}, {31, "x", true},
-                       {5, "", true},  {5, "/usr/bin/xdg-open", false}, {32, "", false},
-                       {33, "", false}, {42, "/x", false}};
+    const Cas cas[] = {{2, "/usr/bin/xdg-open", true},
+                       {14, "/usr/bin/xdg-open", true},
+                       {31, "x", true},
+                       {5, "", true},
+                       {5, "/usr/bin/xdg-open", false},
+                       {32, "", false},
+                       {33, "", false},
+                       {42, "/x", false}};
     for (const Cas &c : cas)
         EXPECT_EQ(LecteurPdfAbsent(c.reponse, QString::fromLatin1(c.chemin)), c.message) << c.reponse << c.chemin;
     EXPECT_TRUE(MessageLecteurPdfAbsent().contains(QStringLiteral("https://get.adobe.com/fr/reader/")));

@@ -72,4 +72,4 @@ TEST_F(EcranFin, WithoutTwinTheBitmapStillShows)
     EXPECT_EQ(ImageDuFichier(Fichier()).devicePixelRatio(), 1.0);
 }
 
-} // namespace
+}  // namespace

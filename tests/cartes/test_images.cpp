@@ -45,7 +45,7 @@ int Encre(const QImage &image, const QRect &zone)
     return sombres;
 }
 
-} // namespace
+}  // namespace
 
 TEST(ImagesCartes, EachIsA24BitWindowsBitmapOfTheCardSize)
 {
@@ -63,7 +63,7 @@ TEST(ImagesCartes, EachIsA24BitWindowsBitmapOfTheCardSize)
         EXPECT_EQ(qFromLittleEndian<qint32>(d + 18), Largeur);
         EXPECT_EQ(qAbs(qFromLittleEndian<qint32>(d + 22)), Hauteur);
         EXPECT_EQ(qFromLittleEndian<quint16>(d + 28), 24);
-        EXPECT_EQ(qFromLittleEndian<quint32>(d + 30), 0u); // no compression
+        EXPECT_EQ(qFromLittleEndian<quint32>(d + 30), 0u);  // no compression
         EXPECT_EQ(octets.size(), qFromLittleEndian<quint32>(d + 10) + ligne * Hauteur);
 
         const QImage &image = Cartes()[n - 1];
@@ -138,7 +138,8 @@ TEST(ImagesCartes, NumeralAndNameInTheBandsAsTheTraditionHasThem)
 TEST(ImagesCartes, EachHasATwinTwiceItsSizeOfTheSamePicture)
 {
     for (int n = 1; n <= 22; ++n) {
-        const QString chemin = DossierProgramme() + QStringLiteral("/BMP/TARO%1@2x.png").arg(n, 2, 10, QLatin1Char('0'));
+        const QString chemin =
+            DossierProgramme() + QStringLiteral("/BMP/TARO%1@2x.png").arg(n, 2, 10, QLatin1Char('0'));
         SCOPED_TRACE(chemin.toStdString());
         const QImage fine = QImage(chemin).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(fine.size(), QSize(2 * Largeur, 2 * Hauteur));

@@ -19,17 +19,17 @@ const QByteArray Modele = R"(<?xml version="1.0" encoding="UTF-8"?>
 
 QByteArray Carte(const QByteArray &attributs, const QByteArray &contenu)
 {
-    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-        + attributs + ">" + contenu + "</svg>\n";
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )" + attributs + ">" +
+           contenu + "</svg>\n";
 }
 
-} // namespace
+}  // namespace
 
 TEST(AssemblageCarte, FigureAndTextsGoIntoTheTemplate)
 {
-    const CarteAssemblee a = AssembleCarte(
-        Modele, Carte(R"(viewBox="0 0 250 502" data-chiffre="XVIIII" data-nom="L'ÉTOILE &amp; @NOM@")",
-                      R"(<use xlink:href="#rond" x="5"/><!-- </svg> -->)"));
+    const CarteAssemblee a =
+        AssembleCarte(Modele, Carte(R"(viewBox="0 0 250 502" data-chiffre="XVIIII" data-nom="L'ÉTOILE &amp; @NOM@")",
+                                    R"(<use xlink:href="#rond" x="5"/><!-- </svg> -->)"));
     ASSERT_TRUE(a.erreur.isEmpty()) << a.erreur.toStdString();
     const QString svg = QString::fromUtf8(a.svg);
     EXPECT_TRUE(svg.contains(QStringLiteral(R"(<g id="figure"><use xlink:href="#rond" x="5"/><!-- </svg> --></g>)")));
@@ -42,7 +42,8 @@ TEST(AssemblageCarte, FigureAndTextsGoIntoTheTemplate)
 TEST(AssemblageCarte, EmptyNumeralAndNameAreKept)
 {
     // Le Mat has no numeral, card XIII no name; an empty root is an empty figure.
-    const CarteAssemblee a = AssembleCarte(Modele, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 250 502" data-chiffre="" data-nom=""/>)");
+    const CarteAssemblee a = AssembleCarte(
+        Modele, R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 250 502" data-chiffre="" data-nom=""/>)");
     ASSERT_TRUE(a.erreur.isEmpty()) << a.erreur.toStdString();
     const QString svg = QString::fromUtf8(a.svg);
     EXPECT_TRUE(svg.contains(QStringLiteral("<g id=\"figure\"></g>")));
@@ -62,7 +63,8 @@ TEST(AssemblageCarte, BadCardsAreRefused)
         {"unclosed element", Modele, Carte(R"(viewBox="0 0 250 502" data-chiffre="I" data-nom="X")", "<g>")},
         {"not an svg", Modele, R"(<html data-chiffre="I" data-nom="X"/>)"},
         {"empty file", Modele, ""},
-        {"undeclared prefix", Modele, Carte(R"(viewBox="0 0 250 502" data-chiffre="I" data-nom="X")", R"(<use foo:href="#rond"/>)")},
+        {"undeclared prefix", Modele,
+         Carte(R"(viewBox="0 0 250 502" data-chiffre="I" data-nom="X")", R"(<use foo:href="#rond"/>)")},
         {"template without figure", QByteArray(Modele).replace(R"(<g id="figure"/>)", ""),
          Carte(R"(viewBox="0 0 250 502" data-chiffre="I" data-nom="X")", "")},
         {"template with the name twice", QByteArray(Modele).replace("</svg>", "<text>@NOM@</text></svg>"),
@@ -77,9 +79,9 @@ TEST(AssemblageCarte, BadCardsAreRefused)
 
 TEST(RenduCarte, DrawsAtTheAskedSizeAndStopsOnWhatTheReaderSkips)
 {
-    const CarteAssemblee bonne = AssembleCarte(
-        Modele, Carte(R"(viewBox="0 0 250 502" data-chiffre="I" data-nom="X")",
-                      R"(<use xlink:href="#rond" x="125" y="251" fill="#c8362b"/>)"));
+    const CarteAssemblee bonne =
+        AssembleCarte(Modele, Carte(R"(viewBox="0 0 250 502" data-chiffre="I" data-nom="X")",
+                                    R"(<use xlink:href="#rond" x="125" y="251" fill="#c8362b"/>)"));
     QString erreur;
     const QImage image = RendSvg(bonne.svg, TailleCarte, QImage::Format_RGB32, &erreur);
     ASSERT_FALSE(image.isNull()) << erreur.toStdString();

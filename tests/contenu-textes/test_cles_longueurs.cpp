@@ -45,8 +45,8 @@ TEST(ContenuTextes, EachFileHoldsExactlyTheKeysTheWindowsAskFor)
         for (const auto &s : sources.sections)
             if (manquantes.erase(s.cle) == 0 && !it->second.contains(s.cle))
                 inattendues.push_back(Lieu(f.dossier, s) + " nothing asks for this key");
-        EXPECT_TRUE(manquantes.empty()) << f.nom << ": " << manquantes.size() << " missing key(s): "
-                                        << Joint({manquantes.begin(), manquantes.end()}, ", ");
+        EXPECT_TRUE(manquantes.empty()) << f.nom << ": " << manquantes.size()
+                                        << " missing key(s): " << Joint({manquantes.begin(), manquantes.end()}, ", ");
         EXPECT_TRUE(inattendues.empty()) << f.nom << ": " << inattendues.size() << " unexpected key(s):\n"
                                          << Joint(inattendues, "\n");
     }

@@ -17,7 +17,10 @@
 
 namespace {
 
-QString NomLame(int carte) { return CatalogueLames()[static_cast<std::size_t>(carte)].Nom.trimmed(); }
+QString NomLame(int carte)
+{
+    return CatalogueLames()[static_cast<std::size_t>(carte)].Nom.trimmed();
+}
 
 // Running text writes the catalogue's name with its typography: "l’Étoile"
 // for "L'Etoile". A text names a card when it holds that form, whatever the
@@ -39,13 +42,16 @@ void NommeLesCartes(const std::string &dossier, const SectionSource &exercice, c
     const QString texte = QString::fromUtf8(exercice.TexteBrut());
     for (int c : cartes)
         if (!Nomme(texte, c))
-            erreurs.push_back(Lieu(dossier, exercice) + " never names the drawn card \"" +
-                              NomEnTexte(c).toStdString() + "\"");
+            erreurs.push_back(Lieu(dossier, exercice) + " never names the drawn card \"" + NomEnTexte(c).toStdString() +
+                              "\"");
 }
 
 // The synthesis of a cross: the sum of the four cards; above 22, the sum of
 // its two digits, once.
-int Synthese(int somme) { return somme > 22 ? somme / 10 + somme % 10 : somme; }
+int Synthese(int somme)
+{
+    return somme > 22 ? somme / 10 + somme % 10 : somme;
+}
 
 const SectionSource *Section(const SourcesTextes &sources, const std::string &cle)
 {

@@ -89,8 +89,7 @@ TEST(ContenuTextes, RunningTextFollowsFrenchTypography)
                             continue;
                         const qsizetype debut = std::max<qsizetype>(0, m.capturedStart() - 30);
                         ecarts.push_back(Lieu(f.dossier, s) + " " + r.quoi + ": \u00ab\u2026" +
-                                         texte.mid(debut, m.capturedEnd() - debut + 10).toStdString() +
-                                         "\u2026\u00bb");
+                                         texte.mid(debut, m.capturedEnd() - debut + 10).toStdString() + "\u2026\u00bb");
                     }
             }
         EXPECT_TRUE(ecarts.empty()) << f.nom << ": " << ecarts.size() << " typographic fault(s):\n"

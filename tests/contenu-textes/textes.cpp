@@ -62,11 +62,20 @@ bool EstLettre(char32_t c)
            (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
 }
 
-bool EstLiaison(char32_t c) { return c == U'\'' || c == 0x2019 || c == U'-'; }
+bool EstLiaison(char32_t c)
+{
+    return c == U'\'' || c == 0x2019 || c == U'-';
+}
 
-bool EstEspace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\n' || c == 0xA0 || c == 0x202F; }
+bool EstEspace(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == U'\n' || c == 0xA0 || c == 0x202F;
+}
 
-bool FinDePhrase(char32_t c) { return c == U'.' || c == U'!' || c == U'?' || c == 0x2026 || c == U'\n'; }
+bool FinDePhrase(char32_t c)
+{
+    return c == U'.' || c == U'!' || c == U'?' || c == 0x2026 || c == U'\n';
+}
 
 char32_t Minuscule(char32_t c)
 {
@@ -100,9 +109,8 @@ int CompteMotsU32(const std::u32string &s)
 const std::vector<FichierTextes> &FichiersTextes()
 {
     static const std::vector<FichierTextes> kFichiers = {
-        {fichiers::kLecons, "TarLecon"}, {fichiers::kIntro, "TarIntro"},
-        {fichiers::kCroix, "Tar04Txt"},  {fichiers::kRoue, "Tar12Txt"},
-        {fichiers::kExercicesCroix, "Tar04Ex"}, {fichiers::kExercicesRoue, "Tar12Ex"},
+        {fichiers::kLecons, "TarLecon"}, {fichiers::kIntro, "TarIntro"},         {fichiers::kCroix, "Tar04Txt"},
+        {fichiers::kRoue, "Tar12Txt"},   {fichiers::kExercicesCroix, "Tar04Ex"}, {fichiers::kExercicesRoue, "Tar12Ex"},
     };
     return kFichiers;
 }
@@ -176,7 +184,10 @@ std::map<std::string, std::set<std::string>> ClesDemandees()
     return r;
 }
 
-int CompteMots(const std::string &utf8) { return CompteMotsU32(VersU32(utf8)); }
+int CompteMots(const std::string &utf8)
+{
+    return CompteMotsU32(VersU32(utf8));
+}
 
 std::vector<std::string> Phrases(const std::string &utf8)
 {

@@ -34,9 +34,9 @@ TEST_F(CatalogueTest, LabelsAndTitles)
         const char *titre;
     };
     const Cas cas[] = {
-        {1, "I - Le Bateleur", "01 Le Bateleur"},       {4, "IIII - L'Empereur", "04 L'Empereur"},
-        {9, "VIIII - L'Hermite", "09 L'Hermite"},       {14, "XIIII - La Tempérance", "14 La Tempérance"},
-        {21, "XXI - Le Monde", "21 Le Monde"},          {22, " - Le Mat", "22 Le Mat"},
+        {1, "I - Le Bateleur", "01 Le Bateleur"}, {4, "IIII - L'Empereur", "04 L'Empereur"},
+        {9, "VIIII - L'Hermite", "09 L'Hermite"}, {14, "XIIII - La Tempérance", "14 La Tempérance"},
+        {21, "XXI - Le Monde", "21 Le Monde"},    {22, " - Le Mat", "22 Le Mat"},
     };
     for (const auto &c : cas) {
         EXPECT_EQ(LibelleLame(c.n), QString::fromUtf8(c.libelle));
@@ -51,8 +51,11 @@ TEST_F(CatalogueTest, PictureFileClampsTheCallersNumber)
         qint16 apres;
         const char *fin;
     };
-    const Cas cas[] = {{0, 1, "BMP/TARO01.Bmp"}, {-3, 1, "BMP/TARO01.Bmp"}, {23, 1, "BMP/TARO01.Bmp"},
-                       {22, 22, "BMP/TARO22.Bmp"}, {7, 7, "BMP/TARO07.Bmp"}};
+    const Cas cas[] = {{0, 1, "BMP/TARO01.Bmp"},
+                       {-3, 1, "BMP/TARO01.Bmp"},
+                       {23, 1, "BMP/TARO01.Bmp"},
+                       {22, 22, "BMP/TARO22.Bmp"},
+                       {7, 7, "BMP/TARO07.Bmp"}};
     for (const auto &c : cas) {
         qint16 n = c.demande;
         EXPECT_EQ(FichierImageLame(n), QStringLiteral("/opt/velarcane/") + QLatin1String(c.fin));
@@ -103,10 +106,14 @@ TEST(ImageLame, TwinChosenByRatioAndPresence)
         qreal ratioImage;
     };
     const Cas cas[] = {
-        {"AVEC.Bmp", 1, qRgb(255, 0, 0), 1},    {"AVEC.Bmp", 1.25, qRgb(0, 0, 255), 2},
-        {"AVEC.Bmp", 2, qRgb(0, 0, 255), 2},    {"SEULE.Bmp", 2, qRgb(255, 0, 0), 1},
-        {"ABIMEE.Bmp", 2, qRgb(255, 0, 0), 1},  {"BMP_EN_PNG.Bmp", 1, qRgb(255, 0, 0), 1},
-        {"ABSENTE.Bmp", 2, 0, 0},               {"", 2, 0, 0},
+        {"AVEC.Bmp", 1, qRgb(255, 0, 0), 1},
+        {"AVEC.Bmp", 1.25, qRgb(0, 0, 255), 2},
+        {"AVEC.Bmp", 2, qRgb(0, 0, 255), 2},
+        {"SEULE.Bmp", 2, qRgb(255, 0, 0), 1},
+        {"ABIMEE.Bmp", 2, qRgb(255, 0, 0), 1},
+        {"BMP_EN_PNG.Bmp", 1, qRgb(255, 0, 0), 1},
+        {"ABSENTE.Bmp", 2, 0, 0},
+        {"", 2, 0, 0},
     };
     for (const Cas &c : cas) {
         const QString f = *c.fichier ? chemin(c.fichier) : QString();

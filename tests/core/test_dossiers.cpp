@@ -145,7 +145,8 @@ TEST(Dossiers, MoveReplacesSafely)
         EXPECT_FALSE(DeplaceFichier(source, cibleFermee));
         EXPECT_EQ(ContenuDe(cibleFermee), "garde");
         EXPECT_EQ(ContenuDe(source), "essai");
-        QFile::setPermissions(temp.filePath(QStringLiteral("ferme")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(temp.filePath(QStringLiteral("ferme")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     // A target in a missing folder: the source stays.
     Ecrit(source, "essai");
@@ -209,7 +210,8 @@ TEST_F(AvecPlateforme, UnusableDocumentsFolderFallsBackToRoamingData)
                              {DossierSysteme::DonneesLocales, t + QStringLiteral("/local")},
                              {DossierSysteme::Documents, c.documents}};
         DecouvreDossiers();
-        EXPECT_EQ(Etat().DossierDocuments, t + QStringLiteral("/config/Didizi Orvelia v2/")) << c.documents.toStdString();
+        EXPECT_EQ(Etat().DossierDocuments, t + QStringLiteral("/config/Didizi Orvelia v2/"))
+            << c.documents.toStdString();
     }
     ASSERT_EQ(traces.size(), 3);
     EXPECT_TRUE(traces[0].startsWith(QStringLiteral("Test Dossier 'Documents' invalide\n")));

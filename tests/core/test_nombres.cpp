@@ -9,9 +9,9 @@ TEST(Nombres, NumberAtTheHead)
         const char *texte;
         double valeur;
     };
-    const Cas cas[] = {{"", 0},         {"abc", 0},      {"  42 STOP", 42}, {"14.5", 14.5}, {"-3x", -3},
-                       {"1e3", 1000},   {"1e", 1},       {".5", 0.5},       {"+7", 7},      {"- 7", 0},
-                       {"\t15", 15},    {"1 2", 1},      {"/tmp/x", 0}};
+    const Cas cas[] = {{"", 0},       {"abc", 0}, {"  42 STOP", 42}, {"14.5", 14.5}, {"-3x", -3},
+                       {"1e3", 1000}, {"1e", 1},  {".5", 0.5},       {"+7", 7},      {"- 7", 0},
+                       {"\t15", 15},  {"1 2", 1}, {"/tmp/x", 0}};
     for (const auto &c : cas)
         EXPECT_DOUBLE_EQ(NombreEnTete(QString::fromUtf8(c.texte)), c.valeur) << c.texte;
 }
@@ -22,7 +22,8 @@ TEST(Nombres, SixteenBitsHalvesToEven)
         double x;
         qint16 attendu;
     };
-    const Cas cas[] = {{2.5, 2}, {3.5, 4}, {14.5, 14}, {15.5, 16}, {-2.5, -2}, {1e9, 32767}, {-1e9, -32768}, {32767.4, 32767}};
+    const Cas cas[] = {{2.5, 2},   {3.5, 4},     {14.5, 14},     {15.5, 16},
+                       {-2.5, -2}, {1e9, 32767}, {-1e9, -32768}, {32767.4, 32767}};
     for (const auto &c : cas)
         EXPECT_EQ(VersEntier16(c.x), c.attendu) << c.x;
     EXPECT_EQ(TexteNombre(5), QStringLiteral(" 5"));
@@ -38,10 +39,10 @@ TEST(LigneCommande, TraceModeAndLeadingNumber)
         qint16 nombre;
     };
     const Cas cas[] = {
-        {"", false, 0},         {"stop", true, 0},          {"xSToPy", true, 0},   {"14", false, 14},
-        {"15 STOP", true, 15},  {"1", false, 0},            {"1.4", false, 0},     {"14.5", false, 14},
-        {"13.5", false, 14},    {"100", false, 100},        {"99999999", false, 32767},
-        {"-99999999", false, -32768}, {"/opt/tarot", false, 0},
+        {"", false, 0},           {"stop", true, 0},   {"xSToPy", true, 0},        {"14", false, 14},
+        {"15 STOP", true, 15},    {"1", false, 0},     {"1.4", false, 0},          {"14.5", false, 14},
+        {"13.5", false, 14},      {"100", false, 100}, {"99999999", false, 32767}, {"-99999999", false, -32768},
+        {"/opt/tarot", false, 0},
     };
     for (const auto &c : cas) {
         EXPECT_EQ(DemandeModeTrace(QString::fromUtf8(c.ligne)), c.trace) << c.ligne;

@@ -103,7 +103,8 @@ TEST_F(ReglesCours, printAllOfTheWheelLessonsAndOfEveryExerciseTabPrintsEachPosi
     const struct {
         int cartes, onglet, documents;
         bool image;
-    } cas[] = {{4, 3, 6, false}, {4, 4, 6, false}, {12, 3, 3, true}, {12, 4, 3, true}, {4, 0, 0, false}, {12, 1, 0, false}};
+    } cas[] = {{4, 3, 6, false}, {4, 4, 6, false}, {12, 3, 3, true},
+               {12, 4, 3, true}, {4, 0, 0, false}, {12, 1, 0, false}};
     for (const auto &c : cas) {
         const auto plan = PlanImprimeTout(c.cartes, c.onglet);
         ASSERT_EQ(plan.size(), static_cast<std::size_t>(c.documents));

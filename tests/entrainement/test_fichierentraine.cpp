@@ -34,11 +34,11 @@ TEST_F(FichierEntraine, DamagedOrForeignLinesAreSetAsideAndKept)
                                "04;DESSIN;2;2026-12-15\r\n"  // no such kind
                                "05;MOTS;6;2026-12-15\r\n"    // no such box
                                "05;MOTS;0;2026-12-15\r\n"
-                               "06;MOTS;2;2026-02-30\r\n"    // no such day
-                               "07;LECTURE;2\r\n"            // cut short
-                               "03;IMAGE;4;2027-01-01\r\n"   // the item a second time
-                               "\xe9t\xe9 \xe0 la plage\n"   // someone else's text, LF only
-                               "08;LECTURE;1;2026-12-14";    // no line end
+                               "06;MOTS;2;2026-02-30\r\n"   // no such day
+                               "07;LECTURE;2\r\n"           // cut short
+                               "03;IMAGE;4;2027-01-01\r\n"  // the item a second time
+                               "\xe9t\xe9 \xe0 la plage\n"  // someone else's text, LF only
+                               "08;LECTURE;1;2026-12-14";   // no line end
     ASSERT_TRUE(EcritOctets(FichierEntrainement(), contenu));
 
     const LectureEntrainement l = LitEntrainement(FichierEntrainement());

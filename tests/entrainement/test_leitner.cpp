@@ -18,14 +18,10 @@ TEST(Leitner, AnswersMoveTheBoxAndSetTheDueDate)
         int jours;
     };
     const Cas cas[] = {
-        {"new, right", std::nullopt, true, 2, 2},
-        {"new, wrong", std::nullopt, false, 1, 1},
-        {"box 1, right", 1, true, 2, 2},
-        {"box 2, right", 2, true, 3, 4},
-        {"box 3, right", 3, true, 4, 8},
-        {"box 4, right", 4, true, 5, 16},
-        {"box 5, right: stays", 5, true, 5, 16},
-        {"box 5, wrong: back to the first", 5, false, 1, 1},
+        {"new, right", std::nullopt, true, 2, 2}, {"new, wrong", std::nullopt, false, 1, 1},
+        {"box 1, right", 1, true, 2, 2},          {"box 2, right", 2, true, 3, 4},
+        {"box 3, right", 3, true, 4, 8},          {"box 4, right", 4, true, 5, 16},
+        {"box 5, right: stays", 5, true, 5, 16},  {"box 5, wrong: back to the first", 5, false, 1, 1},
         {"box 3, wrong", 3, false, 1, 1},
     };
     for (const Cas &c : cas) {
@@ -53,9 +49,9 @@ TEST(Leitner, DueOnItsDayAndAfter)
 TEST(Leitner, OrderAsksDueItemsFirstThenNewOnesThenTheRest)
 {
     Progres p;
-    p[{5, Sorte::Image}] = {2, kJour.addDays(-1)};  // due, one day late
+    p[{5, Sorte::Image}] = {2, kJour.addDays(-1)};    // due, one day late
     p[{9, Sorte::Lecture}] = {1, kJour.addDays(-4)};  // due, longest late
-    p[{3, Sorte::MotsCles}] = {1, kJour};            // due today
+    p[{3, Sorte::MotsCles}] = {1, kJour};             // due today
     p[{7, Sorte::Image}] = {4, kJour.addDays(5)};     // not yet
     p[{8, Sorte::Image}] = {2, kJour.addDays(1)};     // not yet, sooner
     EXPECT_EQ(NombreDus(p, kJour), 3);

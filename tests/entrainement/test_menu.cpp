@@ -20,8 +20,8 @@ TEST_F(MenuEntrainement, SitsBetweenTheCourseAndHelpAndF9StartsASession)
         titres << a->text();
     const qsizetype i = titres.indexOf(QStringLiteral("&Petit cours"));
     ASSERT_GE(i, 0);
-    EXPECT_EQ(titres.mid(i), (QStringList{QStringLiteral("&Petit cours"), QStringLiteral("&Entraînement"),
-                                          QStringLiteral("&?")}));
+    EXPECT_EQ(titres.mid(i),
+              (QStringList{QStringLiteral("&Petit cours"), QStringLiteral("&Entraînement"), QStringLiteral("&?")}));
     QStringList entrees;
     for (const QAction *a : f.MenuEntrainement->actions()) {
         entrees << a->text();

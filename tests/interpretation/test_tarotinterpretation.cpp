@@ -76,9 +76,9 @@ TEST_F(FenetreInterpretation, ShowsTheInterpretationWithItsButtonsLaidOut)
     EXPECT_EQ(boite->verticalScrollBar()->value(), 0);
 
     const std::array<std::pair<const char *, const char *>, 4> boutons = {{{"BExportWordpad", "Word&Pad"},
-                                                                            {"BExportWord", "&Word"},
-                                                                            {"BImprimer", "&Imprimer"},
-                                                                            {"BQuitter", "&Quitter"}}};
+                                                                           {"BExportWord", "&Word"},
+                                                                           {"BImprimer", "&Imprimer"},
+                                                                           {"BQuitter", "&Quitter"}}};
     // Whatever size the window takes, the controls follow the arithmetic.
     const DispositionInterpretation d = CalculeDisposition(static_cast<int>(std::lround(EnTwips(fenetre.height()))),
                                                            static_cast<int>(std::lround(EnTwips(fenetre.width()))));

@@ -50,20 +50,44 @@ TEST_F(Export, CommandLinesOfOneStart)
     const std::vector<Cas> cas = {
         {"Word from the registry", "WINWORD", writer, abiword, {}, {writer + " %F"}, true},
         {"word in any case", "winword", writer, {}, {}, {writer + " %F"}, true},
-        {"Word falls back on WordPad's path, unquoted", "WINWORD", absent, abiwordEspace, {}, {abiwordEspace + " %F"},
+        {"Word falls back on WordPad's path, unquoted",
+         "WINWORD",
+         absent,
+         abiwordEspace,
+         {},
+         {abiwordEspace + " %F"},
          true},
-        {"Word failing to start has no fallback and says so", "WINWORD", writer, {}, {writer}, {writer + " %F"}, true,
+        {"Word failing to start has no fallback and says so",
+         "WINWORD",
+         writer,
+         {},
+         {writer},
+         {writer + " %F"},
+         true,
          writer},
         {"Word nowhere", "WINWORD", absent, {}, {}, {}, false},
-        {"WordPad's path with a space is quoted", "WORDPAD", {}, abiwordEspace, {}, {"\"" + abiwordEspace + "\" %F"},
+        {"WordPad's path with a space is quoted",
+         "WORDPAD",
+         {},
+         abiwordEspace,
+         {},
+         {"\"" + abiwordEspace + "\" %F"},
          true},
-        {"WordPad failing tries the fixed locations until one starts", "WORDPAD", {}, abiword,
+        {"WordPad failing tries the fixed locations until one starts",
+         "WORDPAD",
+         {},
+         abiword,
          {abiword, "/usr/bin/abiword"},
-         {abiword + " %F", "/usr/bin/abiword %F", "/usr/bin/lowriter %F"}, true},
-        {"WordPad failing everywhere names the program asked for", "WORDPAD", {}, abiwordEspace,
+         {abiword + " %F", "/usr/bin/abiword %F", "/usr/bin/lowriter %F"},
+         true},
+        {"WordPad failing everywhere names the program asked for",
+         "WORDPAD",
+         {},
+         abiwordEspace,
          {abiwordEspace, "/usr/bin/abiword", "/usr/bin/lowriter", "/usr/bin/libreoffice"},
          {"\"" + abiwordEspace + "\" %F", "/usr/bin/abiword %F", "/usr/bin/lowriter %F", "/usr/bin/libreoffice %F"},
-         true, abiwordEspace},
+         true,
+         abiwordEspace},
         {"WordPad nowhere", "WORDPAD", writer, absent, {}, {}, false},
     };
     for (const auto &c : cas) {
@@ -96,10 +120,10 @@ TEST_F(Export, TextFilePathIsQuotedOnlyWhenItNeedsIt)
     Etat().CheminWordPad = abiword;
     TraitementTexte t;
     const QString sansEspace = travail + QStringLiteral("Temp.Rtf");
-    for (const auto &[fichier, attendu] : std::vector<std::pair<QString, QString>>{
-             {"  " + texte + " ", "\"" + texte + "\""},
-             {"\"" + texte + "\"", "\"" + texte + "\""},
-             {sansEspace, sansEspace}}) {
+    for (const auto &[fichier, attendu] :
+         std::vector<std::pair<QString, QString>>{{"  " + texte + " ", "\"" + texte + "\""},
+                                                  {"\"" + texte + "\"", "\"" + texte + "\""},
+                                                  {sansEspace, sansEspace}}) {
         plateformeTest->lancements.clear();
         t.LanceTraitementTexte(fichier, QStringLiteral("WORDPAD"));
         EXPECT_EQ(plateformeTest->lancements, QStringList{abiword + " " + attendu});

@@ -178,7 +178,8 @@ TEST_F(Manuel, nommeChaqueEntreeEtRaccourciDesMenusDeLaFenetrePrincipale)
     };
     for (const QString &entree : entrees) {
         // "Imprimer le Petit Cours : " goes on with the name of the card shown.
-        const QString cherche = QStringLiteral("« ") + entree + (entree.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" »"));
+        const QString cherche =
+            QStringLiteral("« ") + entree + (entree.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" »"));
         EXPECT_TRUE(corps.contains(cherche)) << qPrintable(cherche);
     }
     for (const char *touche : {"F2", "Ctrl+Q", "F4", "Ctrl+F4", "F12", "Ctrl+F12", "Ctrl+F11"})
@@ -223,7 +224,7 @@ TEST_F(Manuel, contientChaqueParagrapheDeLaSource)
     EXPECT_GT(blocs, 100);
 }
 
-}   // namespace
+}  // namespace
 
 // What a user needs beyond the menus: the names, the package, Velutil's menu
 // and the authoring mode; and nothing meant for the developers.
@@ -231,10 +232,10 @@ TEST_F(Manuel, expliqueNomsPaquetOutilsEtModeAuteur)
 {
     const QString corps = Corps();
     ASSERT_FALSE(corps.isEmpty());
-    for (const char *attendu : {"Vez Irirad est le nom du produit", "Didizi Orvelia est le nom de la conception",
-                                "Solvane est le nom de l'auteur", "apt-get install ./velarcane_2.5.0_amd64.deb",
-                                "apt-get remove velarcane", "« Raccourci »", "velutil 1", "velarcane /470",
-                                "« Brouiller les textes... »"})
+    for (const char *attendu :
+         {"Vez Irirad est le nom du produit", "Didizi Orvelia est le nom de la conception",
+          "Solvane est le nom de l'auteur", "apt-get install ./velarcane_2.5.0_amd64.deb", "apt-get remove velarcane",
+          "« Raccourci »", "velutil 1", "velarcane /470", "« Brouiller les textes... »"})
         EXPECT_TRUE(corps.contains(QString::fromUtf8(attendu))) << attendu;
     EXPECT_FALSE(corps.contains(QStringLiteral("scripts/")));
 }
@@ -251,9 +252,9 @@ TEST_F(Manuel, montreLesFenetres)
         images += ligne.contains(QLatin1String(" image ")) ? 1 : 0;
     EXPECT_GE(images, 10);
     const QString corps = Corps();
-    for (const char *legende : {"La fenêtre principale sur la lame", "L'écran d'accueil", "La carte agrandie",
-                                "Un Tirage en Croix complet", "Un Tarot Astrologique complet",
-                                "L'interprétation du thème Sentiments", "La fenêtre « Ouvrir un Tirage de Didizi »",
-                                "Le cours du Tirage en Croix", "Velutil lancé en mode 1"})
+    for (const char *legende :
+         {"La fenêtre principale sur la lame", "L'écran d'accueil", "La carte agrandie", "Un Tirage en Croix complet",
+          "Un Tarot Astrologique complet", "L'interprétation du thème Sentiments",
+          "La fenêtre « Ouvrir un Tirage de Didizi »", "Le cours du Tirage en Croix", "Velutil lancé en mode 1"})
         EXPECT_TRUE(corps.contains(QString::fromUtf8(legende))) << legende;
 }

@@ -21,11 +21,13 @@ TEST(DialoguesScript, RecordsAndAnswersFromTheScript)
     auto precedents = DefinitDialogues(std::move(script));
 
     d->reponses = {Reponse::Non};
-    EXPECT_EQ(dialogues().Message(QStringLiteral("Question ?"), Boutons::OuiNon, Icone::Question, QStringLiteral("Titre")),
-              Reponse::Non);
+    EXPECT_EQ(
+        dialogues().Message(QStringLiteral("Question ?"), Boutons::OuiNon, Icone::Question, QStringLiteral("Titre")),
+        Reponse::Non);
     EXPECT_EQ(dialogues().Message(QStringLiteral("Encore ?"), Boutons::OuiNon), Reponse::Oui);
     EXPECT_EQ(dialogues().Message(QStringLiteral("Info")), Reponse::Ok);
-    EXPECT_EQ(d->TextesMessages(), (QStringList{QStringLiteral("Question ?"), QStringLiteral("Encore ?"), QStringLiteral("Info")}));
+    EXPECT_EQ(d->TextesMessages(),
+              (QStringList{QStringLiteral("Question ?"), QStringLiteral("Encore ?"), QStringLiteral("Info")}));
     EXPECT_EQ(d->messages[0].titre, QStringLiteral("Titre"));
     EXPECT_EQ(d->messages[0].icone, Icone::Question);
 

@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -36,8 +36,8 @@ void EcritExecutable(const QString &chemin, const QByteArray &corps = {})
 TEST(Registre, ValuesFromTheRegistryFile)
 {
     // A value stops at its first NUL character.
-    const QString contenu = QString::fromUtf8(kRegistre) + QStringLiteral("Nom=REG_SZ:avant") + QChar(0) +
-                            QStringLiteral("apres\n");
+    const QString contenu =
+        QString::fromUtf8(kRegistre) + QStringLiteral("Nom=REG_SZ:avant") + QChar(0) + QStringLiteral("apres\n");
     struct Cas {
         const char *cle;
         const char *valeur;
@@ -74,8 +74,10 @@ TEST(Registre, AppPathsFallBackToProgramsOnPath)
 
     PlateformeLinux p;
     const QString appPaths = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\");
-    EXPECT_EQ(p.LitValeurRegistre({}, appPaths + QStringLiteral("WORDPAD.EXE"), {}), temp.filePath(QStringLiteral("abiword")));
-    EXPECT_EQ(p.LitValeurRegistre({}, appPaths + QStringLiteral("WinWord.exe"), {}), QString()) << "neither lowriter nor libreoffice";
+    EXPECT_EQ(p.LitValeurRegistre({}, appPaths + QStringLiteral("WORDPAD.EXE"), {}),
+              temp.filePath(QStringLiteral("abiword")));
+    EXPECT_EQ(p.LitValeurRegistre({}, appPaths + QStringLiteral("WinWord.exe"), {}), QString())
+        << "neither lowriter nor libreoffice";
     EXPECT_EQ(p.LitValeurRegistre({}, appPaths + QStringLiteral("AcroRd32.exe"), {}), QStringLiteral("/opt/lecteur"))
         << "the registry file wins";
     EXPECT_EQ(p.LitValeurRegistre(QStringLiteral("HKEY_CURRENT_USER"), appPaths + QStringLiteral("WORDPAD.EXE"), {}),
@@ -136,7 +138,8 @@ TEST(PlateformeLinux, ProgramsStartWithoutAShell)
     QFile script(programme);
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
     // Written aside then renamed, so the file appears whole.
-    script.write("#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$d/recu.tmp\" && mv \"$d/recu.tmp\" \"$d/recu\"\n");
+    script.write(
+        "#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$d/recu.tmp\" && mv \"$d/recu.tmp\" \"$d/recu\"\n");
     script.close();
     script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString recu = temp.filePath(QStringLiteral("Mon Traitement/recu"));

@@ -17,8 +17,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -171,14 +171,12 @@ TEST_F(EcritureSure, EveryWriterKeepsThePreviousContentWholeWhateverStepFails)
         {"TIRAGE.FIC, a record deleted", tirage, deuxFiches,
          [&] {
              const QString premiere = QString::fromLatin1(deuxFiches.left(128));
-             const ResultatSuppression r =
-                 SupprimeFicheTirage(tirage, 1, premiere);
+             const ResultatSuppression r = SupprimeFicheTirage(tirage, 1, premiere);
              // The list then shows what the file still holds.
              EXPECT_EQ(FichesDe(r.gardees).size(), r.ecriture ? 1 : 2);
              return static_cast<bool>(r.ecriture);
          }},
-        {"TIRAGE.FIC, a new file", tirage, "<absent>",
-         [&] { return static_cast<bool>(CreeFichierTirage(tirage)); }},
+        {"TIRAGE.FIC, a new file", tirage, "<absent>", [&] { return static_cast<bool>(CreeFichierTirage(tirage)); }},
         {"Rep.Dat", documents + QStringLiteral("Rep.Dat"), "/ancien/dossier/\r\n",
          [&] { return static_cast<bool>(MemoriseDossier(documents)); }},
         {"CENTRFON.FIC", FichierCouleurCentrale(), QByteArray(" 3").leftJustified(16, ' '),
@@ -239,9 +237,9 @@ TEST_F(EcritureSure, TheMessageSaysWhichFileWhyAndThatNothingIsLost)
     const struct {
         int erreur;
         const char *cause;
-    } cas[] = {{ENOSPC, "le disque est plein"}, {EACCES, "l'écriture y est refusée"},
+    } cas[] = {{ENOSPC, "le disque est plein"},           {EACCES, "l'écriture y est refusée"},
                {EROFS, "le disque est en lecture seule"}, {EIO, "le disque a signalé une erreur"},
-               {ENOENT, "le dossier est introuvable"}, {EMLINK, "erreur système n° 31"}};
+               {ENOENT, "le dossier est introuvable"},    {EMLINK, "erreur système n° 31"}};
     for (const auto &c : cas) {
         const QString m = MessageEchecEcriture(fichier, {c.erreur});
         EXPECT_EQ(m, QStringLiteral("Le fichier TIRAGE.FIC n'a pas pu être enregistré dans ") +
@@ -297,7 +295,8 @@ TEST_F(EcritureSure, TheWindowsTellTheUser)
     const auto Dit = [&](const QString &fichier) {
         const QStringList textes = script->TextesMessages();
         return std::any_of(textes.begin(), textes.end(), [&](const QString &t) {
-            return t.startsWith(QStringLiteral("Le fichier ") + fichier + QStringLiteral(" n'a pas pu être enregistré"));
+            return t.startsWith(QStringLiteral("Le fichier ") + fichier +
+                                QStringLiteral(" n'a pas pu être enregistré"));
         });
     };
     const std::vector<std::pair<const char *, std::function<void()>>> gestes = {

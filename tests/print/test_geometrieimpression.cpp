@@ -34,7 +34,8 @@ TEST(GeometrieImpression, HeaderHeightsAndBodyRectangle)
         EXPECT_DOUBLE_EQ(g.corps.bottom(), 16838 - 1440 - 360);
         EXPECT_EQ(g.image.isEmpty(), !(c.titre && c.image));
     }
-    EXPECT_DOUBLE_EQ(CalculeEntete(A4(), 2000, 2000, 1000, 1440, true, false, {}).hautLigne, 360 + 0.05 * (16838 - 720));
+    EXPECT_DOUBLE_EQ(CalculeEntete(A4(), 2000, 2000, 1000, 1440, true, false, {}).hautLigne,
+                     360 + 0.05 * (16838 - 720));
 }
 
 TEST(GeometrieImpression, PictureAtHalfSizeNeverCoversTheBody)

@@ -80,8 +80,8 @@ TEST_F(ImpressionTest, OneCounterRunsOnAcrossDocuments)
     qint16 page = 0;
     for (int i = 1; i <= 3; ++i) {
         document.setPlainText(QStringLiteral("Document %1").arg(i));
-        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre %1").arg(i),
-                   true, false);
+        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas,
+                   QStringLiteral("Titre %1").arg(i), true, false);
         if (i < 3)
             travail.NouvellePage();
     }
@@ -105,11 +105,11 @@ TEST_F(ImpressionTest, AJobOnAnyPagedDeviceEndsWhenItGoesEvenUnfinished)
         QTextDocument document;
         document.setPlainText(QStringLiteral("Sans imprimante"));
         qint16 page = 0;
-        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas,
-                   QStringLiteral("Titre"), true, false);
+        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"),
+                   true, false);
         travail.NouvellePage();
-        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas,
-                   QStringLiteral("Titre"), true, false);
+        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"),
+                   true, false);
         EXPECT_EQ(page, 2);
     }  // no Termine: the job ends here all the same
     EXPECT_TRUE(signales.isEmpty());
@@ -129,8 +129,8 @@ TEST_F(ImpressionTest, LongTextSpansPagesEachWithItsHeaderAndEveryLineOnce)
     ASSERT_TRUE(ChoisitImprimante());
     TravailImprimante travail;
     qint16 page = 0;
-    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Un long texte"), true,
-               false);
+    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas,
+               QStringLiteral("Un long texte"), true, false);
     ASSERT_TRUE(travail.Termine());
     const QStringList pages = PagesPdf(pdf);
     ASSERT_GT(pages.size(), 3);
@@ -168,7 +168,8 @@ TEST_F(ImpressionTest, HeaderPictureComesFromTheEnlargedWindowAndIsGivenBack)
     ASSERT_TRUE(ChoisitImprimante());
     TravailImprimante travail;
     qint16 page = 0;
-    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"), true, true);
+    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"),
+               true, true);
     ASSERT_TRUE(travail.Termine());
     ASSERT_FALSE(sources.chargees.isEmpty());
     EXPECT_EQ(sources.chargees.first(), rouge);
@@ -176,7 +177,8 @@ TEST_F(ImpressionTest, HeaderPictureComesFromTheEnlargedWindowAndIsGivenBack)
 
     // The page shows red, not blue, where the header picture stands.
     const QString png = temp.filePath(QStringLiteral("page"));
-    SortieDe(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"), pdf, png});
+    SortieDe(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("30"), pdf, png});
     QImage rendu(png + QStringLiteral("-1.png"));
     ASSERT_FALSE(rendu.isNull());
     int rouges = 0, bleus = 0;
@@ -203,9 +205,11 @@ TEST_F(ImpressionTest, CancelledDialogAndUnwritableOutput)
     document.setPlainText(QStringLiteral("Rien"));
     TravailImprimante travail;
     qint16 page = 0;
-    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"), true, false);
+    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"),
+               true, false);
     travail.NouvellePage();
-    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"), true, false);
+    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"),
+               true, false);
     EXPECT_FALSE(travail.Termine());
     EXPECT_EQ(script->messages.size(), 1u);
     EXPECT_EQ(page, 0);

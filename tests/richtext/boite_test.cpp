@@ -16,8 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Boite : public ::testing::Test
-{
+class Boite : public ::testing::Test {
 protected:
     QString Ecrit(const QString &nom, const QByteArray &octets)
     {
@@ -122,6 +121,7 @@ TEST_F(Boite, texteTropLong_coupeAvecUneLigneQuiLeDit)
         EXPECT_LT(boite_.document()->characterCount(), kOctetsAffichables);
         EXPECT_EQ(boite_.textCursor().position(), 0);
     }
-    EXPECT_EQ(MessageTexteTronque(5 << 20),
-              u"[Texte trop long pour être affiché en entier : il fait 5,0 Mo ; seuls ses 512 premiers ko sont montrés.]"_s);
+    EXPECT_EQ(
+        MessageTexteTronque(5 << 20),
+        u"[Texte trop long pour être affiché en entier : il fait 5,0 Mo ; seuls ses 512 premiers ko sont montrés.]"_s);
 }

@@ -74,8 +74,7 @@ QString Signature(const QTextDocument &document)
                 continue;
             }
             const QStringList familles = c.fontFamilies().toStringList();
-            s += u"  «%1» %2 %3pt g%4 i%5 s%6 b%7 v%8 c%9 f%10\n"_s.arg(it.fragment().text(),
-                                                                      familles.value(0))
+            s += u"  «%1» %2 %3pt g%4 i%5 s%6 b%7 v%8 c%9 f%10\n"_s.arg(it.fragment().text(), familles.value(0))
                      .arg(c.fontPointSize())
                      .arg(c.fontWeight())
                      .arg(c.fontItalic())
@@ -88,9 +87,7 @@ QString Signature(const QTextDocument &document)
     return s;
 }
 
-class AllerRetour : public ::testing::TestWithParam<QString>
-{
-};
+class AllerRetour : public ::testing::TestWithParam<QString> {};
 
 TEST_P(AllerRetour, relireCeQueLEcrivainAEcrit_memeTexteMemesFormats)
 {

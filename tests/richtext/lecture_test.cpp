@@ -19,9 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class CorpusLibreOffice : public ::testing::TestWithParam<QString>
-{
-};
+class CorpusLibreOffice : public ::testing::TestWithParam<QString> {};
 
 TEST_P(CorpusLibreOffice, texteDuLecteur_egaleTexteDeLibreOffice)
 {
@@ -71,7 +69,8 @@ TEST(LectureTexte, reglesDuTexte)
          Rtf(R"({\*\inconnue x}{\info{\title t}}{\stylesheet{\s1 s;}}{\header h}{\footnote n}{\*\generator g}{\*\pgdsctbl p}a)"),
          u"a\n"_s},
         {"résultat d'un champ, sans son instruction",
-         Rtf(R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt lien}} {\field{\fldinst PAGE}{\fldrslt 3}})"), u"lien 3\n"_s},
+         Rtf(R"({\field{\*\fldinst HYPERLINK "x"}{\fldrslt lien}} {\field{\fldinst PAGE}{\fldrslt 3}})"),
+         u"lien 3\n"_s},
         {"\\bin saute ses octets, accolades comprises", Rtf(R"(a{\*\objdata\bin3 }}}b}c)"), u"ac\n"_s},
         {"\\bin négatif", Rtf(R"(a\bin-5 b)"), u"ab\n"_s},
         {"\\bin plus long que le fichier", "{\\rtf1 a{\\*\\x\\bin999999999999 xyz", u"a\n"_s},
@@ -79,8 +78,7 @@ TEST(LectureTexte, reglesDuTexte)
         {"\\page au milieu d'un paragraphe", Rtf(R"(a\page b\par)"), u"a\nb\n"_s},
         {"\\page en début de paragraphe", Rtf(R"(a\par\page b\par)"), u"a\nb\n"_s},
         {"\\sect finit le paragraphe", Rtf(R"(a\sect b\par\sect)"), u"a\nb\n"_s},
-        {"caractères nommés",
-         Rtf(R"(a\tab b\~c\-d\_e\emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote)"),
+        {"caractères nommés", Rtf(R"(a\tab b\~c\-d\_e\emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote)"),
          u"a\tb\u00A0c\u00ADd\u2011e—–•‘’“”\n"_s},
         {"symboles échappés", Rtf(R"(\\ \{ \})"), u"\\ { }\n"_s},
         {"listes : étiquettes telles qu'écrites",
@@ -93,7 +91,11 @@ TEST(LectureTexte, reglesDuTexte)
         {"paramètre démesuré", Rtf(R"(\fs99999999999999999999999 a\li-99999999999999 b)"), u"ab\n"_s},
         {"fin de ligne du fichier ignorée", Rtf("a\r\nb\nc"), u"abc\n"_s},
         {"barre oblique inverse et fin de ligne : \\par", Rtf("a\\\r\nb"), u"a\nb\n"_s},
-        {"octets de contrôle ignorés", Rtf(QByteArray("a\x01\x00\x1f" "b", 5)), u"ab\n"_s},
+        {"octets de contrôle ignorés",
+         Rtf(QByteArray("a\x01\x00\x1f"
+                        "b",
+                        5)),
+         u"ab\n"_s},
         {"dernier paragraphe sans \\par", Rtf(R"(a\par b)"), u"a\nb\n"_s},
         {"\\par final : pas de paragraphe vide après", Rtf(R"(a\par)"), u"a\n"_s},
         {"paragraphes vides", Rtf(R"(\par a\par\par)"), u"\na\n\n"_s},
@@ -134,12 +136,12 @@ TEST(LectureTexte, octetsQuiNeSontPasDuRtf_documentVide)
 }
 
 // Formats: one fixture in the layout of the program's own text files.
-class FormatsLus : public ::testing::Test
-{
+class FormatsLus : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        document_ = Lis(R"({\rtf1\ansi\ansicpg1252\deff0\deflang1036{\fonttbl{\f0\froman\fcharset0 Times New Roman;}{\f1\fswiss\fcharset0 Arial;}{\f2\fswiss MS Sans Serif;}{\f3\froman Police Introuvable;}}
+        document_ = Lis(
+            R"({\rtf1\ansi\ansicpg1252\deff0\deflang1036{\fonttbl{\f0\froman\fcharset0 Times New Roman;}{\f1\fswiss\fcharset0 Arial;}{\f2\fswiss MS Sans Serif;}{\f3\froman Police Introuvable;}}
 {\colortbl ;\red0\green0\blue128;\red128\green0\blue0;\red0\green0\blue0;}
 \viewkind4\uc1\pard\lang1036\f1\fs20
 \pard\sb240\sa120\qc\cf1\b\fs28 Titre\b0\cf0\fs20\par
@@ -243,8 +245,8 @@ TEST_F(FormatsLus, sautsDePage)
     EXPECT_EQ(Bloc(6).text(), u"a"_s);
     EXPECT_FALSE(saut(6));
     EXPECT_EQ(Bloc(7).text(), u"b"_s);
-    EXPECT_TRUE(saut(7));   // \page
-    EXPECT_TRUE(saut(8));   // \pagebb
+    EXPECT_TRUE(saut(7));  // \page
+    EXPECT_TRUE(saut(8));  // \pagebb
     EXPECT_FALSE(saut(9));
     EXPECT_EQ(document_->blockCount(), 10);
 }
@@ -296,13 +298,19 @@ TEST(LectureImages, pngEtJpegLusLesAutresSautes)
         QSizeF taille;
     };
     const Cas cas[] = {
-        {"png à la taille voulue", Rtf("{\\pict\\pngblip\\picw40\\pich60\\picwgoal1200\\pichgoal1800 " + png + "}"), 1,
+        {"png à la taille voulue",
+         Rtf("{\\pict\\pngblip\\picw40\\pich60\\picwgoal1200\\pichgoal1800 " + png + "}"),
+         1,
          {80, 120}},
         {"jpeg à l'échelle", Rtf("{\\pict\\jpegblip\\picscalex50\\picscaley50 " + jpeg + "}"), 1, {20, 30}},
-        {"png en binaire", Rtf("{\\pict\\pngblip\\bin" + QByteArray::number(png.size() / 2) + " " +
-                               QByteArray::fromHex(png) + "}"), 1, {40, 60}},
+        {"png en binaire",
+         Rtf("{\\pict\\pngblip\\bin" + QByteArray::number(png.size() / 2) + " " + QByteArray::fromHex(png) + "}"),
+         1,
+         {40, 60}},
         {"shppict puis nonshppict : une seule image",
-         Rtf("{\\*\\shppict{\\pict\\pngblip " + png + "}}{\\nonshppict{\\pict\\pngblip " + png + "}}"), 1, {40, 60}},
+         Rtf("{\\*\\shppict{\\pict\\pngblip " + png + "}}{\\nonshppict{\\pict\\pngblip " + png + "}}"),
+         1,
+         {40, 60}},
         {"métafichier sauté", Rtf("a{\\pict\\wmetafile8 0100090000}b"), 0, {}},
         {"png abîmé sauté", Rtf("a{\\pict\\pngblip " + png.left(200) + "}b"), 0, {}},
         {"données hexadécimales impaires et parasites", Rtf("{\\pict\\pngblip zz" + png + "7}"), 1, {40, 60}},
@@ -327,8 +335,9 @@ TEST(LectureMauvaiseEntree, jamaisDePlantageNiDAttente)
     for (char &c : aleatoire)
         c = static_cast<char>(generateur.bounded(256));
     QByteArray melange = "{\\rtf1 ";
-    const QByteArrayList morceaux = {"{", "}", "\\par ", "\\'", "\\u-", "\\bin", "\\trowd", "\\cell", "\\row",
-                                     "\\intbl", "{\\pict\\pngblip ", "\\*", "x", "\\page", "\\cellx9"};
+    const QByteArrayList morceaux = {
+        "{",   "}", "\\par ", "\\'",     "\\u-", "\\bin", "\\trowd", "\\cell", "\\row", "\\intbl", "{\\pict\\pngblip ",
+        "\\*", "x", "\\page", "\\cellx9"};
     while (melange.size() < (1 << 20))
         melange += morceaux[generateur.bounded(int(morceaux.size()))];
 

@@ -18,8 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class LibreOffice : public ::testing::Test
-{
+class LibreOffice : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -36,10 +35,10 @@ protected:
         const QString sortie = dossier_.filePath(u"txt"_s);
         QDir().mkpath(sortie);
         QProcess p;
-        p.start(soffice_, QStringList{u"-env:UserInstallation=file://"_s + dossier_.filePath(u"profil"_s),
-                                      u"--headless"_s, u"--convert-to"_s, u"txt:Text (encoded):UTF8"_s,
-                                      u"--outdir"_s, sortie} +
-                              fichiers);
+        p.start(soffice_,
+                QStringList{u"-env:UserInstallation=file://"_s + dossier_.filePath(u"profil"_s), u"--headless"_s,
+                            u"--convert-to"_s, u"txt:Text (encoded):UTF8"_s, u"--outdir"_s, sortie} +
+                    fichiers);
         EXPECT_TRUE(p.waitForFinished(300000));
         std::map<QString, QString> textes;
         for (const QString &f : fichiers) {

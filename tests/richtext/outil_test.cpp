@@ -46,7 +46,9 @@ TEST(OutilRtf, pdfAvecTitreEtNumeros)
 {
     QTemporaryDir dossier;
     const QString pdf = dossier.filePath(u"sauts.pdf"_s);
-    ASSERT_EQ(Lance({u"pdf"_s, CheminCorpus(u"lo_sauts.rtf"_s), pdf, u"--titre"_s, u"Le Bateleur"_s, u"--numeros"_s}).code, 0);
+    ASSERT_EQ(
+        Lance({u"pdf"_s, CheminCorpus(u"lo_sauts.rtf"_s), pdf, u"--titre"_s, u"Le Bateleur"_s, u"--numeros"_s}).code,
+        0);
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5) == "%PDF-");

@@ -29,8 +29,7 @@ namespace {
 
 // A paint device that keeps what is drawn on it: the text items and the
 // pictures, with where they went.
-class Enregistreur : public QPaintDevice
-{
+class Enregistreur : public QPaintDevice {
 public:
     explicit Enregistreur(int dpi) : dpi_(dpi), moteur_(this) {}
 
@@ -48,11 +47,14 @@ protected:
     int metric(PaintDeviceMetric m) const override
     {
         switch (m) {
-        case PdmWidth: return 827 * dpi_ / 100;    // A4
+        case PdmWidth: return 827 * dpi_ / 100;  // A4
         case PdmHeight: return 1169 * dpi_ / 100;
         case PdmWidthMM: return 210;
         case PdmHeightMM: return 297;
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return dpi_;
         case PdmDepth: return 32;
         case PdmNumColors: return 1 << 24;
         case PdmDevicePixelRatio: return 1;
@@ -62,8 +64,7 @@ protected:
     }
 
 private:
-    class Moteur : public QPaintEngine
-    {
+    class Moteur : public QPaintEngine {
     public:
         explicit Moteur(Enregistreur *e) : QPaintEngine(QPaintEngine::AllFeatures), e_(e) {}
         bool begin(QPaintDevice *) override { return true; }
@@ -171,23 +172,24 @@ std::vector<CasRendu> CasDeRendu()
         {"image plus haute que la page",
          Rtf("avant\\par{\\pict\\pngblip\\picwgoal600\\pichgoal30000 " + image + "}\\par apr\\'e8s\\par"), 3, 3},
         {"images dans le texte",
-         Rtf("a{\\pict\\pngblip\\picwgoal2000\\pichgoal2000 " + image + "}b\\par" +
-             Paragraphes(20, 40) + "{\\pict\\pngblip\\picwgoal3000\\pichgoal9000 " + image + "}\\par"), 2, 3},
-        {"tableau sur plusieurs pages",
-         Rtf([]() -> QByteArray {
+         Rtf("a{\\pict\\pngblip\\picwgoal2000\\pichgoal2000 " + image + "}b\\par" + Paragraphes(20, 40) +
+             "{\\pict\\pngblip\\picwgoal3000\\pichgoal9000 " + image + "}\\par"),
+         2, 3},
+        {"tableau sur plusieurs pages", Rtf([]() -> QByteArray {
              QByteArray t = "debut\\par";
              for (int r = 0; r < 60; ++r)
-                 t += "\\trowd\\cellx3000\\cellx6000\\pard\\intbl rang" + QByteArray::number(r) + "a\\par ligne2\\par ligne3\\cell rang" +
-                      QByteArray::number(r) + "b\\cell\\row\r\n";
+                 t += "\\trowd\\cellx3000\\cellx6000\\pard\\intbl rang" + QByteArray::number(r) +
+                      "a\\par ligne2\\par ligne3\\cell rang" + QByteArray::number(r) + "b\\cell\\row\r\n";
              return t + "\\pard fin\\par";
-         }()), 3, 6},
-        {"tableau en tête du document",
-         Rtf([]() -> QByteArray {
+         }()),
+         3, 6},
+        {"tableau en tête du document", Rtf([]() -> QByteArray {
              QByteArray t;
              for (int r = 0; r < 40; ++r)
                  t += "\\trowd\\cellx3000\\pard\\intbl r" + QByteArray::number(r) + "\\cell\\row\r\n";
              return t;
-         }()), 1, 2},
+         }()),
+         1, 2},
         {"document vide", Rtf(""), 1, 1},
     };
 }

@@ -12,8 +12,7 @@
 
 namespace {
 
-class EnvironnementQt : public ::testing::Environment
-{
+class EnvironnementQt : public ::testing::Environment {
 public:
     void SetUp() override
     {

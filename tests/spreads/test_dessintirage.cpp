@@ -133,9 +133,9 @@ TEST(DessinTirage, WheelOnPaperWithHouseNumerals)
     const auto c = [&](int maison) { return cartes[static_cast<std::size_t>(maison - 1)]; };
     EXPECT_NEAR(c(1).centre.x(), centre.x() - 0.45 * sw, 1);  // left
     EXPECT_NEAR(c(1).centre.y(), centre.y(), 1);
-    EXPECT_NEAR(c(4).centre.y(), centre.y() + 0.45 * sh, 1);  // bottom
-    EXPECT_NEAR(c(7).centre.x(), centre.x() + 0.45 * sw, 1);  // right
-    EXPECT_NEAR(c(10).centre.y(), centre.y() - 0.45 * sh, 1); // top
+    EXPECT_NEAR(c(4).centre.y(), centre.y() + 0.45 * sh, 1);   // bottom
+    EXPECT_NEAR(c(7).centre.x(), centre.x() + 0.45 * sw, 1);   // right
+    EXPECT_NEAR(c(10).centre.y(), centre.y() - 0.45 * sh, 1);  // top
     EXPECT_NEAR(c(2).centre.y() - centre.y(), 0.45 * sh * std::cos(-M_PI / 3) * 1.05, 1);
     EXPECT_NEAR(c(3).centre.x() - centre.x(), 0.45 * sw * std::sin(-M_PI / 6) * 0.9, 1);
     EXPECT_EQ(c(4).legende, QStringLiteral("IV"));
@@ -154,8 +154,9 @@ TEST(DessinTirage, WheelOnPaperWithHouseNumerals)
 
 TEST(DessinTirage, HeadingLine)
 {
-    EXPECT_EQ(TexteEntete(QStringLiteral("Mon tirage"), QStringLiteral("lundi 3 mars 2025"), QStringLiteral("10:05:00")),
-              QStringLiteral("Mon tirage,  Tirage du lundi 3 mars 2025 10:05:00"));
+    EXPECT_EQ(
+        TexteEntete(QStringLiteral("Mon tirage"), QStringLiteral("lundi 3 mars 2025"), QStringLiteral("10:05:00")),
+        QStringLiteral("Mon tirage,  Tirage du lundi 3 mars 2025 10:05:00"));
     EXPECT_EQ(TexteEntete(QStringLiteral("Sélectionnez 4 cartes pour le Tirage en Croix"), QStringLiteral("d"),
                           QStringLiteral("h")),
               QStringLiteral("Tirage du d h"));

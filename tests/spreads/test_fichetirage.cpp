@@ -45,16 +45,16 @@ TEST_F(FicheTirage, RecordsRoundTripThroughTheFile)
         QString saisi;
         std::array<qint16, 12> cases;
         int nombre;
-        QByteArray octets;        // the record as stored
-        QString nomRelu;          // the heading after reopening
+        QByteArray octets;  // the record as stored
+        QString nomRelu;    // the heading after reopening
     };
     const Cas cas[] = {
         {"sample cross", QStringLiteral("Premier Tirage Solvane "), Cases({1, 7, 19, 21}), 4,
          Octets("Premier Tirage Solvane ", "I-VII-XVIIII-XXI-"), QStringLiteral("Premier Tirage Solvane")},
         {"Le Mat first: a dash at byte 51", QStringLiteral("Mat"), Cases({22, 4, 9, 14}), 4,
          Octets("Mat", "-IIII-VIIII-XIIII-"), QStringLiteral("Mat")},
-        {"Le Mat inside: two dashes in a row", QStringLiteral("M"), Cases({3, 22, 5, 6}), 4,
-         Octets("M", "III--V-VI-"), QStringLiteral("M")},
+        {"Le Mat inside: two dashes in a row", QStringLiteral("M"), Cases({3, 22, 5, 6}), 4, Octets("M", "III--V-VI-"),
+         QStringLiteral("M")},
         {"a dash in the name does not count", QStringLiteral("Jean-Marie - été"), Cases({2, 3, 4, 5}), 4,
          Octets("Jean-Marie - \xe9t\xe9", "II-III-IIII-V-"), QStringLiteral("Jean-Marie - été")},
         {"a name cut at 50", QString(60, QLatin1Char('n')), Cases({1, 2, 3, 4}), 4,
@@ -97,17 +97,27 @@ TEST_F(FicheTirage, FilesWhateverTheyHold)
         {"no file", std::nullopt, 0, {}, {}},
         {"empty file", QByteArray(), 0, {}, {}},
         {"shorter than a record", exemple.left(100), 0, {}, {}},
-        {"a partial record after a whole one", exemple + exemple.left(60), 1, QStringLiteral("Premier Tirage Solvane"),
+        {"a partial record after a whole one",
+         exemple + exemple.left(60),
+         1,
+         QStringLiteral("Premier Tirage Solvane"),
          {1, 7, 19, 21}},
-        {"unknown tokens and a NUL byte", corrompue, 1, QStringLiteral("Abime").leftJustified(10) + QChar(0),
+        {"unknown tokens and a NUL byte",
+         corrompue,
+         1,
+         QStringLiteral("Abime").leftJustified(10) + QChar(0),
          {1, std::nullopt, std::nullopt}},
         {"no dash at all", Octets("Rien", "ABC"), 1, QStringLiteral("Rien"), {}},
-        {"every byte value", [] {
+        {"every byte value",
+         [] {
              QByteArray b;
              for (int i = 0; i < 256; ++i)
                  b += static_cast<char>(i);
              return b.left(128);
-         }(), 1, {}, {}},
+         }(),
+         1,
+         {},
+         {}},
     };
     for (const Cas &c : cas) {
         QFile::remove(fichier);
@@ -156,7 +166,8 @@ TEST_F(FicheTirage, SampleFileAndEmptySlotToken)
 TEST_F(FicheTirage, NamesOutsideTheCodePageBecomeQuestionMarks)
 {
     bool remplace = false;
-    EXPECT_EQ(NomEnregistrable(QStringLiteral("Tirage d'été œuvre €"), &remplace), QStringLiteral("Tirage d'été œuvre €"));
+    EXPECT_EQ(NomEnregistrable(QStringLiteral("Tirage d'été œuvre €"), &remplace),
+              QStringLiteral("Tirage d'été œuvre €"));
     EXPECT_FALSE(remplace);
     EXPECT_EQ(NomEnregistrable(QStringLiteral("Ωmega 😀 ok"), &remplace), QStringLiteral("?mega ? ok"));
     EXPECT_TRUE(remplace);
@@ -247,14 +258,17 @@ TEST_F(FicheTirage, ADamagedEndIsKeptBesideTheFileBeforeItIsRewritten)
         std::optional<QByteArray> copie;  // nothing: no copy made
     };
     const Cas cas[] = {
-        {"deleting from a damaged file", a + b + "cut", [&] { return SupprimeFicheTirage(fichier, 1, DepuisWindows1252(a)).fichierRemplace; },
-         b, a + b + "cut"},
-        {"deleting the last record of a damaged file", a + "cut", [&] { return SupprimeFicheTirage(fichier, 1, DepuisWindows1252(a)).fichierRemplace; },
-         QByteArray(), a + "cut"},
-        {"appending to a damaged file", a + "cut", [&] { return static_cast<bool>(AjouteFicheTirage(fichier, nouvelle)); }, a + n, a + "cut"},
-        {"appending to a sound file", a, [&] { return static_cast<bool>(AjouteFicheTirage(fichier, nouvelle)); }, a + n, std::nullopt},
-        {"deleting from a sound file", a + b, [&] { return SupprimeFicheTirage(fichier, 2, DepuisWindows1252(b)).fichierRemplace; },
-         a, std::nullopt},
+        {"deleting from a damaged file", a + b + "cut",
+         [&] { return SupprimeFicheTirage(fichier, 1, DepuisWindows1252(a)).fichierRemplace; }, b, a + b + "cut"},
+        {"deleting the last record of a damaged file", a + "cut",
+         [&] { return SupprimeFicheTirage(fichier, 1, DepuisWindows1252(a)).fichierRemplace; }, QByteArray(),
+         a + "cut"},
+        {"appending to a damaged file", a + "cut",
+         [&] { return static_cast<bool>(AjouteFicheTirage(fichier, nouvelle)); }, a + n, a + "cut"},
+        {"appending to a sound file", a, [&] { return static_cast<bool>(AjouteFicheTirage(fichier, nouvelle)); }, a + n,
+         std::nullopt},
+        {"deleting from a sound file", a + b,
+         [&] { return SupprimeFicheTirage(fichier, 2, DepuisWindows1252(b)).fichierRemplace; }, a, std::nullopt},
     };
     for (const Cas &c : cas) {
         QFile::remove(copie);

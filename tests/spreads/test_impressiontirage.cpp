@@ -3,8 +3,8 @@
 
 #include "controles.h"
 #include "dessintirage.h"
-#include "imprimante.h"
 #include "impressiontirage.h"
+#include "imprimante.h"
 #include "tarottirage.h"
 
 #include <QPrinter>
@@ -22,7 +22,10 @@ protected:
         qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf.toUtf8());
     }
 
-    QString Texte() const { return SortieDe(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
+    QString Texte() const
+    {
+        return SortieDe(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    }
 
     // The page at 30 dots per inch.
     QImage Page() const
@@ -38,7 +41,8 @@ protected:
 
 bool Proche(QColor a, QColor b)
 {
-    return std::abs(a.red() - b.red()) < 30 && std::abs(a.green() - b.green()) < 30 && std::abs(a.blue() - b.blue()) < 30;
+    return std::abs(a.red() - b.red()) < 30 && std::abs(a.green() - b.green()) < 30 &&
+           std::abs(a.blue() - b.blue()) < 30;
 }
 
 }  // namespace
@@ -107,7 +111,8 @@ TEST_F(ImpressionTirage, WheelOfANewSpreadHasThePromptFreeHeadingAndHouseNumeral
     EXPECT_FALSE(texte.contains(QStringLiteral(",  Tirage du")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Tirage du ")));
     for (const char *maison : {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X", "XI", "XII"})
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)").arg(QLatin1String(maison))).match(texte).hasMatch())
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("(^|\\s)%1(\\s|$)").arg(QLatin1String(maison))).match(texte).hasMatch())
             << maison;
 }
 

@@ -19,8 +19,9 @@ protected:
     }
     QString Question(const QString &dossier) const
     {
-        return QStringLiteral("Aucune Fiche Tirage n'est accessible dans le répertoire désigné\r") + QString(11, QLatin1Char(' ')) +
-               QStringLiteral("Voulez-vous créer une Fiche dans le répertoire\r") + QString(18, QLatin1Char(' ')) + dossier;
+        return QStringLiteral("Aucune Fiche Tirage n'est accessible dans le répertoire désigné\r") +
+               QString(11, QLatin1Char(' ')) + QStringLiteral("Voulez-vous créer une Fiche dans le répertoire\r") +
+               QString(18, QLatin1Char(' ')) + dossier;
     }
     std::unique_ptr<TarotOuvreFichier> Ouvre()
     {
@@ -45,11 +46,13 @@ TEST_F(FenetreFichier, NoFileOffersTheSampleWhichOpens)
     EXPECT_EQ(script->messages[0].boutons, Boutons::OuiNonAnnuler);
     ASSERT_EQ(f->List1->count(), 1);
     EXPECT_EQ(f->List1->currentRow(), 0);
-    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), Octets("Premier Tirage Solvane ", "I-VII-XVIIII-XXI-"));
+    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")),
+              Octets("Premier Tirage Solvane ", "I-VII-XVIIII-XXI-"));
 
     f->CmdOk->click();
     EXPECT_EQ(EchangeTirage().FicheChoisie, FicheExemple());
-    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("Rep.Dat")), Etat().DossierDocuments.toUtf8() + "\r\n");
+    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("Rep.Dat")),
+              Etat().DossierDocuments.toUtf8() + "\r\n");
     EXPECT_FALSE(f->isVisible());
 }
 
@@ -133,8 +136,7 @@ TEST_F(FenetreFichier, DeleteAsksThenRewritesTheFileWithoutTheRecord)
 
 TEST_F(FenetreFichier, AfterADeletionTheListShowsTheFileEvenWhenItChangedBehindTheWindow)
 {
-    const QByteArray a = Octets("A", "I-II-III-IIII-"), b = Octets("B", "V-VI-VII-VIII-"),
-                     c = Octets("C", "I-V-X-XX-");
+    const QByteArray a = Octets("A", "I-II-III-IIII-"), b = Octets("B", "V-VI-VII-VIII-"), c = Octets("C", "I-V-X-XX-");
     Ecrit(Etat().DossierDocuments, a + b + a);
     auto f = Ouvre();
     ASSERT_EQ(f->List1->count(), 3);
@@ -165,7 +167,8 @@ TEST_F(FenetreFichier, EnterOnAFolderOpensItAndDoesNothingElse)
     Ecrit(autre, a + a);
     for (const bool enregistrement : {false, true}) {
         EchangeTirage().ModeEnregistrement = enregistrement;
-        EchangeTirage().FicheAEnregistrer = enregistrement ? DepuisWindows1252(Octets("N", "V-VI-VII-VIII-")) : QString();
+        EchangeTirage().FicheAEnregistrer =
+            enregistrement ? DepuisWindows1252(Octets("N", "V-VI-VII-VIII-")) : QString();
         auto f = Ouvre();
         const int avant = static_cast<int>(script->messages.size());
         f->Dir1->setFocus();
@@ -190,7 +193,8 @@ TEST_F(FenetreFichier, ADamagedFileIsToldOnceAndKeptBeforeItsFirstRewrite)
     Ecrit(Etat().DossierDocuments, a + b + "cut short");
     auto f = Ouvre();
     ASSERT_EQ(script->messages.size(), 1u);
-    EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("est abîmée"))) << script->messages[0].texte.toStdString();
+    EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("est abîmée")))
+        << script->messages[0].texte.toStdString();
     EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("TIRAGE.FIC.bak")));
     f->RemplitLaListe();  // the folder read again: not told again
     EXPECT_EQ(script->messages.size(), 1u);
@@ -204,7 +208,8 @@ TEST_F(FenetreFichier, ADamagedFileIsToldOnceAndKeptBeforeItsFirstRewrite)
 
 TEST_F(FenetreFichier, OpeningASavedSpreadFromTheMainWindow)
 {
-    Ecrit(Etat().DossierDocuments, Octets("Roue", "I-II-III-IIII-V-VI-VII-VIII-VIIII-X-XI-XII-") + Octets("Cinq", "I-II-III-IIII-V-"));
+    Ecrit(Etat().DossierDocuments,
+          Octets("Roue", "I-II-III-IIII-V-VI-VII-VIII-VIIII-X-XI-XII-") + Octets("Cinq", "I-II-III-IIII-V-"));
     bool vue = false;
     DansLaFenetreModale<TarotOuvreFichier>([&](TarotOuvreFichier *fichier) {
         EXPECT_EQ(fichier->List1->count(), 2);

@@ -71,15 +71,15 @@ TEST(Synthese, SumThenItsDigitsOnceAbove22)
         qint16 a, b, c, d, attendu;
     };
     const Cas cas[] = {
-        {1, 2, 3, 4, 10},     // 10: unchanged
-        {5, 6, 7, 9, 9},      // 27 -> 9, the fourth card again
-        {22, 21, 20, 19, 10}, // 82 -> 10
-        {1, 7, 19, 21, 12},   // 48 -> 12
-        {3, 4, 5, 10, 22},    // 22 stays
-        {4, 5, 6, 8, 5},      // 23 -> 5
-        {5, 6, 9, 10, 3},     // 30 -> 3
-        {0, 21, 22, 2, 9},    // an empty slot counts 0: 45 -> 9
-        {22, 21, 20, 18, 9},  // 81 -> 9
+        {1, 2, 3, 4, 10},      // 10: unchanged
+        {5, 6, 7, 9, 9},       // 27 -> 9, the fourth card again
+        {22, 21, 20, 19, 10},  // 82 -> 10
+        {1, 7, 19, 21, 12},    // 48 -> 12
+        {3, 4, 5, 10, 22},     // 22 stays
+        {4, 5, 6, 8, 5},       // 23 -> 5
+        {5, 6, 9, 10, 3},      // 30 -> 3
+        {0, 21, 22, 2, 9},     // an empty slot counts 0: 45 -> 9
+        {22, 21, 20, 18, 9},   // 81 -> 9
     };
     for (const Cas &c : cas)
         EXPECT_EQ(CarteSynthese(c.a, c.b, c.c, c.d), c.attendu) << c.a << "+" << c.b << "+" << c.c << "+" << c.d;
@@ -183,11 +183,12 @@ TEST(Boutons, CaptionsByScreenClassAndWhereTheyShow)
 
 TEST(Boutons, ShortcutsOnlyWithAltAlone)
 {
-    const std::pair<int, int> lettres[] = {{Qt::Key_S, 5}, {Qt::Key_T, 6}, {Qt::Key_F, 7}, {Qt::Key_I, 8}, {Qt::Key_N, 0},
-                                           {Qt::Key_Q, 2}, {Qt::Key_M, 1}, {Qt::Key_E, 3}, {Qt::Key_P, 4}};
+    const std::pair<int, int> lettres[] = {{Qt::Key_S, 5}, {Qt::Key_T, 6}, {Qt::Key_F, 7},
+                                           {Qt::Key_I, 8}, {Qt::Key_N, 0}, {Qt::Key_Q, 2},
+                                           {Qt::Key_M, 1}, {Qt::Key_E, 3}, {Qt::Key_P, 4}};
     for (const auto &[touche, commande] : lettres) {
         EXPECT_EQ(CommandeDuRaccourci(touche, true, false), commande);
-        EXPECT_EQ(CommandeDuRaccourci(touche, true, true), std::nullopt);   // Alt+Shift
+        EXPECT_EQ(CommandeDuRaccourci(touche, true, true), std::nullopt);    // Alt+Shift
         EXPECT_EQ(CommandeDuRaccourci(touche, false, false), std::nullopt);  // the letter alone
     }
     EXPECT_EQ(CommandeDuRaccourci(Qt::Key_A, true, false), std::nullopt);
@@ -244,10 +245,10 @@ TEST(Clavier, TheMarkMovesOverTheTwoColumnsOfTheDeck)
         int vers;
     };
     const Cas cas[] = {
-        {1, Qt::Key_Down, 2},       {11, Qt::Key_Down, 11},    {1, Qt::Key_Up, 1},       {12, Qt::Key_Up, 12},
-        {5, Qt::Key_Right, 16},     {16, Qt::Key_Left, 5},     {16, Qt::Key_Right, 16},  {5, Qt::Key_Left, 5},
-        {7, Qt::Key_PageUp, 1},     {18, Qt::Key_PageDown, 22}, {9, Qt::Key_Home, 1},    {3, Qt::Key_End, 22},
-        {4, Qt::Key_A, 4},          {0, Qt::Key_Down, 1},
+        {1, Qt::Key_Down, 2},   {11, Qt::Key_Down, 11},     {1, Qt::Key_Up, 1},      {12, Qt::Key_Up, 12},
+        {5, Qt::Key_Right, 16}, {16, Qt::Key_Left, 5},      {16, Qt::Key_Right, 16}, {5, Qt::Key_Left, 5},
+        {7, Qt::Key_PageUp, 1}, {18, Qt::Key_PageDown, 22}, {9, Qt::Key_Home, 1},    {3, Qt::Key_End, 22},
+        {4, Qt::Key_A, 4},      {0, Qt::Key_Down, 1},
     };
     for (const Cas &c : cas)
         EXPECT_EQ(PlaceApresTouche(c.depuis, c.touche), c.vers) << c.depuis << " " << c.touche;

@@ -190,8 +190,9 @@ TEST_F(Table, SavedRecordShowsCompleteWithItsSynthesis)
     const auto inconnues = table.MontreLaFiche(FicheExemple());
     EXPECT_TRUE(inconnues.empty());
     EXPECT_EQ(tirage.Intitule, QStringLiteral("Premier Tirage Solvane"));
-    EXPECT_EQ((std::array<qint16, 5>{tirage.Cases[0], tirage.Cases[1], tirage.Cases[2], tirage.Cases[3], tirage.Cases[4]}),
-              (std::array<qint16, 5>{1, 7, 19, 21, 12}));
+    EXPECT_EQ(
+        (std::array<qint16, 5>{tirage.Cases[0], tirage.Cases[1], tirage.Cases[2], tirage.Cases[3], tirage.Cases[4]}),
+        (std::array<qint16, 5>{1, 7, 19, 21, 12}));
     EXPECT_TRUE(table.Complet());
     EXPECT_FALSE(table.Passif(5));
     // Every card face up, none taken; a click asks for the interpretation.
@@ -204,8 +205,8 @@ TEST_F(Table, DamagedTokenLeavesItsSlotEmptyAndCountsZero)
 {
     table.Charge();
     table.VideLesCases();
-    const QString fiche = QString(QStringLiteral("Abimé").leftJustified(50) + QStringLiteral("XXI-IV-XX--"))
-                              .leftJustified(128);
+    const QString fiche =
+        QString(QStringLiteral("Abimé").leftJustified(50) + QStringLiteral("XXI-IV-XX--")).leftJustified(128);
     const auto inconnues = table.MontreLaFiche(fiche);
     EXPECT_EQ(inconnues, std::vector<int>{1});
     EXPECT_EQ(tirage.Cases[0], 21);

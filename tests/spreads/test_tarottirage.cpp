@@ -4,8 +4,8 @@
 #include "couleurs.h"
 #include "feuilles.h"
 #include "reglestirage.h"
-#include "tarottirage.h"
 #include "tarotouvrefichier.h"
+#include "tarottirage.h"
 #include "twips.h"
 
 #include <QAccessible>
@@ -262,7 +262,8 @@ TEST_F(FenetreTirage, ShortcutsNeedAltAloneAndWorkForHiddenButtons)
     QTest::keyClick(f.get(), Qt::Key_F, Qt::AltModifier);
     QTest::keyClick(f.get(), Qt::Key_I, Qt::AltModifier);
     Clique(f->LabBout[8]);
-    EXPECT_EQ(themes, (QStringList{QStringLiteral("SEN"), QStringLiteral("TRA"), QStringLiteral("FIN"), QString(), QString()}));
+    EXPECT_EQ(themes,
+              (QStringList{QStringLiteral("SEN"), QStringLiteral("TRA"), QStringLiteral("FIN"), QString(), QString()}));
 
     QTest::keyClick(f.get(), Qt::Key_N, Qt::AltModifier | Qt::ShiftModifier);
     QTest::keyClick(f.get(), Qt::Key_N);
@@ -327,11 +328,12 @@ TEST_F(FenetreTirage, TheWholeSpreadFromTheKeyboardWithWhatAScreenReaderHears)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         vus << nom(QApplication::focusWidget());
     }
-    EXPECT_EQ(vus.mid(0, 10), (QStringList{QStringLiteral("Nouveau tirage"), QStringLiteral("Tirage Manuel"),
-                                           QStringLiteral("Quitter"), QStringLiteral("Interprétation"),
-                                           QStringLiteral("Inter. Finances"), QStringLiteral("Inter. Travail"),
-                                           QStringLiteral("Inter. Sentiments"), QStringLiteral("Imprimer tirage"),
-                                           QStringLiteral("Enregistrer"), QStringLiteral("Place vide, 16ème du paquet")}))
+    EXPECT_EQ(vus.mid(0, 10),
+              (QStringList{QStringLiteral("Nouveau tirage"), QStringLiteral("Tirage Manuel"), QStringLiteral("Quitter"),
+                           QStringLiteral("Interprétation"), QStringLiteral("Inter. Finances"),
+                           QStringLiteral("Inter. Travail"), QStringLiteral("Inter. Sentiments"),
+                           QStringLiteral("Imprimer tirage"), QStringLiteral("Enregistrer"),
+                           QStringLiteral("Place vide, 16ème du paquet")}))
         << vus.join(QLatin1Char('|')).toStdString();
     f->LabZonBout[8]->setFocus();
     QTest::keyClick(f->LabZonBout[8], Qt::Key_Return);
@@ -340,7 +342,8 @@ TEST_F(FenetreTirage, TheWholeSpreadFromTheKeyboardWithWhatAScreenReaderHears)
     for (int bouton = BoutonNouveau; bouton <= BoutonInterpretation; ++bouton)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(f->LabZonBout[bouton])->role(), QAccessible::Button) << bouton;
     EXPECT_NE(QAccessible::queryAccessibleInterface(f->LabImage1[1])->role(), QAccessible::Button);
-    QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(f->LabZonBout[BoutonSentiments])->actionInterface();
+    QAccessibleActionInterface *action =
+        QAccessible::queryAccessibleInterface(f->LabZonBout[BoutonSentiments])->actionInterface();
     ASSERT_NE(action, nullptr);
     ASSERT_TRUE(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
     action->doAction(QAccessibleActionInterface::pressAction());
@@ -384,8 +387,8 @@ TEST_F(FenetreTirage, AHeadingWiderThanItsLabelWrapsRatherThanBeCut)
     e.DefinitRetourALaLigne(true);
     e.resize(200, 20);
     const int ligne = QFontMetrics(e.font()).lineSpacing();
-    for (const QString &texte :
-         QStringList{QString(50, QLatin1Char('M')), QStringLiteral("Tirage du matin ") + QString(40, QLatin1Char('w'))}) {
+    for (const QString &texte : QStringList{QString(50, QLatin1Char('M')),
+                                            QStringLiteral("Tirage du matin ") + QString(40, QLatin1Char('w'))}) {
         e.DefinitTexte(texte);
         const int largeur = QFontMetrics(e.font()).horizontalAdvance(texte);
         EXPECT_GE(e.HauteurDuTexte(), (largeur / e.width()) * ligne) << texte.toStdString();

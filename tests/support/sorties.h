@@ -37,6 +37,7 @@ inline QStringList PagesPdf(const QString &pdf, bool miseEnPage = true)
 
 inline int NombrePagesPdf(const QString &pdf)
 {
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(SortieDe(QStringLiteral("pdfinfo"), {pdf}));
+    const auto m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(SortieDe(QStringLiteral("pdfinfo"), {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }

@@ -11,7 +11,8 @@ public:
     DossierTemporaire()
     {
         std::random_device alea;
-        chemin_ = std::filesystem::temp_directory_path() / ("velarcane-test-" + std::to_string(alea()) + std::to_string(alea()));
+        chemin_ = std::filesystem::temp_directory_path() /
+                  ("velarcane-test-" + std::to_string(alea()) + std::to_string(alea()));
         std::filesystem::create_directories(chemin_);
     }
     ~DossierTemporaire()

@@ -30,8 +30,9 @@ TEST(BrouilleFichier, KeyLinesPlainBodyScrambledAfterDebutUntilFin)
     const auto l = Lignes(r.octets);
     // Plain: the header, the text before the first "_", every key line in
     // normal form, and all from "_FIN" on; scrambled: the rest in between.
-    const std::vector<std::string> attendu = {"{\\rtf1 entete", "avant ", "_DEBUT suite", "_A", "\\par", "corps__un",
-                                              "mots   ", "_B", "\\par", "_FIN reste", "}"};
+    const std::vector<std::string> attendu = {
+        "{\\rtf1 entete", "avant ", "_DEBUT suite", "_A",         "\\par", "corps__un",
+        "mots   ",        "_B",     "\\par",        "_FIN reste", "}"};
     ASSERT_EQ(l.size(), attendu.size());
     for (std::size_t i = 0; i < l.size(); ++i) {
         const bool brouillee = i >= 4 && i <= 8 && i != 7;

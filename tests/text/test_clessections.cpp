@@ -18,10 +18,10 @@ TEST(ClesSections, CrossInterpretation)
     const auto tra = ClesInterpretationCroix({1, 2, 3, 4, 10}, "TRA", &vides);
     EXPECT_EQ(tra.size(), 17u);
     EXPECT_TRUE(vides.empty());
-    EXPECT_EQ(Cles(tra), (std::vector<std::string>{
-                             "00XXX00", "00TRA00", "TIR4 01 INTRO", "LAM 01 INTRO", "01TRA-1", "TIR4 02 INTRO",
-                             "LAM 02 INTRO", "02TRA-2", "TIR4 03 INTRO", "LAM 03 INTRO", "03TRA-3", "TIR4 04 INTRO",
-                             "LAM 04 INTRO", "04TRA-4", "TIR4 05 INTRO", "LAM 10 INTRO", "10TRA-4"}));
+    EXPECT_EQ(Cles(tra), (std::vector<std::string>{"00XXX00", "00TRA00", "TIR4 01 INTRO", "LAM 01 INTRO", "01TRA-1",
+                                                   "TIR4 02 INTRO", "LAM 02 INTRO", "02TRA-2", "TIR4 03 INTRO",
+                                                   "LAM 03 INTRO", "03TRA-3", "TIR4 04 INTRO", "LAM 04 INTRO",
+                                                   "04TRA-4", "TIR4 05 INTRO", "LAM 10 INTRO", "10TRA-4"}));
     for (const auto &e : tra)
         EXPECT_EQ(e.fichier, "Tar04Txt.Rtf");
 

@@ -42,20 +42,19 @@ TEST(Generateur, RefusesWhatTheReaderCouldNotServe)
 TEST(Generateur, WritesTheLayoutTheReaderReads)
 {
     DossierTemporaire d;
-    const auto r = Genere(d,
-                          "# un commentaire\n"
-                          "@ LECON 01\n"
-                          "#! donnees 1 2 3\n"
-                          "= I – Le Bateleur\n"
-                          "== L’image, l'aube\n"
-                          "Un jeune homme **habile** et *léger*,\n"
-                          "devant sa table : « Voilà ! » snake_case \\* {x}\n"
-                          "\n"
-                          "- premier point\n"
-                          "  qui continue\n"
-                          "- second point\n"
-                          "@ LECON 02\n"
-                          "Deuxième.\n");
+    const auto r = Genere(d, "# un commentaire\n"
+                             "@ LECON 01\n"
+                             "#! donnees 1 2 3\n"
+                             "= I – Le Bateleur\n"
+                             "== L’image, l'aube\n"
+                             "Un jeune homme **habile** et *léger*,\n"
+                             "devant sa table : « Voilà ! » snake_case \\* {x}\n"
+                             "\n"
+                             "- premier point\n"
+                             "  qui continue\n"
+                             "- second point\n"
+                             "@ LECON 02\n"
+                             "Deuxième.\n");
     ASSERT_TRUE(r.erreurs.empty()) << r.erreurs.front();
     EXPECT_TRUE(r.rtf.starts_with(EnteteTextes()));
     EXPECT_TRUE(r.rtf.ends_with("_FIN\r\n}\r\n"));

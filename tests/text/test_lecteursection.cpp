@@ -61,7 +61,8 @@ protected:
             return rapide;  // every call would tell the user again
         const std::string fin = fermeture ? kFermeture : std::string();
         const std::size_t corps = rapide.size() - fin.size();
-        for (const std::size_t plafond : {std::size_t{0}, std::size_t{1}, std::size_t{5}, corps / 2, corps, corps + 1}) {
+        for (const std::size_t plafond :
+             {std::size_t{0}, std::size_t{1}, std::size_t{5}, corps / 2, corps, corps + 1}) {
             std::size_t taille = 12345;
             EXPECT_EQ(LitSection(fichier, cle, entete, fermeture, plafond, &taille),
                       rapide.substr(0, std::min(plafond, corps)) + fin)
@@ -201,8 +202,9 @@ TEST_F(LitSectionTest, ReadsAgainAFileChangedOnDisk)
 TEST_F(LitSectionTest, IndexedReaderAgreesWithLineByLineOnRandomFiles)
 {
     std::mt19937 alea(7);
-    const std::vector<std::string> morceaux = {"_", "__", "\\par", "\\pard ", "\\line", " ", "A", "b", "K1", "K2",
-                                               "\r\n", "\r", "\n", "_DEBUT", "{\\rtf1", "x", "|", "<CR>", "\\f1 "};
+    const std::vector<std::string> morceaux = {"_",       "__", "\\par", "\\pard ", "\\line", " ",  "A",
+                                               "b",       "K1", "K2",    "\r\n",    "\r",     "\n", "_DEBUT",
+                                               "{\\rtf1", "x",  "|",     "<CR>",    "\\f1 "};
     std::uniform_int_distribution<std::size_t> choix(0, morceaux.size() - 1);
     const std::vector<std::string> cles = {"K1", "K2", "A", "b", "", "K1|x|", "<CR>K2", "AB", "DEBUT"};
     for (int fichier = 0; fichier < 150; ++fichier) {

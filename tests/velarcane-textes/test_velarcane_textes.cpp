@@ -23,8 +23,8 @@ Sortie Lance(const DossierTemporaire &d, const std::string &arguments, const std
 {
     const std::string in = d.Ecrit("entree", entree);
     const std::string out = d.Chemin("sortie"), err = d.Chemin("erreurs");
-    const std::string commande = std::string("'") + VELARCANE_TEXTES + "' " + arguments + " < '" + in + "' > '" + out +
-                                 "' 2> '" + err + "'";
+    const std::string commande =
+        std::string("'") + VELARCANE_TEXTES + "' " + arguments + " < '" + in + "' > '" + out + "' 2> '" + err + "'";
     Sortie s;
     const int r = std::system(commande.c_str());
     s.code = WIFEXITED(r) ? WEXITSTATUS(r) : -1;
@@ -56,7 +56,8 @@ TEST(VelarcaneTextes, CrypteAndDecrypteWorkLineByLine)
 TEST(VelarcaneTextes, SectionGivesTheReadersBytesOrExitCode2)
 {
     DossierTemporaire d;
-    const std::string f = d.Ecrit("TarLecon.RTF", "{\\rtf1 x\r\n_DEBUT\r\n_LECON 01\\par\r\nTexte \\'e9\\par\r\n_FIN\r\n}");
+    const std::string f =
+        d.Ecrit("TarLecon.RTF", "{\\rtf1 x\r\n_DEBUT\r\n_LECON 01\\par\r\nTexte \\'e9\\par\r\n_FIN\r\n}");
     const Sortie s = Lance(d, "section '" + f + "' 'LECON 01' --entete --fermeture");
     EXPECT_EQ(s.code, 0);
     EXPECT_EQ(s.octets, LitSection(f, "LECON 01", true, true));
@@ -78,7 +79,8 @@ TEST(VelarcaneTextes, GenereThenBrouilleThenReadBack)
     const std::string source = d.Ecrit("s.txt", "@ A\nUn texte avec un_souligné.\n@ B\nDeux.\n");
     ASSERT_EQ(Lance(d, "genere '" + source + "' '" + d.Chemin("T.RTF") + "'").code, 0);
     ASSERT_EQ(Lance(d, "brouille '" + d.Chemin("T.RTF") + "' '" + d.Chemin("T.Ryy") + "'").code, 0);
-    EXPECT_EQ("\n" + LitSection(d.Chemin("T.RTF"), "A", false, false), LitSection(d.Chemin("T.Ryy"), "A", false, false));
+    EXPECT_EQ("\n" + LitSection(d.Chemin("T.RTF"), "A", false, false),
+              LitSection(d.Chemin("T.Ryy"), "A", false, false));
 
     const std::string mauvaise = d.Ecrit("m.txt", "@ A\nun\n@ A\ndeux\n");
     const Sortie refus = Lance(d, "genere '" + mauvaise + "' '" + d.Chemin("M.RTF") + "'");

@@ -240,7 +240,8 @@ TEST_F(FrmOutilsTest, shortcutMenu_putsVelarcaneIntoTheApplicationMenu)
     ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(fichier.readAll()), TexteRaccourci(programme, {}));
     ASSERT_EQ(dialogues_->messages.size(), 2u);
-    EXPECT_EQ(dialogues_->messages[1].texte, QStringLiteral("Velarcane figure maintenant dans le menu des applications."));
+    EXPECT_EQ(dialogues_->messages[1].texte,
+              QStringLiteral("Velarcane figure maintenant dans le menu des applications."));
     EXPECT_EQ(Fins(), 0);
 }
 

@@ -122,7 +122,7 @@ TEST(ProgrammeDesinstallation, registeredProgram_elseUnins000OfTheProgramFolder)
     const struct {
         QString inscrit;
         bool fichierLocal;
-        bool dossierLocal;  // "unins000" is a folder, not a file
+        bool dossierLocal;    // "unins000" is a folder, not a file
         const char *attendu;  // "@" for the one of the program folder
     } cas[] = {
         {QStringLiteral("/opt/v/unins000"), false, false, "/opt/v/unins000"},
@@ -208,12 +208,9 @@ TEST(DemarreDesinstallation, aProgramIsStarted_anyOtherFileIsOpened)
         bool lance;
         bool ouvert;
     } cas[] = {
-        {script, true, 42, true, true, false},
-        {script, false, 42, false, true, false},
-        {document, true, 42, true, false, true},
-        {document, true, 31, false, false, true},
-        {absent, true, 2, false, false, true},
-        {QString(), true, 42, false, false, false},
+        {script, true, 42, true, true, false},   {script, false, 42, false, true, false},
+        {document, true, 42, true, false, true}, {document, true, 31, false, false, true},
+        {absent, true, 2, false, false, true},   {QString(), true, 42, false, false, false},
     };
     for (const auto &c : cas) {
         AvecPlateformeOutils p;
@@ -304,10 +301,9 @@ TEST_F(CreeRaccourciTest, writesTheLauncherWithTheLargestIcon)
     DessineIcone(16);
     ASSERT_TRUE(EcritFichier(programme + QStringLiteral("icones/velarcane-abime.png"), "pas une image"));
 
-    EXPECT_EQ(IconesDuProgramme(programme),
-              (QStringList{programme + QStringLiteral("icones/velarcane-16.png"),
-                           programme + QStringLiteral("icones/velarcane-48.png"),
-                           programme + QStringLiteral("icones/velarcane-256.png")}));
+    EXPECT_EQ(IconesDuProgramme(programme), (QStringList{programme + QStringLiteral("icones/velarcane-16.png"),
+                                                         programme + QStringLiteral("icones/velarcane-48.png"),
+                                                         programme + QStringLiteral("icones/velarcane-256.png")}));
     ASSERT_EQ(CreeRaccourci(programme, applications), Raccourci::Cree);
     EXPECT_EQ(Lit(), TexteRaccourci(programme, programme + QStringLiteral("icones/velarcane-256.png")));
 }

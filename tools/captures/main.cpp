@@ -14,8 +14,8 @@
 #include "dialogues.h"
 #include "etat.h"
 #include "fenetresannexes.h"
-#include "feuilles.h"
 #include "fenetrestirage.h"
+#include "feuilles.h"
 #include "fichetirage.h"
 #include "frmbmp.h"
 #include "frmgestcry.h"
@@ -54,10 +54,13 @@ constexpr int kHauteurEcran = 800;
 // folders in a scratch folder, a fixed clock (the same card at every build).
 class PlateformeDesCaptures : public PlateformeLinux {
 public:
-    PlateformeDesCaptures(QString programme, QString racine) : programme_(std::move(programme)), racine_(std::move(racine)) {}
+    PlateformeDesCaptures(QString programme, QString racine)
+        : programme_(std::move(programme)), racine_(std::move(racine))
+    {
+    }
 
-    QString ligne;              // the command line of the program captured
-    QString executable;         // empty: the program folder
+    QString ligne;       // the command line of the program captured
+    QString executable;  // empty: the program folder
 
     QString LigneCommande() const override { return ligne; }
     QString DossierExecutable() const override { return executable.isEmpty() ? programme_ : executable; }
@@ -222,7 +225,8 @@ int main(int argc, char *argv[])
     }
     const QString programme = QDir(args[0]).absolutePath() + QLatin1Char('/');
     sortie = QDir(args[1]).absolutePath() + QLatin1Char('/');
-    if (!QFile::exists(programme + QStringLiteral("TarLecon.RTF")) || !QDir().mkpath(sortie + QStringLiteral("manuel"))) {
+    if (!QFile::exists(programme + QStringLiteral("TarLecon.RTF")) ||
+        !QDir().mkpath(sortie + QStringLiteral("manuel"))) {
         std::fprintf(stderr, "velarcane-captures : %s n'est pas un dossier du programme complet\n",
                      qPrintable(programme));
         return 1;

@@ -54,9 +54,7 @@ QString LitRacine(const QString &texte, Racine &racine)
         }
     }
     if (lecteur.hasError())
-        return QStringLiteral("XML invalide ligne %1 : %2")
-            .arg(lecteur.lineNumber())
-            .arg(lecteur.errorString());
+        return QStringLiteral("XML invalide ligne %1 : %2").arg(lecteur.lineNumber()).arg(lecteur.errorString());
     if (racine.debutContenu < 0)
         return QStringLiteral("document vide");
     // An empty root (<svg .../>) ends where it starts.
@@ -65,7 +63,7 @@ QString LitRacine(const QString &texte, Racine &racine)
     return {};
 }
 
-} // namespace
+}  // namespace
 
 CarteAssemblee AssembleCarte(const QByteArray &modele, const QByteArray &carte)
 {
@@ -85,11 +83,10 @@ CarteAssemblee AssembleCarte(const QByteArray &modele, const QByteArray &carte)
     if (!racineCarte.aChiffre || !racineCarte.aNom)
         return Erreur(QStringLiteral("la racine doit porter data-chiffre et data-nom"));
     if (racineCarte.viewBox != racineModele.viewBox)
-        return Erreur(QStringLiteral("viewBox « %1 » au lieu de « %2 »")
-                          .arg(racineCarte.viewBox, racineModele.viewBox));
+        return Erreur(
+            QStringLiteral("viewBox « %1 » au lieu de « %2 »").arg(racineCarte.viewBox, racineModele.viewBox));
 
-    const QString figure = texteCarte.mid(racineCarte.debutContenu,
-                                          racineCarte.finContenu - racineCarte.debutContenu);
+    const QString figure = texteCarte.mid(racineCarte.debutContenu, racineCarte.finContenu - racineCarte.debutContenu);
     // The texts first, so that nothing in the figure is taken for a marker.
     QString resultat = texteModele;
     resultat.replace(MarqueChiffre, EchappeXml(racineCarte.chiffre));

@@ -7,8 +7,8 @@
 #include <QString>
 
 struct CarteAssemblee {
-    QByteArray svg;   // the complete drawing, empty on error
-    QString erreur;   // why there is no drawing
+    QByteArray svg;  // the complete drawing, empty on error
+    QString erreur;  // why there is no drawing
 };
 
 // The template holds the marker <g id="figure"/> and the texts @CHIFFRE@ and

@@ -74,8 +74,8 @@ int Carte(const QStringList &args, bool apercu)
 int PlancheContact(const QStringList &args)
 {
     int largeur = 0, hauteur = 0, parRangee = 0;
-    if (args.size() < 5 || !LitEntier(args[1], 8, largeur) || !LitEntier(args[2], 8, hauteur)
-        || !LitEntier(args[3], 1, parRangee))
+    if (args.size() < 5 || !LitEntier(args[1], 8, largeur) || !LitEntier(args[2], 8, hauteur) ||
+        !LitEntier(args[3], 1, parRangee))
         return Echec(QStringLiteral("planche SORTIE.png LARGEUR HAUTEUR PAR_RANGEE IMAGE..."));
     QList<QImage> cartes;
     for (const QString &chemin : args.mid(4)) {
@@ -122,7 +122,7 @@ int Icone(const QStringList &args)
     return 0;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char *argv[])
 {

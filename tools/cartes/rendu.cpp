@@ -9,8 +9,7 @@ namespace {
 
 // Collects the SVG reader's warnings while one document is read and drawn
 // (the tool draws one document at a time).
-class CapteurAvertissements
-{
+class CapteurAvertissements {
 public:
     CapteurAvertissements()
     {
@@ -58,7 +57,7 @@ bool Ecrit(const QImage &image, const QString &chemin, const char *format, QStri
     return true;
 }
 
-} // namespace
+}  // namespace
 
 QImage RendSvg(const QByteArray &svg, QSize taille, QImage::Format format, QString *erreur)
 {
@@ -74,8 +73,7 @@ QImage RendSvg(const QByteArray &svg, QSize taille, QImage::Format format, QStri
     image.fill(image.hasAlphaChannel() ? Qt::transparent : Qt::white);
     {
         QPainter peintre(&image);
-        peintre.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                               | QPainter::SmoothPixmapTransform);
+        peintre.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         lecteur.render(&peintre, QRectF(QPointF(0, 0), QSizeF(taille)));
     }
     if (!capteur.messages.isEmpty()) {
@@ -116,8 +114,8 @@ QImage Planche(const QList<QImage> &cartes, QSize taille, int parRangee)
         const QPoint coin(marge + (i % colonnes) * case_.width(), marge + (i / colonnes) * case_.height());
         const QImage image = cartes[i].scaled(taille, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         peintre.drawImage(coin, image);
-        peintre.drawText(QRect(coin + QPoint(0, taille.height()), QSize(taille.width(), legende)),
-                         Qt::AlignCenter, QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        peintre.drawText(QRect(coin + QPoint(0, taille.height()), QSize(taille.width(), legende)), Qt::AlignCenter,
+                         QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')));
     }
     return planche;
 }

@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr int Resolution = 300;   // points per inch of the PDF device
+constexpr int Resolution = 300;        // points per inch of the PDF device
 constexpr double PixelsParPouce = 96;  // the unit of the layout
-constexpr double MargeHaut = 22, MargeBas = 26, MargeGauche = 24, MargeDroite = 22;   // mm
+constexpr double MargeHaut = 22, MargeBas = 26, MargeGauche = 24, MargeDroite = 22;  // mm
 // Pictures are drawn at most this many pixels of the picture per layout
 // pixel: sharp on paper, and the file stays small.
 constexpr double FinesseImages = 2.5;
@@ -68,9 +68,9 @@ QList<Titre> TitresDe(const QString &html, const QString &feuilleDeStyle)
 // tells the real number.
 QString Sommaire(const QList<Titre> &titres)
 {
-    QString html = QStringLiteral(
-        "<p class=\"sommaire-titre\" style=\"page-break-before: always\">Table des matières</p>\n"
-        "<table class=\"sommaire\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n");
+    QString html =
+        QStringLiteral("<p class=\"sommaire-titre\" style=\"page-break-before: always\">Table des matières</p>\n"
+                       "<table class=\"sommaire\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n");
     for (const Titre &titre : titres) {
         const QString classe = titre.niveau == 1 ? QStringLiteral("s1") : QStringLiteral("s2");
         html += QStringLiteral("<tr><td class=\"%1\"><p class=\"%1\">%2</p></td>"
@@ -233,11 +233,10 @@ void DessinePiedDePage(QPainter &peintre, QSizeF page, const QString &texte, int
     peintre.restore();
 }
 
-}   // namespace
+}  // namespace
 
-ManuelProduit EcritManuel(const QString &source, const QString &feuilleDeStyle,
-                          const QString &titreDocument, const QString &piedDePage,
-                          const QString &cheminPdf, const QString &dossierImages)
+ManuelProduit EcritManuel(const QString &source, const QString &feuilleDeStyle, const QString &titreDocument,
+                          const QString &piedDePage, const QString &cheminPdf, const QString &dossierImages)
 {
     ManuelProduit produit;
     const qsizetype marque = source.indexOf(QLatin1String(MarqueSommaire));

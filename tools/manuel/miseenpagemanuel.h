@@ -9,9 +9,9 @@
 inline constexpr char MarqueSommaire[] = "<!-- SOMMAIRE -->";
 
 struct ManuelProduit {
-    QString erreur;   // empty on success
+    QString erreur;  // empty on success
     int pages = 0;
-    int titres = 0;   // entries of the table of contents
+    int titres = 0;  // entries of the table of contents
 };
 
 // Lays the pages out with the program's page renderer (a heading goes over
@@ -22,6 +22,5 @@ struct ManuelProduit {
 // numbers need to settle), and writes the pages with `piedDePage` and the
 // page number in the footer (not on the title page). The pictures named by
 // <img src="..." width="..."> are read from `dossierImages`.
-ManuelProduit EcritManuel(const QString &source, const QString &feuilleDeStyle,
-                          const QString &titreDocument, const QString &piedDePage,
-                          const QString &cheminPdf, const QString &dossierImages);
+ManuelProduit EcritManuel(const QString &source, const QString &feuilleDeStyle, const QString &titreDocument,
+                          const QString &piedDePage, const QString &cheminPdf, const QString &dossierImages);

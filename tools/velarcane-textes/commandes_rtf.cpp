@@ -138,7 +138,8 @@ int Pdf(const Arguments &args)
     QTextDocument document;
     if (!LitRtf(*octets, document)) {
         // Like the rich-text box: a file that is not RTF prints as plain text.
-        QString brut = QString::fromStdString(cp1252::VersUtf8({octets->constData(), static_cast<std::size_t>(octets->size())}));
+        QString brut =
+            QString::fromStdString(cp1252::VersUtf8({octets->constData(), static_cast<std::size_t>(octets->size())}));
         brut.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         document.setPlainText(brut);
     }
@@ -155,7 +156,7 @@ int Pdf(const Arguments &args)
         return 1;
     }
     const double parTwip = kResolutionPdf / 1440.0;
-    const double largeur = pdf.width() / parTwip;   // twips
+    const double largeur = pdf.width() / parTwip;  // twips
     const double hauteur = pdf.height() / parTwip;
     const double entete = titre.isEmpty() ? 0 : kHauteurEntete;
     const QRectF corps(kMargeGauche * parTwip, (kMargeHaut + entete) * parTwip,

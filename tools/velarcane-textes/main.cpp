@@ -6,8 +6,7 @@
 int main(int argc, char *argv[])
 {
     if (argc < 2) {
-        std::cerr << "usage : velarcane-textes COMMANDE ...\n"
-                  << AideCommandesTexte() << AideCommandesRtf();
+        std::cerr << "usage : velarcane-textes COMMANDE ...\n" << AideCommandesTexte() << AideCommandesRtf();
         return 64;
     }
     const std::string nom = argv[1];
