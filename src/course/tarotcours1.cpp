@@ -4,7 +4,6 @@
 #include "boiterichtexte.h"
 #include "catalogue.h"
 #include "clessections.h"
-#include "couleurs.h"
 #include "dialogues.h"
 #include "dispositioncours.h"
 #include "dossiers.h"
@@ -22,7 +21,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -36,17 +34,6 @@
 #include <exception>
 #include <memory>
 #include <optional>
-
-// The window's own background, painted by itself so that its colour does
-// not reach the controls through the palette.
-class TarotCours1::Fond : public QWidget {
-public:
-    using QWidget::QWidget;
-    QColor couleur = Qt::black;
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), couleur); }
-};
 
 namespace {
 
@@ -101,7 +88,7 @@ TarotCours1::TarotCours1(QWidget *parent) : QMainWindow(parent)
     resize(EnPixels(10095), EnPixels(7335));
     nombreDeCartes_ = SorteDeTirage(TirageCourant().NombreDeCartes);
 
-    fond_ = new Fond(this);
+    fond_ = new FondDeFenetre(this);
     fond_->setObjectName(QStringLiteral("Fond"));
     setCentralWidget(fond_);
 
@@ -322,15 +309,12 @@ void TarotCours1::DisposeOnglet(int onglet)
 
 void TarotCours1::CouleurDeFond()
 {
-    if (const QColor couleur = CouleurCentraleDuFichier(); couleur.isValid() && fond_->couleur != couleur) {
-        fond_->couleur = couleur;
-        fond_->update();
-    }
+    fond_->SuitCouleurCentrale();
 }
 
 QColor TarotCours1::CouleurFond() const
 {
-    return fond_->couleur;
+    return fond_->Couleur();
 }
 
 void TarotCours1::resizeEvent(QResizeEvent *evenement)

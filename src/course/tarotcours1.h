@@ -12,6 +12,7 @@
 #include <array>
 
 class BoiteRichTexte;
+class FondDeFenetre;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -75,8 +76,7 @@ private:
     void FermeImageAgrandie();
     void AmeneAgrandieDevant();
 
-    class Fond;
-    Fond *fond_ = nullptr;
+    FondDeFenetre *fond_ = nullptr;
     int nombreDeCartes_ = 4;
     bool placement_ = false;
     bool dejaMontree_ = false;

@@ -1,7 +1,6 @@
 #include "frmentrainement.h"
 
 #include "catalogue.h"
-#include "couleurs.h"
 #include "dialogues.h"
 #include "dossiers.h"
 #include "etat.h"
@@ -16,7 +15,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -26,18 +24,6 @@
 #include <QTimer>
 
 #include <random>
-
-// The window's own background, in the colour of CENTRFON.FIC as the course
-// window paints it; the questions sit on a panel of their own, readable on
-// any of the sixteen colours.
-class FrmEntrainement::Fond : public QWidget {
-public:
-    using QWidget::QWidget;
-    QColor couleur = Qt::black;
-
-protected:
-    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), couleur); }
-};
 
 namespace {
 
@@ -162,7 +148,9 @@ FrmEntrainement::~FrmEntrainement() = default;
 
 void FrmEntrainement::Construit()
 {
-    fond_ = new Fond(this);
+    // The background takes the course window's colour; the questions sit on
+    // a panel of their own, readable on any of the sixteen colours.
+    fond_ = new FondDeFenetre(this);
     fond_->setObjectName(QStringLiteral("Fond"));
     auto *racine = new QVBoxLayout(this);
     racine->setContentsMargins(0, 0, 0, 0);
@@ -432,15 +420,12 @@ void FrmEntrainement::keyPressEvent(QKeyEvent *evenement)
 
 void FrmEntrainement::CouleurDeFond()
 {
-    if (const QColor couleur = CouleurCentraleDuFichier(); couleur.isValid() && fond_->couleur != couleur) {
-        fond_->couleur = couleur;
-        fond_->update();
-    }
+    fond_->SuitCouleurCentrale();
 }
 
 QColor FrmEntrainement::CouleurFond() const
 {
-    return fond_->couleur;
+    return fond_->Couleur();
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class FondDeFenetre;
 class QBoxLayout;
 class QLabel;
 class QListWidget;
@@ -81,8 +82,7 @@ private:
     void MontreFin();
     void Enregistre();
 
-    class Fond;
-    Fond *fond_ = nullptr;
+    FondDeFenetre *fond_ = nullptr;
     QBoxLayout *reponses_ = nullptr;
     std::unique_ptr<Seance> seance_;
     QList<QByteArray> etrangeres_;

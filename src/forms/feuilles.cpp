@@ -1,6 +1,7 @@
 #include "feuilles.h"
 
 #include "catalogue.h"
+#include "couleurs.h"
 #include "dialogues.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QScreen>
 #include <QWidget>
@@ -203,4 +205,17 @@ QFont PoliceSansSerif(double points, bool gras)
     police.setPointSizeF(points);
     police.setBold(gras);
     return police;
+}
+
+void FondDeFenetre::SuitCouleurCentrale()
+{
+    if (const QColor couleur = CouleurCentraleDuFichier(); couleur.isValid() && couleur_ != couleur) {
+        couleur_ = couleur;
+        update();
+    }
+}
+
+void FondDeFenetre::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), couleur_);
 }

@@ -1,17 +1,17 @@
 // Small window parts that every window of the program shares.
 #pragma once
 
+#include <QColor>
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
-class QColor;
 class QFont;
 class QLabel;
-class QWidget;
 class QWindow;
 
 // The windows' "MS Sans Serif", with Arial and its metric twin after it.
@@ -79,4 +79,23 @@ private:
     QPointer<QWidget> fenetre_;
     QPointer<QWindow> derniere_;
     bool depuisLeProgramme_ = false;
+};
+
+// A window's own background, painted by itself so that its colour does not
+// reach the controls through the palette. It follows the main window's
+// colour as the colour file stores it.
+class FondDeFenetre : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    QColor Couleur() const { return couleur_; }
+    // Takes the colour file's main-window colour, when there is one and it
+    // differs from the one painted.
+    void SuitCouleurCentrale();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QColor couleur_ = Qt::black;
 };
