@@ -1,0 +1,134 @@
+// The journal's database: one SQLite file beside the spread file, opened by
+// each window that needs it. Every change is one transaction taken at once
+// for writing, so that two instances of the program (or two users sharing
+// the folder) wait for each other instead of losing an entry.
+#pragma once
+
+#include "entree.h"
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+// Why the journal could not do what was asked.
+enum class CauseJournal {
+    Aucune,
+    Occupe,        // another program held the file longer than we wait
+    LectureSeule,  // the file or its folder cannot be written
+    Plein,         // no room left on the disk
+    Abime,         // the file is a damaged database
+    PasUneBase,    // the file is something else than a journal
+    PasUnFichier,  // a folder, a pipe or a device stands where the file should be
+    TropRecent,    // written by a later version of the program
+    Inaccessible,  // cannot be opened or read (rights, missing folder, disk error)
+};
+
+struct ErreurJournal {
+    CauseJournal cause = CauseJournal::Aucune;
+    QString detail;  // what the database said, for the message
+};
+
+// What the user is told, in French: what happened to the file, and what
+// becomes of their data.
+QString MessageErreurJournal(const QString &chemin, const ErreurJournal &erreur);
+// A damaged journal is never deleted: it is kept under this name (beside
+// it, stamped with `quand`), and a new journal starts in its place.
+QString NomDeCote(const QString &chemin, const QDateTime &quand);
+// Moves the journal file (and its write-ahead log) aside; the new name, or
+// empty when it could not be moved.
+QString MetDeCote(const QString &chemin, const QDateTime &quand);
+
+// Counts the statistics give, for the entries a filter keeps.
+struct CompteCarte {
+    qint16 carte = 0;
+    int nombre = 0;
+};
+struct ComptePosition {
+    GenreEntree genre = GenreEntree::Croix;
+    int position = 0;
+    qint16 carte = 0;
+    int nombre = 0;
+};
+struct Statistiques {
+    int entrees = 0;
+    std::vector<CompteCarte> plusTirees;  // most drawn first, then by card
+    std::vector<CompteCarte> trenteJours;
+    std::vector<CompteCarte> quatreVingtDixJours;
+    std::vector<ComptePosition> parPosition;  // crosses and wheels, by kind, position, then most drawn
+    std::vector<std::pair<Issue, int>> issues;  // follow-ups by outcome, every outcome listed
+};
+
+class BaseJournal {
+public:
+    // The schema this program writes. A file of an older version is brought
+    // up to it when opened; a later one is left alone.
+    static constexpr int kVersionSchema = 1;
+
+    BaseJournal();
+    ~BaseJournal();
+    BaseJournal(const BaseJournal &) = delete;
+    BaseJournal &operator=(const BaseJournal &) = delete;
+
+    // Opens the journal, creating it when missing. False: see Erreur(); the
+    // file is then left as it was.
+    bool Ouvre(const QString &chemin);
+    bool EstOuverte() const { return ouverte_; }
+    QString Chemin() const { return chemin_; }
+    int Version() const;
+    const ErreurJournal &Erreur() const { return erreur_; }
+
+    // Stores a new entry (its id is ignored); its id, or nothing.
+    std::optional<qint64> Ajoute(const Entree &entree);
+    // Stores everything the entry holds in place of what entry `entree.id` held.
+    bool Remplace(const Entree &entree);
+    bool Supprime(qint64 id);
+    std::optional<Entree> Lit(qint64 id);
+
+    // Newest first; entries of unknown date last, in the order they came.
+    QList<ResumeEntree> Cherche(const Filtre &filtre);
+    int Nombre();
+    Statistiques Compte(const Filtre &filtre, const QDate &aujourdhui);
+    // Cards drawn at least `minimum` times in the `jours` days up to today.
+    std::vector<CompteCarte> CartesQuiReviennent(const QDate &aujourdhui, int jours, int minimum);
+    // Every tag in use, sorted.
+    QStringList Etiquettes();
+
+    // The entry of the card of that day, if the user kept one.
+    std::optional<qint64> EntreeDuJour(const QDate &jour);
+
+    // The record `fiche` of `chemin` was deleted from its file: one entry that
+    // refers to it, and is not marked yet, is marked (the oldest).
+    bool MarqueFicheSupprimee(const QString &chemin, const QByteArray &fiche);
+
+    // Whether the records of `chemin` were already taken into the journal.
+    bool DejaImporte(const QString &chemin);
+    // Takes the records `octets` of the spread file `chemin` in, as entries of
+    // unknown date, once for that file: all in one transaction, so that two
+    // instances never take them twice. The record at `saufRang` (from 1; 0:
+    // none) is left out (it has an entry of its own). The number of entries
+    // made, or nothing when it failed (nothing was stored).
+    std::optional<int> Importe(const QString &chemin, const QByteArray &octets, int saufRang = 0,
+                               const std::function<void(int fait, int total)> &progression = {});
+
+private:
+    bool Execute(const QString &sql);
+    bool Debute();
+    bool Valide();
+    void Annule();
+    bool Echec(const class QSqlError &erreur);
+    bool Regle();
+    bool Migre();
+    std::optional<qint64> Insere(const Entree &entree);
+    bool EcritDetails(qint64 id, const Entree &entree);
+    bool Indexe(qint64 id, const Entree &entree);
+
+    QString nomConnexion_;
+    QString chemin_;
+    QSqlDatabase base_;
+    bool ouverte_ = false;
+    ErreurJournal erreur_;
+};
