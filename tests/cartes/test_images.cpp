@@ -195,6 +195,58 @@ TEST(ImagesCartes, ColoursTheLessonsDescribe)
     EXPECT_EQ(verts, 0);
 }
 
+// What the lessons teach from, drawn where they say it is: one pixel of the
+// detail each, with a neighbour that tells it from what was there before.
+TEST(ImagesCartes, DetailsTheLessonsTeachFrom)
+{
+    const QRgb chair = qRgb(0xf3, 0xc8, 0xa2), jaune = qRgb(0xf1, 0xc2, 0x32), rouge = qRgb(0xc8, 0x36, 0x2b),
+               bleu = qRgb(0x2c, 0x5f, 0xa8);
+    const auto proche = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b)) < 24;
+    };
+    struct Detail {
+        int carte;
+        QPoint ou;
+        QRgb couleur;
+        bool est;  // the colour is there, or is not
+        const char *quoi;
+    };
+    const Detail details[] = {
+        {20, {121, 99}, jaune, true, "XX: the trumpet's mouthpiece at the angel's lips"},
+        {20, {115, 98}, chair, true, "XX: the lips it touches"},
+        {20, {41, 438}, chair, true, "XX: the woman stands on her feet"},
+        {20, {209, 438}, chair, true, "XX: the man stands on his feet"},
+        {11, {134, 172}, chair, true, "XI: her face leans out over the lion"},
+        {11, {134, 350}, jaune, true, "XI: the lion right under her face"},
+        {10, {68, 234}, chair, true, "X: the creature going down clings to the rim"},
+        {6, {117, 217}, chair, true, "VI: the young man's face turned to the woman on the left"},
+        {6, {133, 217}, chair, false, "VI: nothing of his face on the right"},
+        {6, {159, 416}, rouge, true, "VI: his feet pointing to the woman on the right"},
+        {2, {125, 322}, bleu, true, "II: the mantle over her lap, under the book"},
+        {17, {108, 334}, chair, true, "XVII: the thigh of the leg in front leaves her body at the hip"},
+        {17, {108, 298}, chair, false, "XVII: not at her waist, which made the kneel read as a stride"},
+        {13, {150, 125}, jaune, false, "XIII: the scythe's handle stops at the hand, clear of the jaw"},
+        {3, {104, 250}, jaune, true, "III: the sceptre rests against her belly"},
+        {14, {113, 426}, chair, true, "XIIII: the angel's feet on the ground"},
+        {19, {86, 415}, chair, true, "XVIIII: the children's feet"},
+    };
+    for (const Detail &d : details)
+        EXPECT_EQ(proche(Cartes()[d.carte - 1].pixel(d.ou), d.couleur), d.est) << d.quoi;
+
+    // The Empress's throne and Temperance's wings are two shapes, not one
+    // drawn twice: their light blue hardly overlaps.
+    const QRgb bleuClair = qRgb(0x86, 0xbd, 0xe6);
+    int communs = 0, unis = 0;
+    for (int y = 46; y < 456; ++y)
+        for (int x = 8; x < 242; ++x) {
+            const bool a = proche(Cartes()[2].pixel(x, y), bleuClair), b = proche(Cartes()[13].pixel(x, y), bleuClair);
+            communs += a && b;
+            unis += a || b;
+        }
+    ASSERT_GT(unis, 2000);
+    EXPECT_LT(communs * 4, unis) << communs << " of " << unis;
+}
+
 TEST(ImagesCartes, ContactSheetsHoldTheWholeSet)
 {
     for (const auto &[chemin, carte] : {std::pair{VELARCANE_PLANCHE, QSize(Largeur, Hauteur)},
