@@ -4,8 +4,6 @@
 #include "etat.h"
 #include "nombres.h"
 
-#include <QFile>
-
 #include <cerrno>
 
 QColor CouleurPalette(int indice)
@@ -23,13 +21,11 @@ qint16 LitEnregistrementCouleur(const QString &fichier, int numero)
 {
     if (numero < 1)
         return 0;
-    QFile f(fichier);
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
+    const LectureFichier lu = LitFichierStocke(fichier);
     const qint64 position = PositionEnregistrement(static_cast<qint16>(numero), kLongueurEnregistrementCouleur, 0) - 1;
-    if (position >= f.size() || !f.seek(position))
+    if (!lu || position >= lu.octets.size())
         return 0;
-    const QByteArray octets = f.read(kLongueurEnregistrementCouleur);
+    const QByteArray octets = lu.octets.mid(position, kLongueurEnregistrementCouleur);
     return VersEntier16(NombreEnTete(QString::fromLatin1(octets)));
 }
 
@@ -37,10 +33,10 @@ ResultatEcriture EcritEnregistrementCouleur(const QString &fichier, int numero, 
 {
     if (numero < 1)
         return {EINVAL};
-    bool lu = false;
-    QByteArray octets = LitFichierEntier(fichier, &lu);
+    LectureFichier lu = LitFichierStocke(fichier);
     if (!lu)
-        return {EACCES};
+        return {lu.erreur};
+    QByteArray &octets = lu.octets;
     const qint64 position = PositionEnregistrement(static_cast<qint16>(numero), kLongueurEnregistrementCouleur, 0) - 1;
     const QByteArray enregistrement =
         TexteNombre(indice).toLatin1().leftJustified(kLongueurEnregistrementCouleur, ' ', true);

@@ -195,12 +195,11 @@ ResultatEcriture DeplaceFichier(const QString &source, const QString &cible)
     const QFileInfo infoSource(source);
     if (!infoSource.isFile() || infoSource.isHidden())
         return {ENOENT};
-    bool lu = false;
-    const QByteArray contenu = LitFichierEntier(source, &lu);
+    const LectureFichier lu = LitFichierStocke(source);
     if (!lu)
-        return {EACCES};
+        return {lu.erreur};
     // The source goes only once the target holds all of it.
-    const ResultatEcriture r = RemplaceFichier(cible, contenu);
+    const ResultatEcriture r = RemplaceFichier(cible, lu.octets);
     if (r && !QFile::remove(source))
         return {EACCES};
     return r;

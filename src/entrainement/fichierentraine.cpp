@@ -3,8 +3,6 @@
 #include "etat.h"
 #include "remplacementfichier.h"
 
-#include <QFile>
-
 namespace {
 constexpr char kSeparateur = ';';
 const QString kFormatDate = QStringLiteral("yyyy-MM-dd");
@@ -39,18 +37,12 @@ std::optional<std::pair<Element, Etape>> LigneEntrainement(const QByteArray &lig
 LectureEntrainement LitEntrainement(const QString &chemin)
 {
     LectureEntrainement r;
-    QFile f(chemin);
-    if (!f.exists())
-        return r;
-    if (!f.open(QIODevice::ReadOnly)) {
+    const LectureFichier lu = LitFichierStocke(chemin);
+    if (!lu) {
         r.illisible = true;
         return r;
     }
-    const QByteArray octets = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        r.illisible = true;
-        return r;
-    }
+    const QByteArray &octets = lu.octets;
     for (QByteArray ligne : octets.split('\n')) {
         if (ligne.endsWith('\r'))
             ligne.chop(1);

@@ -130,7 +130,8 @@ Conditions ConditionsDe(const Filtre &f)
     if (f.genre)
         ajoute(QStringLiteral("e.genre = ?"), {static_cast<int>(*f.genre)});
     if (!f.theme.isEmpty())
-        ajoute(QStringLiteral("instr(' ' || e.themes || ' ', ?) > 0"), {QString(QLatin1Char(' ') + f.theme + QLatin1Char(' '))});
+        ajoute(QStringLiteral("instr(' ' || e.themes || ' ', ?) > 0"),
+               {QString(QLatin1Char(' ') + f.theme + QLatin1Char(' '))});
     if (!f.etiquette.isEmpty())
         ajoute(QStringLiteral("EXISTS(SELECT 1 FROM etiquettes t WHERE t.entree = e.id AND t.etiquette = ?)"),
                {f.etiquette});
@@ -164,8 +165,8 @@ std::vector<CompteCarte> LitComptes(QSqlQuery &q)
 CauseJournal CauseDuCode(int code)
 {
     switch (code & 0xff) {
-    case 5:   // SQLITE_BUSY
-    case 6:   // SQLITE_LOCKED
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
         return CauseJournal::Occupe;
     case 8:  // SQLITE_READONLY
         return CauseJournal::LectureSeule;
@@ -357,8 +358,7 @@ bool BaseJournal::Migre()
         return false;
     // Another instance may have brought it up to date while we waited.
     for (int v = Version(); v < kVersionSchema; ++v) {
-        for (const QString &instruction :
-             QString::fromUtf8(kEtapes[v]).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        for (const QString &instruction : QString::fromUtf8(kEtapes[v]).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             if (instruction.trimmed().isEmpty())
                 continue;
             if (!Execute(instruction)) {
@@ -407,8 +407,7 @@ void BaseJournal::Annule()
 namespace {
 // The statements that store an entry, prepared once for a whole import.
 struct Ecritures {
-    explicit Ecritures(const QSqlDatabase &base)
-        : entree(base), carte(base), etiquette(base), suite(base), index(base)
+    explicit Ecritures(const QSqlDatabase &base) : entree(base), carte(base), etiquette(base), suite(base), index(base)
     {
         entree.prepare(QStringLiteral(
             "INSERT INTO entrees(id, quand, genre, nom, themes, question, notes, evocation, cartes, fiche, "
@@ -656,8 +655,7 @@ Statistiques BaseJournal::Compte(const Filtre &filtre, const QDate &aujourdhui)
     const Conditions c = ConditionsDe(filtre);
     QSqlQuery q(base_);
     q.setForwardOnly(true);
-    if (Prepare(q, QStringLiteral("SELECT COUNT(*) FROM entrees e WHERE 1") + c.sql, c.valeurs) && q.exec() &&
-        q.next())
+    if (Prepare(q, QStringLiteral("SELECT COUNT(*) FROM entrees e WHERE 1") + c.sql, c.valeurs) && q.exec() && q.next())
         s.entrees = q.value(0).toInt();
     q.finish();
 
@@ -675,8 +673,9 @@ Statistiques BaseJournal::Compte(const Filtre &filtre, const QDate &aujourdhui)
     if (Prepare(q,
                 QStringLiteral("SELECT e.genre, c.position, c.carte, COUNT(*) AS n FROM cartes c JOIN entrees e ON "
                                "e.id = c.entree WHERE c.carte BETWEEN 1 AND 22 AND e.genre IN (4, 12)") +
-                    c.sql + QStringLiteral(" GROUP BY e.genre, c.position, c.carte ORDER BY e.genre, c.position, n "
-                                           "DESC, c.carte"),
+                    c.sql +
+                    QStringLiteral(" GROUP BY e.genre, c.position, c.carte ORDER BY e.genre, c.position, n "
+                                   "DESC, c.carte"),
                 c.valeurs) &&
         q.exec())
         while (q.next())
@@ -704,8 +703,8 @@ std::vector<CompteCarte> BaseJournal::CartesQuiReviennent(const QDate &aujourdhu
                  QStringLiteral("SELECT c.carte, COUNT(*) AS n FROM cartes c JOIN entrees e ON e.id = c.entree "
                                 "WHERE c.carte BETWEEN 1 AND 22 AND e.quand >= ? AND e.quand < ? GROUP BY c.carte "
                                 "HAVING n >= ? ORDER BY n DESC, c.carte"),
-                 {aujourdhui.addDays(1 - jours).toString(Qt::ISODate),
-                  aujourdhui.addDays(1).toString(Qt::ISODate), minimum}) ||
+                 {aujourdhui.addDays(1 - jours).toString(Qt::ISODate), aujourdhui.addDays(1).toString(Qt::ISODate),
+                  minimum}) ||
         !q.exec())
         return {};
     return LitComptes(q);
@@ -792,8 +791,8 @@ std::optional<int> BaseJournal::Importe(const QString &chemin, const QByteArray 
                     progression(r, total);
                 if (r + 1 == saufRang)
                     continue;
-                ok = Ecrit(e, EntreeDeFiche(octets.mid(r * kLongueurFiche, kLongueurFiche), chemin), erreur)
-                         .has_value();
+                ok =
+                    Ecrit(e, EntreeDeFiche(octets.mid(r * kLongueurFiche, kLongueurFiche), chemin), erreur).has_value();
                 faites += ok;
             }
             if (!ok)

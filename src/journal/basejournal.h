@@ -58,7 +58,7 @@ struct Statistiques {
     std::vector<CompteCarte> plusTirees;  // most drawn first, then by card
     std::vector<CompteCarte> trenteJours;
     std::vector<CompteCarte> quatreVingtDixJours;
-    std::vector<ComptePosition> parPosition;  // crosses and wheels, by kind, position, then most drawn
+    std::vector<ComptePosition> parPosition;    // crosses and wheels, by kind, position, then most drawn
     std::vector<std::pair<Issue, int>> issues;  // follow-ups by outcome, every outcome listed
 };
 

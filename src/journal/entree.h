@@ -41,8 +41,8 @@ struct Suite {
 };
 
 struct Entree {
-    qint64 id = 0;            // 0: not stored yet
-    QDateTime quand;          // invalid: the date is not known (an imported record)
+    qint64 id = 0;    // 0: not stored yet
+    QDateTime quand;  // invalid: the date is not known (an imported record)
     GenreEntree genre = GenreEntree::Croix;
     std::vector<qint16> cartes;  // the card in each position, in order; 0: none
     QString nom;
@@ -51,9 +51,9 @@ struct Entree {
     QString notes;
     QString evocation;  // the card of the day: what the card evoked first
     QStringList etiquettes;
-    std::vector<Suite> suites;  // by date
-    QByteArray fiche;           // the record of TIRAGE.FIC it comes from, as stored
-    QString cheminFiche;        // the file that record was saved in
+    std::vector<Suite> suites;    // by date
+    QByteArray fiche;             // the record of TIRAGE.FIC it comes from, as stored
+    QString cheminFiche;          // the file that record was saved in
     bool ficheSupprimee = false;  // that record was since deleted from its file
     bool operator==(const Entree &) const = default;
 };
@@ -76,8 +76,8 @@ struct Filtre {
     std::optional<GenreEntree> genre{};
     QString theme{};
     QString etiquette{};
-    QDate du{};  // inclusive; an entry of unknown date is outside any range
-    QDate au{};  // inclusive
+    QDate du{};                    // inclusive; an entry of unknown date is outside any range
+    QDate au{};                    // inclusive
     std::optional<Issue> issue{};  // has a follow-up with that outcome
     bool operator==(const Filtre &) const = default;
 };

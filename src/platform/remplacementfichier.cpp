@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -122,39 +123,109 @@ ResultatEcriture RemplaceFichier(const QString &chemin, QByteArrayView contenu)
     return {};
 }
 
+LectureFichier LitFichierStocke(const QString &chemin)
+{
+    LectureFichier r;
+    const QByteArray nom = QFile::encodeName(chemin);
+    if (nom.isEmpty()) {
+        r.erreur = ENOENT;
+        return r;
+    }
+    // The type is looked at before opening: opening a device may already act
+    // on it. Non-blocking, so that a FIFO put there between the look and the
+    // opening still cannot hold the program.
+    struct stat etat {};
+    if (::stat(nom.constData(), &etat) == 0 && !S_ISREG(etat.st_mode)) {
+        r.erreur = S_ISDIR(etat.st_mode) ? EISDIR : kErreurPasUnFichier;
+        return r;
+    }
+    const int d = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (d < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            r.absent = true;
+        else
+            r.erreur = errno ? errno : EIO;
+        return r;
+    }
+    if (::fstat(d, &etat) != 0) {
+        r.erreur = errno ? errno : EIO;
+    } else if (S_ISDIR(etat.st_mode)) {
+        r.erreur = EISDIR;
+    } else if (!S_ISREG(etat.st_mode)) {
+        r.erreur = kErreurPasUnFichier;
+    } else {
+        // Read to the end rather than to the size seen: the file may grow.
+        r.octets.reserve(static_cast<qsizetype>(etat.st_size) + 1);
+        for (;;) {
+            if (r.octets.capacity() - r.octets.size() < 65536)
+                r.octets.reserve(r.octets.capacity() + std::max<qsizetype>(65536, r.octets.size() / 2));
+            const qsizetype avant = r.octets.size();
+            const size_t place = static_cast<size_t>(r.octets.capacity() - avant);
+            r.octets.resize(r.octets.capacity());
+            const ssize_t n = ::read(d, r.octets.data() + avant, place);
+            if (n < 0 && errno == EINTR) {
+                r.octets.resize(avant);
+                continue;
+            }
+            r.octets.resize(avant + std::max<ssize_t>(n, 0));
+            if (n < 0)
+                r.erreur = errno ? errno : EIO;
+            if (n <= 0)
+                break;
+        }
+    }
+    ::close(d);
+    if (r.erreur)
+        r.octets = QByteArray();
+    return r;
+}
+
 QByteArray LitFichierEntier(const QString &chemin, bool *ok)
 {
-    QFile f(chemin);
-    if (!f.exists()) {
-        if (ok)
-            *ok = true;
-        return {};
-    }
-    const bool ouvert = f.open(QIODevice::ReadOnly);
-    QByteArray octets = ouvert ? f.readAll() : QByteArray();
+    LectureFichier l = LitFichierStocke(chemin);
     if (ok)
-        *ok = ouvert && f.error() == QFileDevice::NoError;
-    return octets;
+        *ok = static_cast<bool>(l);
+    return std::move(l.octets);
 }
+
+namespace {
+
+// The cause of a failure, as the end of a French sentence: the one place
+// that words them, for reading and for writing.
+QString Cause(int erreur, bool ecriture)
+{
+    switch (erreur) {
+    case ENOSPC:
+    case EDQUOT: return QStringLiteral("le disque est plein");
+    case EACCES:
+    case EPERM:
+        return ecriture ? QStringLiteral("l'écriture y est refusée") : QStringLiteral("la lecture en est refusée");
+    case EROFS: return QStringLiteral("le disque est en lecture seule");
+    case ENOENT:
+    case ENOTDIR: return QStringLiteral("le dossier est introuvable");
+    case EFBIG: return QStringLiteral("le fichier dépasse la taille permise");
+    case EISDIR: return QStringLiteral("un dossier porte ce nom");
+    case EIO: return QStringLiteral("le disque a signalé une erreur");
+    case kErreurPasUnFichier:
+        return QStringLiteral("ce n'est pas un fichier ordinaire (un tube, une prise ou un périphérique porte ce nom)");
+    case kErreurLectureSeule: return QStringLiteral("le fichier est en lecture seule");
+    case kErreurOccupe: return QStringLiteral("une autre copie du programme s'en sert ; réessayez dans un moment");
+    default: return QStringLiteral("erreur système n° ") + QString::number(erreur);
+    }
+}
+
+}  // namespace
 
 QString MessageEchecEcriture(const QString &chemin, const ResultatEcriture &resultat)
 {
-    QString cause;
-    switch (resultat.erreur) {
-    case ENOSPC:
-    case EDQUOT: cause = QStringLiteral("le disque est plein"); break;
-    case EACCES:
-    case EPERM: cause = QStringLiteral("l'écriture y est refusée"); break;
-    case EROFS: cause = QStringLiteral("le disque est en lecture seule"); break;
-    case ENOENT:
-    case ENOTDIR: cause = QStringLiteral("le dossier est introuvable"); break;
-    case EFBIG: cause = QStringLiteral("le fichier dépasse la taille permise"); break;
-    case EISDIR: cause = QStringLiteral("un dossier porte ce nom"); break;
-    case EIO: cause = QStringLiteral("le disque a signalé une erreur"); break;
-    default: cause = QStringLiteral("erreur système n° ") + QString::number(resultat.erreur);
-    }
     const QFileInfo info(chemin);
     return QStringLiteral("Le fichier ") + info.fileName() + QStringLiteral(" n'a pas pu être enregistré dans ") +
-           QDir::toNativeSeparators(info.absolutePath()) + QStringLiteral(" : ") + cause +
+           QDir::toNativeSeparators(info.absolutePath()) + QStringLiteral(" : ") + Cause(resultat.erreur, true) +
            QStringLiteral(".\nLe fichier tel qu'il était avant reste intact.");
+}
+
+QString MessageEchecLecture(const QString &chemin, int erreur)
+{
+    return QStringLiteral("Le fichier ") + QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath()) +
+           QStringLiteral(" ne peut pas être lu : ") + Cause(erreur, false) + QLatin1Char('.');
 }

@@ -19,10 +19,33 @@ struct [[nodiscard]] ResultatEcriture {
     explicit operator bool() const { return erreur == 0; }
 };
 
+// Causes of this program's own, numbered above the system's error numbers.
+// A FIFO, a socket or a device bears the name of a stored file.
+inline constexpr int kErreurPasUnFichier = 0x10000;
+// The user made the file read-only: it is not replaced.
+inline constexpr int kErreurLectureSeule = 0x10001;
+// Another copy of the program kept the folder's lock for too long.
+inline constexpr int kErreurOccupe = 0x10002;
+
 // Replaces the whole content of `chemin` (created when missing). The file
 // keeps its access rights; a symbolic link keeps pointing at the file it
-// names, which gets the new content.
+// names, which gets the new content. A file without any write right is
+// refused (kErreurLectureSeule), even for the administrator.
 ResultatEcriture RemplaceFichier(const QString &chemin, QByteArrayView contenu);
+
+// A stored file read whole. `erreur` is 0 when it was read; a missing file
+// (or folder) reads as empty, with `absent` set.
+struct [[nodiscard]] LectureFichier {
+    QByteArray octets;
+    int erreur = 0;
+    bool absent = false;
+    explicit operator bool() const { return erreur == 0; }
+};
+// Every read of a file the user keeps goes through here. Only a regular file
+// is read: a folder gives EISDIR, a FIFO, socket or device kErreurPasUnFichier,
+// and none of them is waited on (a FIFO without a writer would hold the
+// program for good).
+LectureFichier LitFichierStocke(const QString &chemin);
 
 // The file's whole content, or nothing (`ok` false) when it cannot be read.
 // A missing file reads as empty and ok.
@@ -31,6 +54,9 @@ QByteArray LitFichierEntier(const QString &chemin, bool *ok = nullptr);
 // What the user is told when `chemin` could not be stored (French, one
 // sentence on the cause, one saying the previous content is kept).
 QString MessageEchecEcriture(const QString &chemin, const ResultatEcriture &resultat);
+// What the user is told when `chemin` could not be read: the file's full
+// name and the cause.
+QString MessageEchecLecture(const QString &chemin, int erreur);
 
 // The system calls of a replacement. Tests install their own to make each
 // step fail in turn; each returns what the system call returns, errno set.

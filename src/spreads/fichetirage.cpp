@@ -172,10 +172,10 @@ ResultatEcriture RemplaceFichierTirage(const QString &chemin, const QByteArray &
 
 ResultatEcriture AjouteFicheTirage(const QString &chemin, const QString &fiche)
 {
-    bool lu = false;
-    QByteArray octets = LitFichierEntier(chemin, &lu);
+    LectureFichier lu = LitFichierStocke(chemin);
     if (!lu)
-        return {EACCES};
+        return {lu.erreur};
+    QByteArray &octets = lu.octets;
     // After the last whole record: a partial record left at the end by a
     // damaged file is written over (and kept in the copy).
     octets.truncate(octets.size() / kLongueurFiche * kLongueurFiche);
@@ -257,9 +257,10 @@ QString FichierRep()
 QString DossierMemorise()
 {
     QString dossier = Etat().DossierDocuments;
-    QFile f(FichierRep());
-    if (f.open(QIODevice::ReadOnly)) {
-        QByteArray ligne = f.readLine(4096);
+    if (const LectureFichier rep = LitFichierStocke(FichierRep()); rep) {
+        QByteArray ligne = rep.octets.left(4095);
+        if (const qsizetype fin = ligne.indexOf('\n'); fin >= 0)
+            ligne.truncate(fin + 1);
         while (ligne.endsWith('\n') || ligne.endsWith('\r'))
             ligne.chop(1);
         const QString lu = DepuisWindows1252(ligne).trimmed();

@@ -96,22 +96,12 @@ TEST_F(JournalTest, search_ignoresAccentsAndCase_overEveryText)
         const char *texte;
         QStringList attendus;
     } cas[] = {
-        {"temperance", {A}},
-        {"TEMPÉRANCE", {A}},
-        {"Xiiii", {A}},
-        {"ete", {A}},
-        {"reve etrange", {A}},
-        {"revenir", {A}},
-        {"promo", {B}},
-        {"boulot", {B}},
-        {"amoureux", {C}},
-        {"rencontre", {C}},
-        {"amour", {A, C}},  // the start of a word: "Amour", "L'Amoureux"
-        {"reve promo", {}},  // every word must be found in the same entry
-        {"inconnu", {}},
-        {"\"NEAR( OR * -", {}},  // the search language's signs are only text
-        {" ,; ", {}},
-        {"", {A, B, C}},
+        {"temperance", {A}},   {"TEMPÉRANCE", {A}},    {"Xiiii", {A}},    {"ete", {A}},
+        {"reve etrange", {A}}, {"revenir", {A}},       {"promo", {B}},    {"boulot", {B}},
+        {"amoureux", {C}},     {"rencontre", {C}},     {"amour", {A, C}},  // the start of a word: "Amour", "L'Amoureux"
+        {"reve promo", {}},                                                // every word must be found in the same entry
+        {"inconnu", {}},       {"\"NEAR( OR * -", {}},                     // the search language's signs are only text
+        {" ,; ", {}},          {"", {A, B, C}},
     };
     for (const auto &k : cas)
         EXPECT_EQ(Noms({.texte = QString::fromUtf8(k.texte)}), k.attendus) << k.texte;
@@ -156,7 +146,9 @@ TEST_F(JournalTest, filters_combine_andTheListGoesNewestFirstUnknownDatesLast)
         {"one day", {.du = QDate(2026, 3, 10), .au = QDate(2026, 3, 10)}, L({"e4", "e2"})},
         {"outcome", {.issue = Issue::Realise}, L({"e1"})},
         {"outcome nobody has", {.issue = Issue::Non}, {}},
-        {"text, card and kind", {.texte = QStringLiteral("bateleur"), .carte = 5, .genre = GenreEntree::Croix}, L({"e3"})},
+        {"text, card and kind",
+         {.texte = QStringLiteral("bateleur"), .carte = 5, .genre = GenreEntree::Croix},
+         L({"e3"})},
         {"card nobody drew", {.carte = 22}, {}},
     };
     for (const auto &k : cas)
@@ -175,8 +167,8 @@ TEST_F(JournalTest, statistics_countCardsOverTimePositionsAndOutcomes)
     Ajoute(trenteJours);
     Ajoute(UneEntree(GenreEntree::Croix, {4, 8, 11, 12}, le(30)));  // outside 30 days
     Ajoute(UneEntree(GenreEntree::LameDuJour, {4}, le(89)));
-    Ajoute(UneEntree(GenreEntree::LameDuJour, {4}, le(90)));  // outside 90 days
-    Ajoute(UneEntree(GenreEntree::Croix, {4, 0, 13, 22}, {}));  // unknown date, a card missing
+    Ajoute(UneEntree(GenreEntree::LameDuJour, {4}, le(90)));      // outside 90 days
+    Ajoute(UneEntree(GenreEntree::Croix, {4, 0, 13, 22}, {}));    // unknown date, a card missing
     Ajoute(UneEntree(GenreEntree::Croix, {3, 2, 1, 1}, le(-1)));  // tomorrow: a clock set wrong once
 
     const Statistiques s = base_.Compte({}, aujourdhui);

@@ -35,8 +35,8 @@ protected:
 TEST_F(ImportTest, everyWholeRecord_becomesAnEntryOfUnknownDate_once)
 {
     std::vector<std::pair<int, int>> etapes;
-    const auto faites = base_.Importe(fichier_, ContenuDe(fichier_), 0,
-                                      [&](int fait, int total) { etapes.emplace_back(fait, total); });
+    const auto faites =
+        base_.Importe(fichier_, ContenuDe(fichier_), 0, [&](int fait, int total) { etapes.emplace_back(fait, total); });
     ASSERT_EQ(faites, 5);
     ASSERT_FALSE(etapes.empty());
     EXPECT_EQ(etapes.back(), std::make_pair(5, 5));

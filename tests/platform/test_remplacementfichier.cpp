@@ -29,6 +29,9 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -342,4 +345,60 @@ TEST_F(EcritureSure, TheWindowsTellTheUser)
         DefinitAppelsFichier(std::make_unique<AppelsFichier>());
         EXPECT_TRUE(Dit(QString::fromLatin1(fichier))) << script->TextesMessages().join(QLatin1Char('|')).toStdString();
     }
+}
+
+// Only a regular file is read, and nothing is waited on: a FIFO without a
+// writer answers at once.
+TEST_F(EcritureSure, OnlyARegularFileIsReadAndNothingWaits)
+{
+    const QString d = Etat().DossierTravail;
+    Depose(d + QStringLiteral("plein"), "contenu");
+    Depose(d + QStringLiteral("vide"), "");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(d + QStringLiteral("tube")).constData(), 0600), 0);
+    QDir().mkpath(d + QStringLiteral("dossier"));
+    ASSERT_TRUE(QFile::link(d + QStringLiteral("plein"), d + QStringLiteral("lien")));
+    ASSERT_TRUE(QFile::link(d + QStringLiteral("tube"), d + QStringLiteral("lien-tube")));
+    const int prise = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(prise, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const QByteArray nomPrise = QFile::encodeName(d + QStringLiteral("prise"));
+    ASSERT_LT(nomPrise.size(), static_cast<qsizetype>(sizeof adresse.sun_path));
+    std::copy(nomPrise.begin(), nomPrise.end(), adresse.sun_path);
+    ASSERT_EQ(::bind(prise, reinterpret_cast<sockaddr *>(&adresse), sizeof adresse), 0);
+    const struct {
+        const char *nom;
+        QString chemin;
+        int erreur;
+        bool absent;
+        QByteArray octets;
+    } cas[] = {
+        {"a file", d + QStringLiteral("plein"), 0, false, "contenu"},
+        {"an empty file", d + QStringLiteral("vide"), 0, false, ""},
+        {"a link to a file", d + QStringLiteral("lien"), 0, false, "contenu"},
+        {"a missing file", d + QStringLiteral("absent"), 0, true, ""},
+        {"a missing folder", d + QStringLiteral("nulle-part/absent"), 0, true, ""},
+        {"a FIFO", d + QStringLiteral("tube"), kErreurPasUnFichier, false, ""},
+        {"a link to a FIFO", d + QStringLiteral("lien-tube"), kErreurPasUnFichier, false, ""},
+        {"a socket", d + QStringLiteral("prise"), kErreurPasUnFichier, false, ""},
+        {"a device", QStringLiteral("/dev/zero"), kErreurPasUnFichier, false, ""},
+        {"a folder", d + QStringLiteral("dossier"), EISDIR, false, ""},
+    };
+    for (const auto &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const LectureFichier l = LitFichierStocke(c.chemin);
+        EXPECT_EQ(l.erreur, c.erreur);
+        EXPECT_EQ(l.absent, c.absent);
+        EXPECT_EQ(l.octets, c.octets);
+        if (c.erreur) {
+            EXPECT_TRUE(
+                MessageEchecLecture(c.chemin, c.erreur)
+                    .startsWith(QStringLiteral("Le fichier ") + c.chemin + QStringLiteral(" ne peut pas être lu")));
+        }
+    }
+    ::close(prise);
+    EXPECT_EQ(MessageEchecLecture(d + QStringLiteral("tube"), kErreurPasUnFichier),
+              QStringLiteral("Le fichier ") + d +
+                  QStringLiteral("tube ne peut pas être lu : ce n'est pas un fichier ordinaire (un tube, une prise "
+                                 "ou un périphérique porte ce nom)."));
 }
