@@ -39,6 +39,11 @@ int IntervalleJours(int boite)
 
 Etape ApresReponse(const std::optional<Etape> &avant, bool juste, QDate aujourdhui)
 {
+    // Knowing an item before its day proves less than remembering it on its
+    // day: moving it up would let a session topped up with early items
+    // carry it to the last box in days instead of weeks.
+    if (juste && avant && !EstDu(*avant, aujourdhui))
+        return *avant;
     const int boite = !juste ? 1 : std::min((avant ? avant->boite : 1) + 1, kBoitesLeitner);
     return {boite, aujourdhui.addDays(IntervalleJours(boite))};
 }

@@ -44,6 +44,7 @@ int IntervalleJours(int boite);
 
 // After an answer on `aujourdhui`: a right answer moves the item up one box
 // (a new item counts as being in the first), a wrong one back to the first.
+// A right answer before the item is due leaves it where it was.
 Etape ApresReponse(const std::optional<Etape> &avant, bool juste, QDate aujourdhui);
 
 bool EstDu(const Etape &etape, QDate aujourdhui);

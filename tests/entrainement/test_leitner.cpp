@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -33,6 +34,36 @@ TEST(Leitner, AnswersMoveTheBoxAndSetTheDueDate)
         EXPECT_EQ(apres.boite, c.boiteApres);
         EXPECT_EQ(apres.echeance, kJour.addDays(c.jours));
     }
+}
+
+TEST(Leitner, AnItemAnsweredBeforeItsDayIsNotPromoted)
+{
+    const Etape avant{3, kJour.addDays(2)};
+    EXPECT_EQ(ApresReponse(avant, true, kJour), avant);
+    EXPECT_EQ(ApresReponse(avant, false, kJour), (Etape{1, kJour.addDays(1)}));
+    EXPECT_EQ(ApresReponse(avant, true, kJour.addDays(2)), (Etape{4, kJour.addDays(10)}));
+
+    // One session of ten a day, every answer right: the last box is reached
+    // no sooner than the boxes promise (2 + 4 + 8 days after the first
+    // answer).
+    Progres p;
+    std::map<Element, QDate> premiere, derniere;
+    std::mt19937 hasard(3);
+    for (int jour = 0; jour < 60; ++jour) {
+        const QDate d = kJour.addDays(jour);
+        const std::vector<Element> ordre = OrdreDesElements(p, d, hasard);
+        for (std::size_t i = 0; i < 10; ++i) {
+            const Element e = ordre[i];
+            const auto it = p.find(e);
+            premiere.try_emplace(e, d);
+            p[e] = ApresReponse(it == p.end() ? std::nullopt : std::optional<Etape>(it->second), true, d);
+            if (p[e].boite == kBoitesLeitner)
+                derniere.try_emplace(e, d);
+        }
+    }
+    ASSERT_FALSE(derniere.empty());
+    for (const auto &[e, d] : derniere)
+        EXPECT_GE(premiere[e].daysTo(d), 14) << e.carte;
 }
 
 TEST(Leitner, DueOnItsDayAndAfter)
