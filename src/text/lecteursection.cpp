@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +19,7 @@ namespace {
 
 constexpr std::size_t kLargeurCle = 11;
 constexpr int kGroupesMax = 20;
+constexpr std::size_t kBloc = 1 << 16;
 
 RapporteurFichierAbsent &rapporteur()
 {
@@ -243,12 +243,48 @@ std::optional<FichierIndexe::Signature> SignatureDe(const std::string &chemin)
     return FichierIndexe::Signature{taille, modification};
 }
 
+// The whole file, read in blocks.
 std::optional<std::string> LitFichier(const std::string &chemin)
 {
     std::ifstream in(chemin, std::ios::binary);
     if (!in)
         return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::error_code erreur;
+    const std::uintmax_t taille = fs::file_size(chemin, erreur);
+    // One byte more than announced: a file that grew meanwhile is still read to its end.
+    std::string donnees(erreur ? kBloc : static_cast<std::size_t>(taille) + 1, '\0');
+    std::size_t lus = 0;
+    while (in) {
+        if (lus == donnees.size())
+            donnees.resize(donnees.size() * 2);
+        in.read(donnees.data() + lus, static_cast<std::streamsize>(donnees.size() - lus));
+        lus += static_cast<std::size_t>(in.gcount());
+    }
+    if (in.bad())
+        return std::nullopt;
+    donnees.resize(lus);
+    return donnees;
+}
+
+// Whether the file still holds exactly `tenus`; nothing when it cannot be
+// read. Stops at the first block that differs.
+std::optional<bool> MemesOctets(const std::string &chemin, std::string_view tenus)
+{
+    std::ifstream in(chemin, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bloc(kBloc, '\0');
+    for (;;) {
+        in.read(bloc.data(), static_cast<std::streamsize>(bloc.size()));
+        const auto n = static_cast<std::size_t>(in.gcount());
+        if (in.bad())
+            return std::nullopt;
+        if (n > tenus.size() || std::string_view(bloc.data(), n) != tenus.substr(0, n))
+            return false;
+        tenus.remove_prefix(n);
+        if (!in)
+            return tenus.empty();
+    }
 }
 
 std::shared_ptr<const FichierIndexe> Indexe(std::string donnees, FichierIndexe::Signature sig)
@@ -280,18 +316,32 @@ std::shared_ptr<const FichierIndexe> Indexe(std::string donnees, FichierIndexe::
     return f;
 }
 
-std::map<std::string, std::shared_ptr<const FichierIndexe>> &Cache()
+// A file held, and when its bytes were last known to be those on disk.
+struct FichierTenu {
+    std::shared_ptr<const FichierIndexe> fichier;
+    fs::file_time_type verifie{};
+};
+
+std::map<std::string, FichierTenu> &Cache()
 {
-    static std::map<std::string, std::shared_ptr<const FichierIndexe>> cache;
+    static std::map<std::string, FichierTenu> cache;
     return cache;
 }
 
-// File times move by clock ticks of a few milliseconds: a file rewritten at
-// the same size within one tick keeps its signature. While its last change is
-// that recent, the bytes held are checked against the disk at every call.
-bool Recent(const FichierIndexe::Signature &sig)
+// File times move by clock ticks of a few milliseconds (two seconds on some
+// file systems, whose times hold whole seconds): a file rewritten at the same
+// size within the tick of its last change keeps its signature. Bytes read
+// once that tick is surely over stay right for as long as the signature
+// holds; bytes read within it are compared with the disk again, until one
+// comparison starts after it.
+bool Incertain(const FichierIndexe::Signature &sig, fs::file_time_type verifie)
 {
-    return fs::file_time_type::clock::now() - sig.modification < std::chrono::seconds(2);
+    using namespace std::chrono_literals;
+    const auto marge = sig.modification.time_since_epoch() % 1s == 0s ? std::chrono::milliseconds(2s) : 100ms;
+    const auto ecart = verifie - sig.modification;
+    // A time in the future is no tick that can still move: any later write
+    // is stamped earlier, and so changes the signature.
+    return ecart < marge && ecart > -marge;
 }
 
 std::shared_ptr<const FichierIndexe> FichierEnMemoire(const std::string &chemin)
@@ -302,15 +352,28 @@ std::shared_ptr<const FichierIndexe> FichierEnMemoire(const std::string &chemin)
         cache.erase(chemin);
         return nullptr;
     }
-    auto &entree = cache[chemin];
-    if (entree && entree->signature == *sig && !Recent(*sig))
-        return entree;
+    FichierTenu &tenu = cache[chemin];
+    const bool memeSignature = tenu.fichier && tenu.fichier->signature == *sig;
+    if (memeSignature && !Incertain(*sig, tenu.verifie))
+        return tenu.fichier;
+    const auto debut = fs::file_time_type::clock::now();
+    if (memeSignature) {
+        const auto memes = MemesOctets(chemin, tenu.fichier->donnees);
+        if (!memes) {
+            tenu = {};
+            return nullptr;
+        }
+        if (*memes) {
+            tenu.verifie = debut;
+            return tenu.fichier;
+        }
+    }
     auto donnees = LitFichier(chemin);
     if (!donnees)
-        entree.reset();
-    else if (!entree || !(entree->signature == *sig) || entree->donnees != *donnees)
-        entree = Indexe(std::move(*donnees), *sig);
-    return entree;
+        tenu = {};
+    else
+        tenu = {Indexe(std::move(*donnees), *sig), debut};
+    return tenu.fichier;
 }
 
 }  // namespace

@@ -197,6 +197,14 @@ TEST_F(LitSectionTest, ReadsAgainAFileChangedOnDisk)
         dossier.Ecrit("TarIntro.RTF", std::string("{\\rtf1\r\n_DEBUT\r\n_A\\par\r\n") + texte + "\r\n");
         EXPECT_EQ(LitSection(f, "A", false, false), texte);
     }
+    // The same past the first blocks of a larger file: only its end changes.
+    const std::string debut = "{\\rtf1\r\n_DEBUT\r\n_B\\par\r\n" + std::string(300'000, 'b') + "\r\n_Z\\par\r\n";
+    const std::string g = dossier.Ecrit("grand.RTF", debut + "avant\r\n");
+    EXPECT_EQ(LitSection(g, "Z", false, false), "avant");
+    for (const char *texte : {"AVANT", "avant", "apres"}) {
+        dossier.Ecrit("grand.RTF", debut + texte + "\r\n");
+        EXPECT_EQ(LitSection(g, "Z", false, false), texte);
+    }
 }
 
 TEST_F(LitSectionTest, IndexedReaderAgreesWithLineByLineOnRandomFiles)
