@@ -3,6 +3,7 @@
 #include "dossiers.h"
 #include "etat.h"
 #include "nombres.h"
+#include "verroudossier.h"
 
 #include <cerrno>
 
@@ -33,6 +34,10 @@ ResultatEcriture EcritEnregistrementCouleur(const QString &fichier, int numero, 
 {
     if (numero < 1)
         return {EINVAL};
+    // The other records stay as another copy of the program left them.
+    const VerrouDossier verrou(fichier);
+    if (!verrou)
+        return {verrou.erreur()};
     LectureFichier lu = LitFichierStocke(fichier);
     if (!lu)
         return {lu.erreur};

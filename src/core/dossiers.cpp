@@ -199,7 +199,7 @@ ResultatEcriture DeplaceFichier(const QString &source, const QString &cible)
     if (!lu)
         return {lu.erreur};
     // The source goes only once the target holds all of it.
-    const ResultatEcriture r = RemplaceFichier(cible, lu.octets);
+    const ResultatEcriture r = RemplaceFichier(cible, lu.octets, LectureSeule::Ignoree);
     if (r && !QFile::remove(source))
         return {EACCES};
     return r;

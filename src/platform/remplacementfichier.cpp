@@ -57,7 +57,7 @@ std::unique_ptr<AppelsFichier> DefinitAppelsFichier(std::unique_ptr<AppelsFichie
     return nouveaux;
 }
 
-ResultatEcriture RemplaceFichier(const QString &chemin, QByteArrayView contenu)
+ResultatEcriture RemplaceFichier(const QString &chemin, QByteArrayView contenu, LectureSeule lectureSeule)
 {
     if (chemin.isEmpty())
         return {ENOENT};
@@ -65,6 +65,17 @@ ResultatEcriture RemplaceFichier(const QString &chemin, QByteArrayView contenu)
     const QByteArray cible = QFile::encodeName(Destination(chemin));
     const qsizetype barre = cible.lastIndexOf('/');
     const QByteArray dossier = cible.left(barre + 1);
+    // The rename would go through rights the file refuses: a file the user
+    // made read-only, or one they may not write, stays as it is. Its bits
+    // are looked at too, since the administrator passes any access test.
+    struct stat existant {};
+    const bool existe = ::stat(cible.constData(), &existant) == 0;
+    if (existe && S_ISREG(existant.st_mode) && lectureSeule == LectureSeule::Refusee) {
+        if ((existant.st_mode & 0222) == 0)
+            return {kErreurLectureSeule};
+        if (::faccessat(AT_FDCWD, cible.constData(), W_OK, AT_EACCESS) != 0 && errno != EROFS)
+            return {errno == EACCES ? kErreurLectureSeule : errno};
+    }
     // Hidden and beside the target: the rename then stays within one file system.
     QByteArray temporaire = dossier + '.' + cible.mid(barre + 1) + ".XXXXXX";
     const int d = systeme.CreeTemporaire(temporaire);
@@ -77,12 +88,16 @@ ResultatEcriture RemplaceFichier(const QString &chemin, QByteArrayView contenu)
         return ResultatEcriture{erreur ? erreur : EIO};
     };
 
-    // The rights of the file it replaces; a new file gets the usual ones
-    // (what the user's mask leaves of read and write for all).
-    struct stat existant {};
+    // The rights and owners of the file it replaces (as far as the system
+    // lets this user give them); a new file gets the usual rights (what the
+    // user's mask leaves of read and write for all).
     mode_t droits;
-    if (::stat(cible.constData(), &existant) == 0) {
+    if (existe) {
         droits = existant.st_mode & 07777;
+        if (::fchown(d, existant.st_uid, existant.st_gid) != 0) {
+            // Another user's file in a shared folder: its group at least.
+            [[maybe_unused]] const int groupe = ::fchown(d, static_cast<uid_t>(-1), existant.st_gid);
+        }
     } else {
         const mode_t masque = ::umask(0);
         ::umask(masque);

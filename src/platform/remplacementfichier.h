@@ -27,11 +27,17 @@ inline constexpr int kErreurLectureSeule = 0x10001;
 // Another copy of the program kept the folder's lock for too long.
 inline constexpr int kErreurOccupe = 0x10002;
 
+// Whether a file the user may not write is replaced all the same: only a
+// move onto it does that, as it deletes the target first.
+enum class LectureSeule { Refusee, Ignoree };
+
 // Replaces the whole content of `chemin` (created when missing). The file
-// keeps its access rights; a symbolic link keeps pointing at the file it
-// names, which gets the new content. A file without any write right is
-// refused (kErreurLectureSeule), even for the administrator.
-ResultatEcriture RemplaceFichier(const QString &chemin, QByteArrayView contenu);
+// keeps its access rights and, as far as the system allows, its owners; a
+// symbolic link keeps pointing at the file it names, which gets the new
+// content. A file without any write right, or one this user may not write,
+// is refused (kErreurLectureSeule), even for the administrator.
+ResultatEcriture RemplaceFichier(const QString &chemin, QByteArrayView contenu,
+                                 LectureSeule lectureSeule = LectureSeule::Refusee);
 
 // A stored file read whole. `erreur` is 0 when it was read; a missing file
 // (or folder) reads as empty, with `absent` set.

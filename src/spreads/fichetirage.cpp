@@ -3,8 +3,10 @@
 #include "catalogue.h"
 #include "dossiers.h"
 #include "etat.h"
+#include "verroudossier.h"
 #include "windows1252.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -154,24 +156,47 @@ bool FinDeFichierAbimee(const QString &chemin)
 
 QString CopieDeFichierAbime(const QString &chemin)
 {
-    return chemin + QStringLiteral(".bak");
+    // Each damaged file the user had is kept: the first free name, and once
+    // all are taken, the oldest copy makes room.
+    QString plusAncienne;
+    QDateTime datePlusAncienne;
+    for (int rang = 0; rang < kCopiesDeFichierAbime; ++rang) {
+        const QString copie =
+            chemin + QStringLiteral(".bak") + (rang ? QLatin1Char('.') + QString::number(rang) : QString());
+        const QFileInfo info(copie);
+        if (!info.exists() && !info.isSymLink())
+            return copie;
+        if (plusAncienne.isEmpty() || info.lastModified() < datePlusAncienne) {
+            plusAncienne = copie;
+            datePlusAncienne = info.lastModified();
+        }
+    }
+    return plusAncienne;
 }
 
 ResultatEcriture RemplaceFichierTirage(const QString &chemin, const QByteArray &octets)
 {
     // The bytes of a damaged end would be gone after this write: the file as
-    // it was is kept beside it first, and nothing is written without that copy.
+    // it was is kept beside it first, and nothing is written without that
+    // copy. The copy is itself a replacement: an older copy it takes the
+    // place of is there until the new one is whole on the disk.
     if (FinDeFichierAbimee(chemin)) {
-        const QString copie = CopieDeFichierAbime(chemin);
-        QFile::remove(copie);
-        if (!QFile::copy(chemin, copie))
-            return {EIO};
+        const LectureFichier lu = LitFichierStocke(chemin);
+        if (!lu)
+            return {lu.erreur};
+        if (const ResultatEcriture r = RemplaceFichier(CopieDeFichierAbime(chemin), lu.octets); !r)
+            return r;
     }
     return RemplaceFichier(chemin, octets);
 }
 
 ResultatEcriture AjouteFicheTirage(const QString &chemin, const QString &fiche)
 {
+    // Read again under the lock: what another copy of the program appended
+    // since this one showed the file stays.
+    const VerrouDossier verrou(chemin);
+    if (!verrou)
+        return {verrou.erreur()};
     LectureFichier lu = LitFichierStocke(chemin);
     if (!lu)
         return {lu.erreur};
@@ -185,27 +210,67 @@ ResultatEcriture AjouteFicheTirage(const QString &chemin, const QString &fiche)
 
 ResultatEcriture CreeFichierTirage(const QString &chemin)
 {
+    const VerrouDossier verrou(chemin);
+    if (!verrou)
+        return {verrou.erreur()};
+    // Another copy of the program may have created it meanwhile: its records stay.
+    const LectureFichier lu = LitFichierStocke(chemin);
+    if (!lu.absent)
+        return {lu.erreur};
     return RemplaceFichierTirage(chemin, OctetsDeFiche(FicheExemple()));
 }
 
+namespace {
+
+// The rank (from 0) of the record reading `texte` nearest to `position` (from
+// 1), where the user saw it: another copy of the program may have added or
+// removed records before it since. -1 when the file no longer holds it.
+qsizetype RangDeFiche(const QByteArray &octets, int position, const QString &texte)
+{
+    const qsizetype nombre = NombreDeFiches(octets);
+    const auto Lit = [&](qsizetype rang) { return DepuisWindows1252(FicheDans(octets, rang)) == texte; };
+    const qsizetype vu = std::clamp<qsizetype>(position - 1, 0, std::max<qsizetype>(nombre - 1, 0));
+    for (qsizetype ecart = 0; ecart < nombre; ++ecart) {
+        if (vu + ecart < nombre && Lit(vu + ecart))
+            return vu + ecart;
+        if (ecart > 0 && vu - ecart >= 0 && Lit(vu - ecart))
+            return vu - ecart;
+        if (vu + ecart >= nombre && vu - ecart < 0)
+            break;
+    }
+    return -1;
+}
+
+}  // namespace
+
 ResultatSuppression SupprimeFicheTirage(const QString &chemin, int position, const QString &texte)
 {
-    // The records kept are copied as they are stored, never through text.
-    const QByteArray octets = LitFichierEntier(chemin);
-    const qsizetype nombre = NombreDeFiches(octets);
-    const qsizetype otee =
-        position >= 1 && position <= nombre && DepuisWindows1252(FicheDans(octets, position - 1)) == texte
-            ? position - 1
-            : -1;
     ResultatSuppression r;
+    const VerrouDossier verrou(chemin);
+    if (!verrou) {
+        r.ecriture = {verrou.erreur()};
+        r.gardees = LitFichierEntier(chemin);
+        r.gardees.truncate(NombreDeFiches(r.gardees) * kLongueurFiche);
+        return r;
+    }
+    // The records kept are copied as they are stored, never through text.
+    const LectureFichier lu = LitFichierStocke(chemin);
+    if (!lu) {
+        r.ecriture = {lu.erreur};
+        return r;
+    }
+    const QByteArray &octets = lu.octets;
+    const qsizetype nombre = NombreDeFiches(octets);
+    const qsizetype otee = position >= 1 ? RangDeFiche(octets, position, texte) : -1;
     QByteArray &gardees = r.gardees;
     if (otee < 0) {
+        // Already gone (another copy of the program deleted it): nothing to write.
         gardees = octets.left(nombre * kLongueurFiche);
-    } else {
-        gardees.reserve((nombre - 1) * kLongueurFiche);
-        gardees += QByteArrayView(octets).first(otee * kLongueurFiche);
-        gardees += QByteArrayView(octets).sliced((otee + 1) * kLongueurFiche, (nombre - otee - 1) * kLongueurFiche);
+        return r;
     }
+    gardees.reserve((nombre - 1) * kLongueurFiche);
+    gardees += QByteArrayView(octets).first(otee * kLongueurFiche);
+    gardees += QByteArrayView(octets).sliced((otee + 1) * kLongueurFiche, (nombre - otee - 1) * kLongueurFiche);
     if (gardees.isEmpty()) {
         // Nothing left: an empty spread file, so that the record is really gone.
         if (nombre > 0)
@@ -216,7 +281,7 @@ ResultatSuppression SupprimeFicheTirage(const QString &chemin, int position, con
         r.fichierRemplace = static_cast<bool>(r.ecriture);
     }
     if (!r.fichierRemplace)
-        gardees = LitFichierEntier(chemin);
+        gardees = octets.left(nombre * kLongueurFiche);
     return r;
 }
 
@@ -281,6 +346,9 @@ ResultatEcriture MemoriseDossier(const QString &dossier)
         return {EILSEQ};
     // The same folder again: the file already says so, and rewriting it would
     // only wait for the disk.
+    const VerrouDossier verrou(FichierRep());
+    if (!verrou)
+        return {verrou.erreur()};
     if (LitFichierEntier(FichierRep()) == ligne)
         return {};
     return RemplaceFichier(FichierRep(), ligne);

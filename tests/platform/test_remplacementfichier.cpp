@@ -285,10 +285,26 @@ TEST_F(EcritureSure, ReplacingKeepsRightsAndLinks)
     EXPECT_EQ(Contenu(vrai), "nouveau");
     // Owner, group and others; the "user" bits repeat whichever applies.
     EXPECT_EQ(QFile::permissions(vrai) & QFileDevice::Permissions(0x7077), QFile::ReadOwner | QFile::WriteOwner);
-    // A read-only file is replaced too, as a move onto it does.
-    QFile::setPermissions(vrai, QFile::ReadOwner);
-    EXPECT_TRUE(RemplaceFichier(vrai, "encore"));
-    EXPECT_EQ(Contenu(vrai), "encore");
+    // A file the user made read-only stays as it is, even for the
+    // administrator, whose writes the rights do not stop.
+    QFile::setPermissions(vrai, QFile::ReadOwner | QFile::ReadGroup);
+    EXPECT_EQ(RemplaceFichier(lien, "encore").erreur, kErreurLectureSeule);
+    EXPECT_EQ(Contenu(vrai), "nouveau");
+    EXPECT_EQ(QFile::permissions(vrai) & QFileDevice::Permissions(0x7077), QFile::ReadOwner | QFile::ReadGroup);
+    EXPECT_TRUE(MessageEchecEcriture(lien, {kErreurLectureSeule})
+                    .contains(QStringLiteral(" : le fichier est en lecture seule.")));
+
+    // The administrator replacing another user's file leaves it theirs.
+    if (::geteuid() == 0) {
+        const QByteArray autre = QFile::encodeName(Etat().DossierTravail + QStringLiteral("autre.FIC"));
+        Depose(QFile::decodeName(autre), "ancien");
+        ASSERT_EQ(::chown(autre.constData(), 65534, 65534), 0);
+        ASSERT_TRUE(RemplaceFichier(QFile::decodeName(autre), "nouveau"));
+        struct stat etat {};
+        ASSERT_EQ(::stat(autre.constData(), &etat), 0);
+        EXPECT_EQ(etat.st_uid, 65534u);
+        EXPECT_EQ(etat.st_gid, 65534u);
+    }
 }
 
 // The windows tell the user, and go on.

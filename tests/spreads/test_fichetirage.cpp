@@ -3,6 +3,7 @@
 #include "fichetirage.h"
 #include "octets.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -189,8 +190,10 @@ TEST_F(FicheTirage, DeletionKeepsEverythingButTheSelectedPosition)
     const Cas cas[] = {
         {"the selected record", a + b + a, 2, b, a + a, 2},
         {"same text elsewhere: only the selected position", a + b + a, 3, a, a + b, 2},
-        {"no selection: nothing removed, file rewritten unchanged", a + b, 0, QByteArray(), a + b, 2},
-        {"text does not match the position: nothing removed", a + b, 1, b, a + b, 2},
+        {"no selection: nothing removed", a + b, 0, QByteArray(), a + b, 2},
+        {"moved since it was shown (another copy deleted before it): found by its bytes", a + b, 2, a, b, 1},
+        {"moved since it was shown (another copy inserted before it): found by its bytes", a + b, 1, b, a, 1},
+        {"gone since it was shown: nothing removed", a + b, 1, Octets("C", "I-"), a + b, 2},
         {"the last record: the file is emptied", a, 1, a, QByteArray(), 0},
         {"a partial record at the end is dropped", a + b + "xyz", 1, a, b, 1},
         {"the others keep the bytes the code page leaves undefined", a + indefinis + b, 1, a, indefinis + b, 2},
@@ -283,13 +286,43 @@ TEST_F(FicheTirage, ADamagedEndIsKeptBesideTheFileBeforeItIsRewritten)
         }
     }
 
-    // No copy, no rewrite: a folder where the copy's name is taken.
+    // No copy, no rewrite: folders where the copies' names are taken.
     QFile::remove(copie);
-    QDir().mkpath(copie);
+    for (int rang = 0; rang < kCopiesDeFichierAbime; ++rang)
+        QDir().mkpath(copie + (rang ? QStringLiteral(".") + QString::number(rang) : QString()));
     ASSERT_TRUE(Remplace(fichier, a + "cut"));
     EXPECT_FALSE(AjouteFicheTirage(fichier, nouvelle));
     EXPECT_FALSE(SupprimeFicheTirage(fichier, 1, DepuisWindows1252(a)).fichierRemplace);
     EXPECT_EQ(ContenuDe(fichier), a + "cut");
+}
+
+// Each damaged file is kept: an earlier copy is never removed to make room,
+// until all the names are taken; then the oldest copy gives way, and only
+// once the new one is whole.
+TEST_F(FicheTirage, EveryDamagedEndKeepsItsOwnCopy)
+{
+    const QByteArray a = Octets("A", "I-II-III-IIII-");
+    const QString nouvelle = ConstruitFiche(QStringLiteral("N"), Cases({1, 2, 3, 4}), 4);
+    const QStringList noms = {QStringLiteral(".bak"),   QStringLiteral(".bak.1"), QStringLiteral(".bak.2"),
+                              QStringLiteral(".bak.3"), QStringLiteral(".bak.4"), QStringLiteral(".bak")};
+    ASSERT_EQ(noms.size(), kCopiesDeFichierAbime + 1);
+    QDateTime date = QDateTime::currentDateTime().addDays(-10);
+    for (int i = 0; i < noms.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QByteArray abime = a + "coupe " + QByteArray::number(i);
+        ASSERT_TRUE(Remplace(fichier, abime));
+        // The name the window announces is the one the copy takes.
+        EXPECT_EQ(CopieDeFichierAbime(fichier), fichier + noms[i]);
+        ASSERT_TRUE(AjouteFicheTirage(fichier, nouvelle));
+        EXPECT_EQ(ContenuDe(fichier + noms[i]), abime);
+        // Distinct ages, oldest first, whatever the clock's resolution.
+        QFile copie(fichier + noms[i]);
+        ASSERT_TRUE(copie.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(copie.setFileTime(date = date.addSecs(60), QFileDevice::FileModificationTime));
+    }
+    // The copies of the first cuts that were not given way are all there.
+    for (int i = 1; i < kCopiesDeFichierAbime; ++i)
+        EXPECT_EQ(ContenuDe(fichier + noms[i]), a + "coupe " + QByteArray::number(i));
 }
 
 TEST_F(FicheTirage, RememberedFolder)
