@@ -46,10 +46,11 @@ public:
     {
         if (source_ != &document || !copie_ || police_ != document.defaultFont()) {
             Oublie();
-            // A document tells of its changes only once it has a layout.
-            static_cast<void>(document.documentLayout());
+            // No layout is made for the source: its copy is laid out only as
+            // far as the pages drawn, and contentsChanged, unlike
+            // contentsChange, is told without one.
             source_ = const_cast<QTextDocument *>(&document);
-            connexion_ = connect(source_, &QTextDocument::contentsChange, this, [this] { copie_.reset(); });
+            connexion_ = connect(source_, &QTextDocument::contentsChanged, this, [this] { copie_.reset(); });
             connexionFin_ = connect(source_, &QObject::destroyed, this, [this] { Oublie(); });
             copie_.reset(document.clone());
             police_ = document.defaultFont();
