@@ -244,7 +244,7 @@ void TarotCentrale1::ConstruitMenuLecons()
             connect(a, &QAction::triggered, this, [this, carte] { HScroll1->setValue(carte); });
             MenuLecon.append(a);
         }
-        a->setText(carte == kNombreLames ? CatalogueLames()[carte].Nom.trimmed() : LibelleLame(carte));
+        a->setText(LibelleLame(carte));
     }
 }
 

@@ -72,7 +72,9 @@ QString LibelleLame(qint16 n)
     if (!EstCarte(n))
         return QStringLiteral(" - ");
     const auto &f = catalogue()[static_cast<std::size_t>(n)];
-    return Rogne(f.ChiffreRomain) + QStringLiteral(" - ") + Rogne(f.Nom);
+    // Le Mat has no numeral: a dash before its name would hang in the air.
+    const QString chiffre = Rogne(f.ChiffreRomain);
+    return chiffre.isEmpty() ? Rogne(f.Nom) : chiffre + QStringLiteral(" - ") + Rogne(f.Nom);
 }
 
 QString TitreLame(qint16 n)

@@ -24,7 +24,7 @@ const Catalogue &CatalogueLames();
 // Fills the catalogue; the start-up calls it once.
 void RemplitCatalogueLames();
 
-// "I - Le Bateleur"; for card 22 " - Le Mat".
+// "I - Le Bateleur"; for card 22, which has no numeral, "Le Mat".
 QString LibelleLame(qint16 n);
 // "01 Le Bateleur".
 QString TitreLame(qint16 n);

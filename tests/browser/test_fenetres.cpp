@@ -188,7 +188,7 @@ TEST_F(Navigateur, PetitCours_EntreeDeLaCarteMontreeNeFaitRien)
 
     fenetre_->MenuLecon[21]->trigger();
     EXPECT_EQ(CarteAffichee(), 22);
-    EXPECT_EQ(fenetre_->LabNomCarte->text(), QStringLiteral(" - Le Mat"));
+    EXPECT_EQ(fenetre_->LabNomCarte->text(), QStringLiteral("Le Mat"));
     EXPECT_EQ(fenetre_->LabTitreTexteCarte->text(), QStringLiteral("Symbolique de la Lame : 22 Le Mat"));
 }
 

@@ -36,7 +36,7 @@ TEST_F(CatalogueTest, LabelsAndTitles)
     const Cas cas[] = {
         {1, "I - Le Bateleur", "01 Le Bateleur"}, {4, "IIII - L'Empereur", "04 L'Empereur"},
         {9, "VIIII - L'Hermite", "09 L'Hermite"}, {14, "XIIII - La Tempérance", "14 La Tempérance"},
-        {21, "XXI - Le Monde", "21 Le Monde"},    {22, " - Le Mat", "22 Le Mat"},
+        {21, "XXI - Le Monde", "21 Le Monde"},    {22, "Le Mat", "22 Le Mat"},
     };
     for (const auto &c : cas) {
         EXPECT_EQ(LibelleLame(c.n), QString::fromUtf8(c.libelle));

@@ -180,7 +180,7 @@ TEST_F(CoursTest, lessonOfCard22AndTheEnlargedCard)
     FrmBMP *agrandie = FrmBMP::Existante();
     ASSERT_NE(agrandie, nullptr);
     EXPECT_TRUE(agrandie->isVisible());
-    EXPECT_EQ(agrandie->windowTitle(), QStringLiteral(" - Le Mat"));
+    EXPECT_EQ(agrandie->windowTitle(), QStringLiteral("Le Mat"));
     EXPECT_EQ(Tag(agrandie), programme + QStringLiteral("BMP/TARO22.Bmp"));
     EXPECT_TRUE(Etat().ImageAgrandieOuverte);
 
