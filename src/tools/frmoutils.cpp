@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -66,6 +67,15 @@ FrmOutils::FrmOutils(QWidget *parent) : QDialog(parent)
     CmdSup->setGeometry(RectangleEnPixels(1020, 2250, 3345, 420));
     CmdQui->setGeometry(RectangleEnPixels(990, 2950, 3345, 420));
     CmdSup->hide();
+    // Above the buttons, only for a start without a mode: the desktop's menu
+    // entry starts Velutil so, and the window alone would not say what it is for.
+    LabPresentation = new QLabel(Zone);
+    LabPresentation->setObjectName(QStringLiteral("LabPresentation"));
+    LabPresentation->setFont(PoliceSansSerif(8.25, false));
+    LabPresentation->setWordWrap(true);
+    LabPresentation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabPresentation->setGeometry(RectangleEnPixels(300, 240, 4785 - kCadreLargeur - 600, 1800));
+    LabPresentation->hide();
     // Quitter is the default button and comes first, so it holds the focus
     // when the window opens: Enter there never starts the uninstall.
     CmdQui->setDefault(true);
@@ -86,6 +96,11 @@ bool FrmOutils::Charge()
     Plateforme &systeme = plateforme();
     const QString ligne = systeme.LigneCommande();
     mode_ = ModeDeLancement(ligne);
+    if (const QString refus = RefusLigneOutils(ligne); !refus.isEmpty()) {
+        refusee_ = true;
+        dialogues().Message(refus, Boutons::Ok, Icone::Exclamation);
+        return false;
+    }
 
     if (mode_ != kModeSansTestAdministrateur) {
         administrateur_ = systeme.EstAdministrateur();
@@ -106,6 +121,8 @@ bool FrmOutils::Charge()
     Place();
 
     setWindowTitle(kTitre + kVersion);
+    LabPresentation->setText(PresentationOutils());
+    LabPresentation->setVisible(!AUnMode(ligne));
     CmdSup->setVisible(!ProgrammeDesinstallation(dossierProgramme_).isEmpty());
     QIcon icone;
     for (const QString &fichier : IconesDuProgramme(dossierProgramme_))

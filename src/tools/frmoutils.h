@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QAction;
+class QLabel;
 class QMenuBar;
 class QPushButton;
 
@@ -24,6 +25,8 @@ public:
     // The menu "Raccourci": Velarcane's launcher in the application menu.
     void CreeRaccourciVelarcane();
 
+    // The command line named a mode Velutil does not know.
+    bool Refusee() const { return refusee_; }
     qint16 ModeLancement() const { return mode_; }
     bool Administrateur() const { return administrateur_; }
     QString DossierProgramme() const { return dossierProgramme_; }
@@ -31,6 +34,7 @@ public:
     QMenuBar *BarreMenus;
     QAction *menShortcut;
     QWidget *Zone;  // the area below the menu bar, where the buttons lie
+    QLabel *LabPresentation;
     QPushButton *CmdSup;
     QPushButton *CmdQui;
 
@@ -48,4 +52,5 @@ private:
     bool administrateur_ = true;
     QString dossierProgramme_;
     bool terminee_ = false;
+    bool refusee_ = false;
 };

@@ -5,8 +5,15 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+    // The usage needs no screen: it is printed before the application starts.
+    if (QStringList arguments; argc > 1 && DemandeUsage(arguments << QString::fromLocal8Bit(argv[1]))) {
+        std::fputs(UsageOutils().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication application(argc, argv);
     // No display name: the platform would add it to the window's caption.
     QApplication::setApplicationName(QStringLiteral("Velutil"));
@@ -16,7 +23,7 @@ int main(int argc, char *argv[])
 
     FrmOutils fenetre;
     if (!fenetre.Charge())
-        return 0;
+        return fenetre.Refusee() ? 2 : 0;
     QObject::connect(&fenetre, &FrmOutils::Terminee, &application, &QCoreApplication::quit, Qt::QueuedConnection);
     fenetre.show();
     return QApplication::exec();

@@ -64,6 +64,75 @@ qint16 ModeDeLancement(const QString &ligneCommande)
     return VersEntier16(NombreEnTete(ligneCommande));
 }
 
+namespace {
+
+QString PremierMot(const QString &ligneCommande)
+{
+    return ligneCommande.trimmed().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+}
+
+QString NumerosDesModes()
+{
+    QStringList numeros;
+    for (const ModeOutils &m : kModesOutils)
+        numeros << QString::number(m.numero);
+    return numeros.mid(0, numeros.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" et ") + numeros.last();
+}
+
+}  // namespace
+
+bool AUnMode(const QString &ligneCommande)
+{
+    const QString mot = PremierMot(ligneCommande);
+    const qsizetype chiffre = mot.startsWith(QLatin1Char('+')) || mot.startsWith(QLatin1Char('-')) ? 1 : 0;
+    return mot.size() > chiffre && mot[chiffre].isDigit();
+}
+
+QString RefusLigneOutils(const QString &ligneCommande)
+{
+    const QString mot = PremierMot(ligneCommande);
+    if (AUnMode(ligneCommande)) {
+        const qint16 mode = ModeDeLancement(ligneCommande);
+        if (std::ranges::any_of(kModesOutils, [mode](const ModeOutils &m) { return m.numero == mode; }))
+            return {};
+    } else if (!mot.startsWith(QLatin1Char('-'))) {
+        return {};
+    }
+    return QStringLiteral("Velutil ne connaît pas le mode « %1 » : ses modes sont %2 (« velutil --help » les "
+                          "décrit).")
+        .arg(mot, NumerosDesModes());
+}
+
+QString PresentationOutils()
+{
+    QStringList modes;
+    for (const ModeOutils &m : kModesOutils)
+        modes << QString::number(m.numero) + QLatin1Char(' ') + QString::fromUtf8(m.effet);
+    return QStringLiteral("Velutil désinstalle Velarcane. Modes : ") + modes.join(QStringLiteral(" ; ")) +
+           QLatin1Char('.');
+}
+
+QString UsageOutils()
+{
+    QString r = QStringLiteral("Usage : velutil [MODE] [DOSSIER]\n"
+                               "        velutil --question|--information|--erreur TITRE TEXTE\n"
+                               "Ouvre la fenêtre « Solvane Outils » : désinstaller Velarcane, ou quitter.\n"
+                               "MODE :\n");
+    for (const ModeOutils &m : kModesOutils)
+        r += QStringLiteral("  %1  %2\n").arg(m.numero, -2).arg(QString::fromUtf8(m.effet));
+    r += QStringLiteral("DOSSIER : le dossier du programme (chemin absolu), à la place du dossier parent "
+                        "d'« Outils ».\n"
+                        "--question, --information, --erreur : une fenêtre de question ou de message, pour les "
+                        "programmes de désinstallation.\n");
+    return r;
+}
+
+bool DemandeUsage(const QStringList &arguments)
+{
+    return !arguments.isEmpty() &&
+           (arguments.first() == QLatin1String("--help") || arguments.first() == QLatin1String("-h"));
+}
+
 DossierOutils DossierProgrammeOutils(const QString &dossierExecutable, const QString &ligneCommande)
 {
     if (const QString nomme = DossierDeLaLigneCommande(ligneCommande); !nomme.isEmpty())

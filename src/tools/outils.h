@@ -17,6 +17,31 @@ inline constexpr qint16 kModeAdministrateurExige = 15;
 // the command line does not begin with a number.
 qint16 ModeDeLancement(const QString &ligneCommande);
 
+// What each mode does, for the user who started Velutil without one.
+struct ModeOutils {
+    qint16 numero;
+    const char *effet;
+};
+inline constexpr ModeOutils kModesOutils[] = {
+    {kModeRaccourci, "ajoute le menu « Raccourci », qui met Velarcane dans le menu des applications"},
+    {kModeQuitteAuChargement, "quitte dès le chargement"},
+    {kModeSansTestAdministrateur, "saute le test de l'administrateur"},
+    {kModeAdministrateurExige, "refuse un utilisateur qui n'est pas administrateur"},
+};
+
+// Whether the command line begins with a mode number.
+bool AUnMode(const QString &ligneCommande);
+// The refusal of a command line that begins with a number no mode has, or
+// with an option Velutil does not know; empty when the line is usable.
+QString RefusLigneOutils(const QString &ligneCommande);
+// One line for the window opened without a mode: what Velutil is for and
+// which modes exist.
+QString PresentationOutils();
+// The usage that "--help" prints.
+QString UsageOutils();
+// Whether the arguments (after the program's name) ask for the usage.
+bool DemandeUsage(const QStringList &arguments);
+
 struct DossierOutils {
     QString dossier;                   // ends with "/"
     bool depuisLigneCommande = false;  // the current folder must move there

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -92,7 +93,8 @@ TEST_F(FrmOutilsTest, startUpByMode)
         {"14", false, true, 0, false, 4000, nullptr, 0},
         {"15", true, true, 1, false, 4000, nullptr, 0},
         {"15 /srv/velarcane", false, false, 1, false, 0, "Ne fonctionne pas avec un compte invité", 0},
-        {"3", false, true, 1, false, 4000, nullptr, 0},
+        {"3", true, false, 0, false, 0,
+         "Velutil ne connaît pas le mode « 3 » : ses modes sont 1, 8, 14 et 15 (« velutil --help » les décrit).", 0},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.ligne);
@@ -111,10 +113,31 @@ TEST_F(FrmOutilsTest, startUpByMode)
         EXPECT_EQ(f.menShortcut->isVisible(), c.menu);
         EXPECT_EQ(f.size(), QSize(EnPixels(4785 - kCadreLargeur), EnPixels(c.hauteur - kCadreHauteur)));
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Solvane Outils v9.5"));
+        EXPECT_FALSE(f.Refusee());
     }
+    // A mode Velutil does not know ends it with a status scripts can see.
+    EXPECT_TRUE(Charge(QStringLiteral("3")).Refusee());
     // Mode 14 never asks, and the user counts as an administrator.
     p->administrateur = false;
     EXPECT_TRUE(Charge(QStringLiteral("14")).Administrateur());
+}
+
+TEST_F(FrmOutilsTest, withoutAMode_theWindowSaysWhatItIsForAndWhichModesExist)
+{
+    for (const char *ligne : {"", "/srv/velarcane", "1", "14"}) {
+        SCOPED_TRACE(ligne);
+        const bool sansMode = !QChar::fromLatin1(ligne[0]).isDigit();
+        FrmOutils &f = Montre(QString::fromUtf8(ligne));
+        EXPECT_EQ(f.LabPresentation->isVisible(), sansMode);
+        if (!sansMode)
+            continue;
+        EXPECT_EQ(f.LabPresentation->text(), PresentationOutils());
+        // All of it inside the window, above the buttons, on a line or a few.
+        const QRect zone = f.LabPresentation->geometry();
+        const int hauteur = f.LabPresentation->heightForWidth(zone.width());
+        EXPECT_LE(zone.top() + hauteur, f.CmdSup->geometry().top());
+        EXPECT_LE(zone.right(), f.Zone->width());
+    }
 }
 
 TEST_F(FrmOutilsTest, programFolder_fromItsOwnFolderOrTheCommandLine)

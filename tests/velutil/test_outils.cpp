@@ -69,6 +69,60 @@ TEST(ModeDeLancement, numberAtTheHeadOfTheCommandLine)
         EXPECT_EQ(ModeDeLancement(QString::fromUtf8(c.ligne)), c.mode) << c.ligne;
 }
 
+TEST(RefusLigneOutils, anUnknownModeOrOptionIsRefused_noModeIsNot)
+{
+    const struct {
+        const char *ligne;
+        bool refusee;
+        bool mode;
+    } cas[] = {
+        {"", false, false},
+        {"/opt/velarcane", false, false},
+        {"Outils", false, false},
+        {"1", false, true},
+        {"8 /opt/velarcane", false, true},
+        {"  15 /opt/velarcane", false, true},
+        {"+14", false, true},
+        {"3", true, true},
+        {"0", true, true},
+        {"-3 /opt", true, true},
+        {"1.5", true, true},
+        {"99999999", true, true},
+        {"--aide", true, false},
+        {"-x", true, false},
+    };
+    for (const auto &c : cas) {
+        const QString ligne = QString::fromUtf8(c.ligne);
+        const QString refus = RefusLigneOutils(ligne);
+        EXPECT_EQ(!refus.isEmpty(), c.refusee) << c.ligne;
+        EXPECT_EQ(AUnMode(ligne), c.mode) << c.ligne;
+        if (c.refusee) {
+            // The refusal names what was typed and every mode there is.
+            EXPECT_TRUE(refus.contains(QStringLiteral("« ") + ligne.trimmed().section(QLatin1Char(' '), 0, 0) +
+                                       QStringLiteral(" »")))
+                << refus.toStdString();
+            EXPECT_TRUE(refus.contains(QStringLiteral("1, 8, 14 et 15"))) << refus.toStdString();
+        }
+    }
+}
+
+TEST(UsageOutils, everyModeIsDescribed_inTheUsageAndTheWindowsLine)
+{
+    EXPECT_TRUE(DemandeUsage({QStringLiteral("--help")}));
+    EXPECT_TRUE(DemandeUsage({QStringLiteral("-h")}));
+    EXPECT_FALSE(DemandeUsage({QStringLiteral("1"), QStringLiteral("--help")}));
+    EXPECT_FALSE(DemandeUsage({}));
+    const QString usage = UsageOutils();
+    const QString ligne = PresentationOutils();
+    EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage : velutil [MODE] [DOSSIER]\n")));
+    EXPECT_FALSE(ligne.contains(QLatin1Char('\n')));
+    for (qint16 mode :
+         {kModeRaccourci, kModeQuitteAuChargement, kModeSansTestAdministrateur, kModeAdministrateurExige}) {
+        EXPECT_TRUE(usage.contains(QStringLiteral("\n  %1 ").arg(mode))) << mode;
+        EXPECT_TRUE(ligne.contains(QStringLiteral(" %1 ").arg(mode))) << mode;
+    }
+}
+
 TEST(DossierProgrammeOutils, ownFolderLessOutils_orTheFolderOfTheCommandLine)
 {
     const struct {
