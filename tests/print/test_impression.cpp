@@ -1,15 +1,20 @@
 #include "dialogues.h"
 #include "imprimante.h"
 #include "sorties.h"
+#include "textesdialogue.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -213,4 +218,31 @@ TEST_F(ImpressionTest, CancelledDialogAndUnwritableOutput)
     EXPECT_FALSE(travail.Termine());
     EXPECT_EQ(script->messages.size(), 1u);
     EXPECT_EQ(page, 0);
+}
+
+// The options of the print dialog, as a user opens them: all in French.
+TEST(DialogueImpression, TheOptionsSpeakFrench)
+{
+    QPrinter imprimante(QPrinter::HighResolution);
+    DialoguesQt d;
+    QStringList textes;
+    QTimer guet;
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+        auto *dialogue = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialogue || !dialogue->isVisible())
+            return;
+        guet.stop();
+        // "Options >>" shows them; "Options <<" would hide them again.
+        if (auto *options = dialogue->findChild<QAbstractButton *>(QStringLiteral("options"));
+            options && !options->text().contains(QLatin1String("<<")))
+            options->click();
+        textes = TextesDuDialogue(*dialogue);
+        dialogue->reject();
+    });
+    guet.start(10);
+    EXPECT_FALSE(d.ChoisitImprimante(imprimante));
+    ASSERT_FALSE(textes.isEmpty());
+    EXPECT_TRUE(textes.contains(QStringLiteral("Recto verso"))) << textes.join(QLatin1Char('|')).toStdString();
+    for (const QString &anglais : kAnglaisDuDialogue)
+        EXPECT_FALSE(textes.contains(anglais)) << anglais.toStdString();
 }
