@@ -98,7 +98,7 @@ void ImprimeLeconAffichee(TarotCentrale1 &f)
     {
         const Sablier sablier;
         {
-            TravailImprimante travail;
+            TravailImprimante travail(f.LabTitreTexteCarte->text());
             qint16 page = 0;
             Imprime(travail, page, f, f.LabTitreTexteCarte->text(), true);
         }
@@ -115,7 +115,7 @@ void ImprimePetitCours(TarotCentrale1 &f)
         qint16 carte = 1;
         f.SymboliqueCarte(carte, 2);
         {
-            TravailImprimante travail;
+            TravailImprimante travail(QStringLiteral("Petit Cours"));
             qint16 page = 0;
             Imprime(travail, page, f, QStringLiteral("SOLVANE - ") + f.windowTitle(), false);
             for (qint16 n = 1; n <= 22; ++n) {

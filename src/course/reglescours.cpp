@@ -57,6 +57,12 @@ QString NomTheme(int theme)
     }
 }
 
+QString TitreImprimeTout(const QString &legende, int onglet)
+{
+    return legende + (onglet == kOngletLecons ? QStringLiteral(" - Toutes les leçons")
+                                              : QStringLiteral(" - Tous les exercices et corrigés"));
+}
+
 LegendesImpression LegendesMenu(int onglet, int position)
 {
     const QString tousExercices = QStringLiteral("Imprimer &tous les exercices et corrigés");

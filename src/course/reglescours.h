@@ -20,6 +20,9 @@ QString LegendeCours(int nombreDeCartes);
 QString TitreOnglet(const QString &legende, int onglet, int position);
 // "Sentiments", "Travail", "Finances" for themes 0, 1, 2.
 QString NomTheme(int theme);
+// What a whole tab printed at once is called in the print queue: "Le Tirage
+// en Croix - Toutes les leçons".
+QString TitreImprimeTout(const QString &legende, int onglet);
 
 // Captions of MenFichier(0) and MenFichier(1); nothing for the second means
 // it keeps its caption (it is hidden on that tab).

@@ -394,10 +394,11 @@ void TarotCours1::Imprime()
         return;
     Sablier sablier;
     ImprimeEnSurete([&] {
-        TravailImprimante travail;
+        const QString titre = LabTitr[static_cast<std::size_t>(onglet)]->text();
+        TravailImprimante travail(titre);
         qint16 page = 0;
         ImprimeRTF(travail, page, *RichTextBox2[static_cast<std::size_t>(onglet)]->document(), kMargeGauche, kMargeHaut,
-                   kMargeDroite, kMargeBas, LabTitr[static_cast<std::size_t>(onglet)]->text(), true, image);
+                   kMargeDroite, kMargeBas, titre, true, image);
     });
 }
 
@@ -427,7 +428,7 @@ void TarotCours1::ImprimeTout()
     if (ChoisitImprimante()) {
         Sablier sablier;
         ImprimeEnSurete([&] {
-            TravailImprimante travail;
+            TravailImprimante travail(TitreImprimeTout(windowTitle(), onglet));
             // Each text is read and laid out once, for the paper only: the
             // box on screen keeps its text while the others go to print.
             std::unique_ptr<QTextDocument> texte;

@@ -145,7 +145,7 @@ void FrmProgres::Imprime()
     boite.resize(800, 600);
     DocumentProgres(*boite.document(), progres_, aujourdhui_);
     try {
-        TravailImprimante travail;
+        TravailImprimante travail(windowTitle());
         qint16 page = 0;
         ImprimeRTF(travail, page, *boite.document(), kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, windowTitle(),
                    true, false);

@@ -48,6 +48,21 @@ void AjouteSection(const std::string &Cle, const std::string &Fichier)
     liste().push_back({Fichier, Cle});
 }
 
+QString TitreInterpretation(const Tirage &tirage)
+{
+    QString titre = tirage.NombreDeCartes == 4 ? QStringLiteral("Interprétation du Tirage en Croix")
+                                               : QStringLiteral("Interprétation du Tarot Astrologique");
+    if (tirage.NombreDeCartes == 4) {
+        if (tirage.Theme == QLatin1String("SEN"))
+            titre += QStringLiteral(" - Sentiments");
+        else if (tirage.Theme == QLatin1String("TRA"))
+            titre += QStringLiteral(" - Travail");
+        else if (tirage.Theme == QLatin1String("FIN"))
+            titre += QStringLiteral(" - Finances");
+    }
+    return titre;
+}
+
 void ListeSectionsDuTirage(const QString &titre)
 {
     const Tirage &t = TirageCourant();

@@ -33,6 +33,11 @@ void ListeSectionsDuTirage(const QString &titre = {});
 // `resultat` then says why).
 QString EcritInterpretation(ResultatEcriture *resultat = nullptr);
 
+struct Tirage;
+// What a printed interpretation is called, on its pages and in the print
+// queue: "Interprétation du Tirage en Croix - Sentiments".
+QString TitreInterpretation(const Tirage &tirage);
+
 // Builds the interpretation of TirageCourant() and loads it into the box.
 // Does nothing when there is no spread. The messages carry the caption of
 // the window at the root of the box's owners: the main window, which owns

@@ -175,9 +175,12 @@ void TarotInterpretation::BImprimerClick()
     if (!ChoisitImprimante())
         return;
     Sablier sablier;
-    TravailImprimante travail;
+    // Numbered pages under a header line, as the lessons have: an
+    // interpretation runs to several pages, read apart from the screen.
+    const QString titre = TitreInterpretation(TirageCourant());
+    TravailImprimante travail(titre);
     qint16 page = 0;
-    ImprimeRTF(travail, page, *RTBInterprete->document(), kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QString(),
+    ImprimeRTF(travail, page, *RTBInterprete->document(), kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, titre,
                true, false);
 }
 

@@ -138,6 +138,9 @@ bool TravailImpression::Termine()
     const bool reussi = !echec_ && peintre_.isActive();
     if (peintre_.isActive() && !peintre_.end())
         Echoue();
+    // A refusal further on has been told already: no second message.
+    if (reussi && !echec_ && !Remis())
+        echec_ = true;
     return reussi && !echec_;
 }
 

@@ -45,6 +45,10 @@ public:
 protected:
     // Whether the device reports an error after a new page (a printer can).
     virtual bool EnErreur() const { return false; }
+    // Once the device has ended the job: whether whoever takes it from there
+    // (a print queue) took it.
+    virtual bool Remis() { return true; }
+    bool EstTermine() const { return termine_; }
 
 private:
     friend void ImprimeRTF(TravailImpression &, qint16 &, const QTextDocument &, int, int, int, int, const QString &,

@@ -39,10 +39,32 @@ bool ChoisitImprimante()
     return true;
 }
 
-TravailImprimante::TravailImprimante()
-    : TravailImpression(Imprimante(),
-                        [](const QString &message) { dialogues().Message(message, Boutons::Ok, Icone::Exclamation); })
+namespace {
+
+void SignaleEchec(const QString &message)
 {
+    dialogues().Message(message, Boutons::Ok, Icone::Exclamation);
+}
+
+}  // namespace
+
+TravailImprimante::TravailImprimante(const QString &titre)
+    : TravailImpression(Imprimante(), SignaleEchec), envoi_(Imprimante(), SignaleEchec)
+{
+    // Before the first page: the job takes its name when it starts.
+    Imprimante().setDocName(titre);
+}
+
+TravailImprimante::~TravailImprimante()
+{
+    // Here rather than in the base, where the queue could no longer be asked.
+    if (!EstTermine())
+        static_cast<void>(Termine());
+}
+
+bool TravailImprimante::Remis()
+{
+    return envoi_.Remis(Imprimante().docName());
 }
 
 bool TravailImprimante::EnErreur() const

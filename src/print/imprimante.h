@@ -2,6 +2,7 @@
 #pragma once
 
 #include "impression.h"
+#include "systemeimpression.h"
 
 class QPrinter;
 
@@ -15,12 +16,17 @@ QPrinter &Imprimante();
 // given without its folder goes to the documents folder.
 [[nodiscard]] bool ChoisitImprimante();
 
-// A print job on the program's printer; the user is told of a failure by a
-// message box.
+// A print job on the program's printer, named in the print queue by what it
+// prints; the user is told of a failure by a message box.
 class TravailImprimante : public TravailImpression {
 public:
-    TravailImprimante();
+    explicit TravailImprimante(const QString &titre);
+    ~TravailImprimante() override;
 
 protected:
     bool EnErreur() const override;
+    bool Remis() override;
+
+private:
+    EnvoiFile envoi_;
 };

@@ -154,6 +154,15 @@ QString TexteEntete(const QString &intitule, const QString &date, const QString 
     return texte + QStringLiteral("Tirage du ") + date + QLatin1Char(' ') + heure;
 }
 
+QString TitreImpressionTirage(const Tirage &tirage)
+{
+    QString titre =
+        tirage.NombreDeCartes == 12 ? QStringLiteral("Tarot Astrologique") : QStringLiteral("Tirage en Croix");
+    if (const QString nom = tirage.Intitule.trimmed(); !nom.isEmpty() && !EstUneInvite(tirage.Intitule))
+        titre += QStringLiteral(" : ") + nom;
+    return titre;
+}
+
 QRectF RectangleCartePapier(QPointF centre, double centimetres, bool garde, QSizeF caseEcran, double twipsParCmX,
                             double twipsParCmY)
 {

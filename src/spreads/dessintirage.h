@@ -65,6 +65,9 @@ QPointF PositionEntete(const PagePapier &page);
 // The heading: "<name>,  Tirage du <date> <time>", without the name and the
 // comma for a spread that still has its prompt.
 QString TexteEntete(const QString &intitule, const QString &date, const QString &heure);
+// The printed spread's name in the print queue: "Tirage en Croix" or "Tarot
+// Astrologique", then the name it was saved under.
+QString TitreImpressionTirage(const Tirage &tirage);
 
 // ImprimeUneCarte's rectangle: `centimetres` wide (in the printer's twips
 // per centimetre across and down), and high in the proportion of the slot

@@ -4,6 +4,7 @@
 #include "controles.h"
 #include "dessintirage.h"
 #include "dialogues.h"
+#include "systemeimpression.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -28,6 +29,9 @@ QFont Police(double points)
 
 bool ImprimeLeTirage(QPrinter &imprimante, const Tirage &tirage, QSizeF caseEcran, const QDateTime &moment)
 {
+    imprimante.setDocName(TitreImpressionTirage(tirage));
+    EnvoiFile envoi(imprimante,
+                    [](const QString &message) { dialogues().Message(message, Boutons::Ok, Icone::Exclamation); });
     QPainter peintre;
     if (!peintre.begin(&imprimante)) {
         dialogues().Message(QStringLiteral("L'impression du tirage n'a pas pu commencer : aucune imprimante n'est "
@@ -74,5 +78,5 @@ bool ImprimeLeTirage(QPrinter &imprimante, const Tirage &tirage, QSizeF caseEcra
                             Boutons::Ok, Icone::Exclamation);
         return false;
     }
-    return true;
+    return envoi.Remis(imprimante.docName());
 }

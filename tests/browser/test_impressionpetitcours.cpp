@@ -70,6 +70,7 @@ TEST_F(PetitCours, TheLessonShownPrintsWithItsTitleAndTheCardsPicture)
 
     const QStringList pages = PagesPdf(pdf_);
     ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(TitrePdf(pdf_), QStringLiteral("Symbolique de la Lame : 02 La Papesse"));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Symbolique de la Lame : 02 La Papesse")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Lecon de la carte 02")));
@@ -90,6 +91,7 @@ TEST_F(PetitCours, TheWholeCourseRunsOneCounterAndComesBackToTheCardShown)
 
     const QStringList pages = PagesPdf(pdf_);
     ASSERT_EQ(pages.size(), 23);
+    EXPECT_EQ(TitrePdf(pdf_), QStringLiteral("Petit Cours"));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("SOLVANE - Didizi Orvelia #2.5")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Introduction du petit cours")));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1")));

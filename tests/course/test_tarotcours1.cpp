@@ -236,6 +236,7 @@ TEST_F(CoursTest, printAllEndsOnThePositionShownBefore)
                   (QStringList{QStringLiteral("Le Tarot Astrologique - Corrigé n° 1"),
                                QStringLiteral("Le Tarot Astrologique - Corrigé n° 2"),
                                QStringLiteral("Le Tarot Astrologique - Corrigé n° 3")}));
+        EXPECT_EQ(TitrePdf(pdf), QStringLiteral("Le Tarot Astrologique - Tous les exercices et corrigés"));
         EXPECT_EQ(Defilement(4)->value(), depart);
         EXPECT_EQ(Etiquette("LabTitr", 4)->text(), QStringLiteral("Le Tarot Astrologique - Corrigé n° %1").arg(depart));
         EXPECT_EQ(LitOctets(Temporaire()).toStdString(), Section("Tar12Ex.Rtf", "CORRIGE 0" + std::to_string(depart)));
@@ -262,6 +263,7 @@ TEST_F(CoursTest, printAllTheCrossLessonsThemeByThemeWithTheirCards)
     EXPECT_EQ(titres[24], QStringLiteral("Le Tirage en Croix - Interprétations Lame I - Travail"));
     EXPECT_EQ(titres[68], QStringLiteral("Le Tirage en Croix - Interprétations Lame - Finances"));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Le Tirage en Croix")));
+    EXPECT_EQ(TitrePdf(pdf), QStringLiteral("Le Tirage en Croix - Toutes les leçons"));
 
     ASSERT_EQ(images.demandes.size(), 66) << "each lesson with its card, nothing else";
     EXPECT_EQ(images.demandes.first(), programme + QStringLiteral("BMP/TARO01.Bmp"));
@@ -296,6 +298,7 @@ TEST_F(CoursTest, printCarriesTheCardOnTheLessonsTabOnly)
     QStringList pages = PagesPdf(pdf, false);
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Le Tarot Astrologique - Interprétations Lame XII")));
+    EXPECT_EQ(TitrePdf(pdf), QStringLiteral("Le Tarot Astrologique - Interprétations Lame XII"));
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Page 1")));
     EXPECT_EQ(images.demandes, QStringList{programme + QStringLiteral("BMP/TARO12.Bmp")});
 

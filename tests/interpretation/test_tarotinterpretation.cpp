@@ -130,7 +130,7 @@ TEST_F(FenetreInterpretation, EachOpeningBuildsTheInterpretationAnew)
     EXPECT_TRUE(Texte(fenetre).contains(QStringLiteral("S[22FIN-1]")));
 }
 
-TEST_F(FenetreInterpretation, PrintsTheTextWithoutHeaderLine)
+TEST_F(FenetreInterpretation, PrintsTheTextUnderANumberedHeaderLine_asAJobNamedForIt)
 {
     const QString pdf = temp.filePath(QStringLiteral("interpretation.pdf"));
     qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf.toUtf8());
@@ -139,10 +139,17 @@ TEST_F(FenetreInterpretation, PrintsTheTextWithoutHeaderLine)
     QTest::mouseClick(Bouton(fenetre, "BImprimer"), Qt::LeftButton);
     qunsetenv("VELARCANE_IMPRESSION");
 
-    const QString imprime = PagesPdf(pdf, false).join(QChar(u'\f'));
+    const QStringList pages = PagesPdf(pdf, false);
+    const QString imprime = pages.join(QChar(u'\f'));
     EXPECT_TRUE(imprime.contains(QStringLiteral("S[00XXX00]")));
     EXPECT_TRUE(imprime.contains(QStringLiteral("S[11SEN-4]")));
-    EXPECT_FALSE(imprime.contains(QStringLiteral("Page")));
+    const QString titre = QStringLiteral("Interprétation du Tirage en Croix - Sentiments");
+    EXPECT_EQ(TitrePdf(pdf), titre);
+    ASSERT_FALSE(pages.isEmpty());
+    for (int p = 0; p < pages.size(); ++p) {
+        EXPECT_TRUE(pages[p].contains(titre)) << p;
+        EXPECT_TRUE(pages[p].contains(QStringLiteral("Page %1").arg(p + 1))) << p;
+    }
     EXPECT_TRUE(plateformeTest->dossiersCourants.isEmpty()) << "files are reached by their full paths";
 
     // Alt+I, cancelled in the dialog: nothing printed, no folder change.

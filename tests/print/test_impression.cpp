@@ -66,7 +66,7 @@ TEST_F(ImpressionTest, EmptyTitlePrintsNoHeaderAndCountsNoPage)
     QTextDocument document;
     document.setPlainText(QStringLiteral("Corps du texte sans en-tête"));
     ASSERT_TRUE(ChoisitImprimante());
-    TravailImprimante travail;
+    TravailImprimante travail(QStringLiteral("Essai"));
     qint16 page = 0;
     ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QString(), true, false);
     ASSERT_TRUE(travail.Termine());
@@ -81,7 +81,7 @@ TEST_F(ImpressionTest, OneCounterRunsOnAcrossDocuments)
 {
     QTextDocument document;
     ASSERT_TRUE(ChoisitImprimante());
-    TravailImprimante travail;
+    TravailImprimante travail(QStringLiteral("Essai"));
     qint16 page = 0;
     for (int i = 1; i <= 3; ++i) {
         document.setPlainText(QStringLiteral("Document %1").arg(i));
@@ -132,7 +132,7 @@ TEST_F(ImpressionTest, LongTextSpansPagesEachWithItsHeaderAndEveryLineOnce)
         lignes << QStringLiteral("Ligne %1 du long texte").arg(i, 4, 10, QLatin1Char('0'));
     document.setPlainText(lignes.join(QLatin1Char('\n')));
     ASSERT_TRUE(ChoisitImprimante());
-    TravailImprimante travail;
+    TravailImprimante travail(QStringLiteral("Essai"));
     qint16 page = 0;
     ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas,
                QStringLiteral("Un long texte"), true, false);
@@ -171,7 +171,7 @@ TEST_F(ImpressionTest, HeaderPictureComesFromTheEnlargedWindowAndIsGivenBack)
     QTextDocument document;
     document.setPlainText(QStringLiteral("Avec image"));
     ASSERT_TRUE(ChoisitImprimante());
-    TravailImprimante travail;
+    TravailImprimante travail(QStringLiteral("Essai"));
     qint16 page = 0;
     ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"),
                true, true);
@@ -208,7 +208,7 @@ TEST_F(ImpressionTest, CancelledDialogAndUnwritableOutput)
     ASSERT_TRUE(ChoisitImprimante());
     QTextDocument document;
     document.setPlainText(QStringLiteral("Rien"));
-    TravailImprimante travail;
+    TravailImprimante travail(QStringLiteral("Essai"));
     qint16 page = 0;
     ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"),
                true, false);

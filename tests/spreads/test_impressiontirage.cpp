@@ -58,6 +58,7 @@ TEST_F(ImpressionTirage, CrossOnOnePageWithHeadingCaptionsAndPictures)
     ASSERT_TRUE(ImprimeLeTirage(Imprimante(), t, QSizeF(81, 162.4), moment));
 
     EXPECT_EQ(SortieDe(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Pages:           1")), true);
+    EXPECT_EQ(TitrePdf(pdf), QStringLiteral("Tirage en Croix : Tirage d'été"));
     // The text read back from the page has its runs of spaces shortened.
     const QString texte = Texte();
     const QLocale langue;
@@ -107,6 +108,7 @@ TEST_F(ImpressionTirage, WheelOfANewSpreadHasThePromptFreeHeadingAndHouseNumeral
     ASSERT_TRUE(ChoisitImprimante());
     ASSERT_TRUE(ImprimeLeTirage(Imprimante(), t, QSizeF()));
     const QString texte = Texte();
+    EXPECT_EQ(TitrePdf(pdf), QStringLiteral("Tarot Astrologique"));
     EXPECT_FALSE(texte.contains(QStringLiteral("Sélectionnez")));
     EXPECT_FALSE(texte.contains(QStringLiteral(",  Tirage du")));
     EXPECT_TRUE(texte.contains(QStringLiteral("Tirage du ")));

@@ -35,6 +35,14 @@ inline QStringList PagesPdf(const QString &pdf, bool miseEnPage = true)
     return pages;
 }
 
+// The document's title, which a print job takes from its name.
+inline QString TitrePdf(const QString &pdf)
+{
+    const auto m =
+        QRegularExpression(QStringLiteral("(?m)^Title:\\s+(.*)$")).match(SortieDe(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
 inline int NombrePagesPdf(const QString &pdf)
 {
     const auto m =
