@@ -141,6 +141,22 @@ QWidget *WidgetDe(QWindow *fenetre)
     return nullptr;
 }
 
+}  // namespace
+
+bool EstDialogueStandard(QWindow *fenetre)
+{
+    const QWidget *w = fenetre ? WidgetDe(fenetre) : nullptr;
+    if (!w)
+        return false;
+    for (const char *classe : {"QMessageBox", "QInputDialog", "QFileDialog", "QAbstractPrintDialog", "QPageSetupDialog",
+                               "QColorDialog", "QFontDialog", "QProgressDialog"})
+        if (w->inherits(classe))
+            return true;
+    return false;
+}
+
+namespace {
+
 // Windows of the program whose coming and going makes another one active:
 // its own windows, not the message boxes and standard dialogs that stand in
 // for the system's, nor menus and tool tips.
@@ -149,14 +165,7 @@ bool EstFenetreDuProgramme(QWindow *fenetre)
     const Qt::WindowType type = fenetre->type();
     if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen)
         return false;
-    const QWidget *w = WidgetDe(fenetre);
-    if (!w)
-        return false;
-    for (const char *classe : {"QMessageBox", "QInputDialog", "QFileDialog", "QAbstractPrintDialog", "QPageSetupDialog",
-                               "QColorDialog", "QFontDialog", "QProgressDialog"})
-        if (w->inherits(classe))
-            return false;
-    return true;
+    return WidgetDe(fenetre) && !EstDialogueStandard(fenetre);
 }
 
 }  // namespace
@@ -187,8 +196,13 @@ void SuiviActivation::FenetreActiveChangee(QWindow *fenetre)
             depuisLeProgramme_ = false;
         return;
     }
+    // A dialog that closes hands the focus back, to whichever window the
+    // window manager picks: that is not the user coming back to this window,
+    // even when the dialog was asked for by another window of the program.
+    const bool renduParUnDialogue = dernierEtaitUnDialogue_;
+    dernierEtaitUnDialogue_ = EstDialogueStandard(fenetre);
     if (fenetre == moi) {
-        const bool compte = depuisLeProgramme_ && avant != moi;
+        const bool compte = depuisLeProgramme_ && avant != moi && !renduParUnDialogue;
         depuisLeProgramme_ = false;
         if (compte)
             Q_EMIT ActiveDepuisLeProgramme();

@@ -54,10 +54,13 @@ void DefinitTag(QObject *controle, const QString &texte);
 // viewport). The double-click goes no further.
 void SurDoubleClic(QWidget *cible, std::function<void()> action);
 
+// A message box or one of the standard dialogs (file, print…).
+bool EstDialogueStandard(QWindow *fenetre);
+
 // Tells when a window becomes the active window of the program coming from
 // another window of the program. Coming back from another application does
-// not count, nor does closing a message box or a standard dialog, nor a
-// menu or a tool tip.
+// not count, nor does closing a message box or a standard dialog (whichever
+// window asked for it), nor a menu or a tool tip.
 class SuiviActivation : public QObject {
     Q_OBJECT
 public:
@@ -79,6 +82,7 @@ private:
     QPointer<QWidget> fenetre_;
     QPointer<QWindow> derniere_;
     bool depuisLeProgramme_ = false;
+    bool dernierEtaitUnDialogue_ = false;
 };
 
 // A window's own background, painted by itself so that its colour does not

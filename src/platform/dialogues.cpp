@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -43,13 +44,38 @@ private:
     std::vector<QCursor> ecartes_;
 };
 
-// A dialog is centred on its window while that window is on screen; one
-// still hidden (the main window before it first shows) would put it where
-// the window will be, so it goes to the middle of the screen instead.
-QWidget *Parent(QWidget *fenetre)
-{
-    return fenetre && fenetre->isVisible() ? fenetre : nullptr;
-}
+// A dialog stands over the window that asked for it, which is the window the
+// user is in: the program's active window. When it closes, that window gets
+// the focus back, whatever the window manager would pick: not the main
+// window, which would rise above the course window and take the return for
+// the user's. Without an active window, the dialog goes over the window the
+// program named. A window still hidden (the main window before it first
+// shows) would put the dialog where the window will be, so it then goes to
+// the middle of the screen instead.
+class FenetreDuDialogue {
+public:
+    explicit FenetreDuDialogue(QWidget *nommee)
+    {
+        if (QWidget *active = QApplication::activeWindow();
+            active && active->isVisible() && active->windowType() != Qt::Popup && active->windowType() != Qt::ToolTip)
+            fenetre_ = rendue_ = active;
+        else if (nommee && nommee->isVisible())
+            fenetre_ = nommee;
+    }
+    ~FenetreDuDialogue()
+    {
+        if (rendue_ && rendue_->isVisible())
+            rendue_->activateWindow();
+    }
+    FenetreDuDialogue(const FenetreDuDialogue &) = delete;
+    FenetreDuDialogue &operator=(const FenetreDuDialogue &) = delete;
+
+    QWidget *get() const { return fenetre_; }
+
+private:
+    QPointer<QWidget> fenetre_;
+    QPointer<QWidget> rendue_;
+};
 
 QString Titre(const QString &titre)
 {
@@ -75,7 +101,8 @@ std::unique_ptr<Dialogues> DefinitDialogues(std::unique_ptr<Dialogues> nouveaux)
 Reponse DialoguesQt::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
 {
     const CurseursEcartes ecartes;
-    QMessageBox boite(Parent(parent_));
+    const FenetreDuDialogue fenetre(parent_);
+    QMessageBox boite(fenetre.get());
     boite.setWindowTitle(Titre(titre));
     boite.setText(texte);
     switch (icone) {
@@ -104,8 +131,9 @@ Reponse DialoguesQt::Message(const QString &texte, Boutons boutons, Icone icone,
 std::optional<QString> DialoguesQt::Saisie(const QString &invite, const QString &titre, const QString &defaut)
 {
     const CurseursEcartes ecartes;
+    const FenetreDuDialogue fenetre(parent_);
     bool ok = false;
-    QString r = QInputDialog::getText(Parent(parent_), Titre(titre), invite, QLineEdit::Normal, defaut, &ok);
+    QString r = QInputDialog::getText(fenetre.get(), Titre(titre), invite, QLineEdit::Normal, defaut, &ok);
     if (!ok)
         return std::nullopt;
     return r;
@@ -114,13 +142,15 @@ std::optional<QString> DialoguesQt::Saisie(const QString &invite, const QString 
 QString DialoguesQt::FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre)
 {
     const CurseursEcartes ecartes;
-    return QFileDialog::getOpenFileName(Parent(parent_), Titre(titre), dossier, filtre);
+    const FenetreDuDialogue fenetre(parent_);
+    return QFileDialog::getOpenFileName(fenetre.get(), Titre(titre), dossier, filtre);
 }
 
 bool DialoguesQt::ChoisitImprimante(QPrinter &imprimante)
 {
     const CurseursEcartes ecartes;
-    QPrintDialog dialogue(&imprimante, Parent(parent_));
+    const FenetreDuDialogue fenetre(parent_);
+    QPrintDialog dialogue(&imprimante, fenetre.get());
     dialogue.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialogue.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialogue.setOption(QAbstractPrintDialog::PrintCurrentPage, false);

@@ -30,8 +30,8 @@ public:
     // The print dialog on `imprimante`; false when the user cancelled.
     [[nodiscard]] virtual bool ChoisitImprimante(QPrinter &imprimante) = 0;
 
-    // The window dialogs are centred on while it is on screen (else the
-    // screen).
+    // The window dialogs stand over while no window of the program is active
+    // and it is on screen (else the screen); an active window comes first.
     void DefinitParent(QWidget *parent) { parent_ = parent; }
 
 protected:

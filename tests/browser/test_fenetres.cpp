@@ -388,6 +388,31 @@ TEST_F(Navigateur, Activation_DepuisUneAutreFenetreDuProgramme_CarteSuivante)
     EXPECT_EQ(CarteAffichee(), 3);
 }
 
+// The course window prints: its print dialog closes and the window manager
+// hands the focus to the main window. The user never came back to it.
+TEST_F(Navigateur, Activation_RendueParLeDialogueDUneAutreFenetre_LaCarteReste)
+{
+    Demarre(0);
+    ATTEND(fenetre_->isActiveWindow());
+    ASSERT_EQ(CarteAffichee(), 2);
+    QWidget cours;
+    cours.show();
+    cours.activateWindow();
+    ATTEND(cours.isActiveWindow());
+
+    QMessageBox boite(&cours);
+    boite.show();
+    fenetre_->Activation->FenetreActiveChangee(boite.windowHandle());
+    boite.hide();
+    fenetre_->Activation->FenetreActiveChangee(fenetre_->windowHandle());
+    EXPECT_EQ(CarteAffichee(), 2);
+
+    // Then the user clicks from the course window to the main window.
+    fenetre_->Activation->FenetreActiveChangee(cours.windowHandle());
+    fenetre_->Activation->FenetreActiveChangee(fenetre_->windowHandle());
+    EXPECT_EQ(CarteAffichee(), 3);
+}
+
 TEST_F(Navigateur, Activation_RetourDUneAutreApplication_LaCarteReste)
 {
     Demarre(0);

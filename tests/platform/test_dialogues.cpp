@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -115,5 +116,50 @@ TEST(DialoguesQt, ABoxIsCentredOnItsWindowWhenShownElseOnTheScreen)
         d.Message(QStringLiteral("Vérification"), Boutons::Ok, Icone::Aucune, {});
         const QPoint attendu = montree ? fenetre.geometry().center() : ecran.center();
         EXPECT_LE((centre - attendu).manhattanLength(), 8) << centre.x() << "," << centre.y();
+    }
+}
+
+// A dialog asked for by a window other than the main one (the course window
+// printing) stands over that window and gives it the focus back: the main
+// window must not rise above it.
+TEST(DialoguesQt, EveryDialogStandsOverTheWindowThatAskedAndGivesItTheFocusBack)
+{
+    const std::vector<std::pair<const char *, std::function<void(Dialogues &)>>> cas = {
+        {"message", [](Dialogues &d) { d.Message(QStringLiteral("Info")); }},
+        {"input box", [](Dialogues &d) { d.Saisie(QStringLiteral("Nom ?"), {}); }},
+        {"file dialog", [](Dialogues &d) { d.FichierAOuvrir({}, {}, {}); }},
+        {"print dialog",
+         [](Dialogues &d) {
+             QPrinter imprimante;
+             d.ChoisitImprimante(imprimante);
+         }},
+    };
+    QWidget principale;
+    principale.setWindowTitle(QStringLiteral("principale"));
+    principale.show();
+    QWidget cours;
+    cours.setWindowTitle(QStringLiteral("cours"));
+    cours.show();
+    DialoguesQt d;
+    d.DefinitParent(&principale);
+    for (const auto &[nom, ouvre] : cas) {
+        SCOPED_TRACE(nom);
+        cours.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&cours));
+        QWidget *parent = nullptr;
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            auto *dialogue = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialogue || !dialogue->isVisible())
+                return;
+            parent = dialogue->parentWidget();
+            dialogue->reject();
+        });
+        guet.start(10);
+        ouvre(d);
+        guet.stop();
+        EXPECT_EQ(parent, &cours);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &cours; }))
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
     }
 }
