@@ -80,6 +80,10 @@ QColor CouleurCentraleDuFichier()
     auto &e = Etat();
     if (CompteFichiers(FichierCouleurCentrale()) > 0)
         e.CouleurCentrale = LitEnregistrementCouleur(FichierCouleurCentrale(), 1);
+    else if (CompteFichiers(FichierCouleurTirage()) == 0)
+        // No colour file at all: the main window keeps its design background,
+        // and CouleurCentrale's 0 is no choice of the user's.
+        return {};
     return CouleurPalette(e.CouleurCentrale);
 }
 

@@ -30,7 +30,8 @@ QString FichierCouleurTirage();    // DossierDocuments + "TAROTFON.FIC"
 
 // The background of the course and training windows: record 1 of
 // CENTRFON.FIC when the file exists (kept in CouleurCentrale), else the index
-// held. Invalid when that index is no palette colour.
+// held, which the main window took from TAROTFON.FIC. Invalid when that index
+// is no palette colour, or when there is no colour file at all.
 QColor CouleurCentraleDuFichier();
 
 // The spread window's colour step on record 1 (background) or 2 (accent);

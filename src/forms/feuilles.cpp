@@ -221,6 +221,11 @@ QFont PoliceSansSerif(double points, bool gras)
     return police;
 }
 
+FondDeFenetre::FondDeFenetre(QWidget *parent)
+    : QWidget(parent), couleur_(QApplication::palette().color(QPalette::Window))
+{
+}
+
 void FondDeFenetre::SuitCouleurCentrale()
 {
     if (const QColor couleur = CouleurCentraleDuFichier(); couleur.isValid() && couleur_ != couleur) {

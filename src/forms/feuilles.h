@@ -87,10 +87,11 @@ private:
 
 // A window's own background, painted by itself so that its colour does not
 // reach the controls through the palette. It follows the main window's
-// colour as the colour file stores it.
+// colour as the colour file stores it; with no colour file it is the main
+// window's design background, the desktop's window colour.
 class FondDeFenetre : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit FondDeFenetre(QWidget *parent = nullptr);
 
     QColor Couleur() const { return couleur_; }
     // Takes the colour file's main-window colour, when there is one and it
@@ -101,5 +102,5 @@ protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    QColor couleur_ = Qt::black;
+    QColor couleur_;
 };

@@ -354,8 +354,18 @@ TEST_F(CoursTest, authoringMenuOnlyWith470)
 
 TEST_F(CoursTest, backgroundFollowsCentrfonOnTabClickAndActivation)
 {
+    // No colour file: the main window's design background, not black strips
+    // beside the tabs.
+    Etat().CouleurCentrale = 0;
+    QFile::remove(FichierCouleurCentrale());
+    QFile::remove(FichierCouleurTirage());
+    EXPECT_EQ(Ouvre(4, 1).CouleurFond(), QApplication::palette().color(QPalette::Window));
+    // Only the spread window's file: the colour the main window took from it.
+    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurTirage(), 1, 5));
+    Etat().CouleurCentrale = 5;
+    EXPECT_EQ(Ouvre(4, 1).CouleurFond(), CouleurPalette(5));
+
     TarotCours1 &f = Ouvre(4, 1);
-    EXPECT_EQ(f.CouleurFond(), QColor(Qt::black));
     ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(), 1, 9));
     Onglets()->setCurrentIndex(2);
     EXPECT_EQ(f.CouleurFond(), CouleurPalette(9));
