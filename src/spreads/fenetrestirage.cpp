@@ -18,6 +18,12 @@ std::function<void(QWidget *parent)> &OuvreInterpretation()
     return ouvre;
 }
 
+SuiviDesTirages &SuiviTirages()
+{
+    static SuiviDesTirages suivi;
+    return suivi;
+}
+
 QString TitreFenetrePrincipale()
 {
     const auto fenetres = QApplication::topLevelWidgets();

@@ -3,6 +3,7 @@
 // spread, and the hook through which they open the interpretation window.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -12,6 +13,18 @@ class QWidget;
 // Opens the interpretation window modally over `parent` (TirageCourant().Theme
 // is set). The program fills it; nothing happens while it is empty.
 std::function<void(QWidget *parent)> &OuvreInterpretation();
+
+// Who is told of the records these windows add to and delete from a spread
+// file (the journal), so that the spread windows need not know them. Empty:
+// nobody. Called once the file holds the change.
+struct SuiviDesTirages {
+    // `fiche` (as stored) was appended to `chemin` as its record `rang` (from
+    // 1); TirageCourant() is the spread it holds.
+    std::function<void(QWidget *parent, const QString &chemin, const QByteArray &fiche, int rang)> Enregistre;
+    // The record `fiche` was deleted from `chemin`.
+    std::function<void(QWidget *parent, const QString &chemin, const QByteArray &fiche)> Supprime;
+};
+SuiviDesTirages &SuiviTirages();
 
 // The spread window, maximised and modal over `parent`, for
 // TirageCourant().NombreDeCartes (and the record FicheChoisie when

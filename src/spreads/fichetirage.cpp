@@ -280,6 +280,7 @@ ResultatSuppression SupprimeFicheTirage(const QString &chemin, int position, con
         r.ecriture = RemplaceFichierTirage(chemin, gardees);
         r.fichierRemplace = static_cast<bool>(r.ecriture);
     }
+    r.ficheOtee = r.fichierRemplace && otee >= 0;
     if (!r.fichierRemplace)
         gardees = octets.left(nombre * kLongueurFiche);
     return r;

@@ -85,6 +85,7 @@ ResultatEcriture CreeFichierTirage(const QString &chemin);
 struct ResultatSuppression {
     QByteArray gardees;            // the records the file holds, as stored
     bool fichierRemplace = false;  // false: the file is as it was
+    bool ficheOtee = false;        // the record was found there and is gone
     ResultatEcriture ecriture;     // why it could not be written
 };
 ResultatSuppression SupprimeFicheTirage(const QString &chemin, int position, const QString &texte);

@@ -302,8 +302,12 @@ void TarotOuvreFichier::Ok()
                             Icone::Exclamation, TitreFenetrePrincipale());
     auto &echange = EchangeTirage();
     if (enregistrement_) {
-        if (AjouteFicheTirage(FichierTirage(dossier), echange.FicheAEnregistrer)) {
+        const QString fichier = FichierTirage(dossier);
+        if (AjouteFicheTirage(fichier, echange.FicheAEnregistrer)) {
             accept();
+            if (const auto &suivi = SuiviTirages().Enregistre)
+                suivi(parentWidget(), fichier, VersWindows1252(echange.FicheAEnregistrer),
+                      static_cast<int>(QFileInfo(fichier).size() / kLongueurFiche));
         } else {
             // Nothing was saved: say so, and let the user choose another folder.
             dialogues().Message(QStringLiteral("Le tirage n'a pas pu être enregistré dans le répertoire ") +
@@ -337,6 +341,9 @@ void TarotOuvreFichier::Supprimer()
     // The list shows what the file now holds. When that is what it showed
     // less the deleted entry, the entry alone goes: refilling a list of
     // 10,000 records would hold the window for several frames.
+    if (r.ficheOtee)
+        if (const auto &suivi = SuiviTirages().Supprime)
+            suivi(this, FichierTirage(DossierChoisi()), VersWindows1252(texte));
     if (r.fichierRemplace && element && FichesSauf(fichesMontrees_, position - 1, r.gardees)) {
         delete List1->takeItem(position - 1);
         fichesMontrees_ = r.gardees;
