@@ -22,6 +22,9 @@ struct FenetresAnnexes {
     // The training menu: a session window, and the progress window.
     std::function<void(TarotCentrale1 &)> Entrainement;
     std::function<void(TarotCentrale1 &)> ProgresEntrainement;
+    // The journal menu: the journal window (not modal), and the card of the day.
+    std::function<void(TarotCentrale1 &)> Journal;
+    std::function<void(TarotCentrale1 &)> LameDuJour;
 };
 
 // Filled by the program before the main window is created.

@@ -202,6 +202,15 @@ void TarotCentrale1::CreeMenus()
     entree(MenuAstro, Commande::AstroExercices, QStringLiteral("Les &Exercices..."), "MenuAstroExercices", {}, cours,
            [this] { Cours(12, 3); });
 
+    MenuJournal = menuBar()->addMenu(QStringLiteral("&Journal"));
+    MenuJournal->setObjectName(QStringLiteral("MenuJournal"));
+    entree(MenuJournal, Commande::Journal, QStringLiteral("&Journal des tirages..."), "MenuJournalTirages",
+           QKeySequence(Qt::CTRL | Qt::Key_J), static_cast<bool>(annexes.Journal),
+           [this] { Annexes().Journal(*this); });
+    entree(MenuJournal, Commande::LameDuJour, QStringLiteral("La &lame du jour..."), "MenuLameDuJour",
+           QKeySequence(Qt::CTRL | Qt::Key_L), static_cast<bool>(annexes.LameDuJour),
+           [this] { Annexes().LameDuJour(*this); });
+
     MenuPetitCours = menuBar()->addMenu(QStringLiteral("&Petit cours"));
     MenuPetitCours->setObjectName(QStringLiteral("MenuPetitCours"));
     QAction *premiere = MenuPetitCours->addAction(QStringLiteral("Lame I"));

@@ -59,6 +59,8 @@ public:
         APropos,
         SeanceEntrainement,
         ProgresEntrainement,
+        Journal,
+        LameDuJour,
     };
     QAction *Action(Commande c) const;
 
@@ -72,6 +74,7 @@ public:
     QMenu *MenuAstro;
     QMenu *MenuPetitCours;
     QMenu *MenuEntrainement;
+    QMenu *MenuJournal;
     QMenu *MenuAide;
     QList<QAction *> MenuLecon;  // 0 to 21: cards 1 to 22
     SuiviActivation *Activation;

@@ -246,6 +246,12 @@ BaseJournal::BaseJournal()
 
 BaseJournal::~BaseJournal()
 {
+    Ferme();
+}
+
+void BaseJournal::Ferme()
+{
+    ouverte_ = false;
     if (base_.isValid())
         base_.close();
     base_ = QSqlDatabase();
@@ -263,6 +269,7 @@ bool BaseJournal::Echec(const QSqlError &erreur)
 
 bool BaseJournal::Ouvre(const QString &chemin)
 {
+    Ferme();
     erreur_ = {};
     chemin_ = chemin;
     const QByteArray local = QFile::encodeName(chemin);

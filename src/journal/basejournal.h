@@ -76,6 +76,8 @@ public:
     // Opens the journal, creating it when missing. False: see Erreur(); the
     // file is then left as it was.
     bool Ouvre(const QString &chemin);
+    // Lets the file go (to set it aside, or open another).
+    void Ferme();
     bool EstOuverte() const { return ouverte_; }
     QString Chemin() const { return chemin_; }
     int Version() const;

@@ -1,0 +1,137 @@
+#include "exportjournal.h"
+
+#include "catalogue.h"
+#include "impression.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace {
+
+QString Quand(const Entree &e)
+{
+    return e.quand.isValid() ? e.quand.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QStringLiteral("Date inconnue");
+}
+
+QString Titre(const Entree &e)
+{
+    return e.nom.isEmpty() ? LibelleGenre(e.genre) : e.nom;
+}
+
+QStringList Cartes(const Entree &e)
+{
+    QStringList l;
+    for (std::size_t i = 0; i < e.cartes.size(); ++i)
+        l << QStringLiteral("%1. %2").arg(i + 1).arg(e.cartes[i] ? NomsDesCartes({e.cartes[i]})
+                                                                 : QStringLiteral("(lame illisible)"));
+    return l;
+}
+
+QStringList Themes(const Entree &e)
+{
+    QStringList l;
+    for (const QString &t : e.themes)
+        l << LibelleTheme(t);
+    return l;
+}
+
+}  // namespace
+
+QString TexteMarkdown(const std::vector<Entree> &entrees)
+{
+    QString md;
+    for (const Entree &e : entrees) {
+        md += QStringLiteral("# ") + Titre(e) + QStringLiteral("\n\n*") + Quand(e) + QStringLiteral(" — ") +
+              LibelleGenre(e.genre) + (e.ficheSupprimee ? QStringLiteral(" — fiche supprimée") : QString()) +
+              QStringLiteral("*\n\n");
+        md += QStringLiteral("**Lames :** ") + Cartes(e).join(QStringLiteral(" ; ")) + QStringLiteral("\n\n");
+        if (!e.themes.isEmpty())
+            md += QStringLiteral("**Thèmes :** ") + Themes(e).join(QStringLiteral(", ")) + QStringLiteral("\n\n");
+        if (!e.etiquettes.isEmpty())
+            md += QStringLiteral("**Étiquettes :** ") + e.etiquettes.join(QStringLiteral(", ")) +
+                  QStringLiteral("\n\n");
+        if (!e.question.isEmpty())
+            md += QStringLiteral("**Question :** ") + e.question + QStringLiteral("\n\n");
+        if (!e.evocation.isEmpty())
+            md += QStringLiteral("**Ce que la lame évoque :** ") + e.evocation + QStringLiteral("\n\n");
+        if (!e.notes.isEmpty())
+            md += QStringLiteral("## Notes\n\n") + e.notes + QStringLiteral("\n\n");
+        if (!e.suites.empty()) {
+            md += QStringLiteral("## Ce qui s'est passé\n\n");
+            for (const Suite &s : e.suites)
+                md += QStringLiteral("- ") + s.date.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" — ") +
+                      LibelleIssue(s.issue) + (s.texte.isEmpty() ? QString() : QStringLiteral(" — ") + s.texte) +
+                      QLatin1Char('\n');
+            md += QLatin1Char('\n');
+        }
+    }
+    return md;
+}
+
+QString HtmlEntree(const Entree &e)
+{
+    auto texte = [](const QString &t) { return t.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")); };
+    QString h = QStringLiteral("<h1>") + texte(Titre(e)) + QStringLiteral("</h1><p><i>") + texte(Quand(e)) +
+                QStringLiteral(" — ") + texte(LibelleGenre(e.genre)) +
+                (e.ficheSupprimee ? QStringLiteral(" — fiche supprimée") : QString()) + QStringLiteral("</i></p><p>");
+    for (qint16 c : e.cartes) {
+        if (c < 1 || c > kNombreLames)
+            continue;
+        const QString fichier = FichierImageLame(c);
+        const QString fine = FichierImageFine(fichier);
+        h += QStringLiteral("<img src=\"") + QUrl::fromLocalFile(fine.isEmpty() ? fichier : fine).toString() +
+             QStringLiteral("\" width=\"64\" height=\"128\"> ");
+    }
+    h += QStringLiteral("</p><p>") + texte(Cartes(e).join(QStringLiteral(" ; "))) + QStringLiteral("</p>");
+    auto ligne = [&](const QString &titre, const QString &valeur) {
+        if (!valeur.isEmpty())
+            h += QStringLiteral("<p><b>") + titre + QStringLiteral("</b> ") + texte(valeur) + QStringLiteral("</p>");
+    };
+    ligne(QStringLiteral("Thèmes :"), Themes(e).join(QStringLiteral(", ")));
+    ligne(QStringLiteral("Étiquettes :"), e.etiquettes.join(QStringLiteral(", ")));
+    ligne(QStringLiteral("Question :"), e.question);
+    ligne(QStringLiteral("Ce que la lame évoque :"), e.evocation);
+    ligne(QStringLiteral("Notes :"), e.notes);
+    if (!e.suites.empty()) {
+        h += QStringLiteral("<h2>Ce qui s'est passé</h2><ul>");
+        for (const Suite &s : e.suites)
+            h += QStringLiteral("<li>") + s.date.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" — ") +
+                 texte(LibelleIssue(s.issue)) +
+                 (s.texte.isEmpty() ? QString() : QStringLiteral(" — ") + texte(s.texte)) + QStringLiteral("</li>");
+        h += QStringLiteral("</ul>");
+    }
+    return h;
+}
+
+bool ExporteEnPdf(const std::vector<Entree> &entrees, const QString &fichier, QString *message)
+{
+    QPdfWriter pdf(fichier);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setResolution(300);
+    pdf.setTitle(QStringLiteral("Journal des tirages"));
+    QString dit;
+    bool ok = true;
+    {
+        TravailImpression travail(pdf, [&dit](const QString &m) { dit = m; });
+        qint16 page = 0;
+        bool premiere = true;
+        for (const Entree &e : entrees) {
+            if (!premiere)
+                travail.NouvellePage();
+            premiere = false;
+            QTextDocument document;
+            document.setHtml(HtmlEntree(e));
+            ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas,
+                       QStringLiteral("Journal des tirages"), true, false);
+        }
+        ok = travail.Termine();
+    }
+    ok = ok && dit.isEmpty() && QFileInfo(fichier).size() > 0;
+    if (!ok && message)
+        *message = dit;
+    return ok;
+}

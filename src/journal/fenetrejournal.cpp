@@ -1,0 +1,644 @@
+#include "fenetrejournal.h"
+
+#include "catalogue.h"
+#include "dessintirage.h"
+#include "dialogues.h"
+#include "etat.h"
+#include "exportjournal.h"
+#include "fenetrestirage.h"
+#include "fichetirage.h"
+#include "reglestirage.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <map>
+#include <numbers>
+
+namespace {
+
+QPointer<FenetreJournal> &Ouverte()
+{
+    static QPointer<FenetreJournal> fenetre;
+    return fenetre;
+}
+
+constexpr int kHauteurVignette = 28;
+
+}  // namespace
+
+QPixmap ImageDeLame(qint16 carte, int hauteur, qreal ratio)
+{
+    static std::map<std::tuple<int, int, int>, QPixmap> faites;
+    const auto cle = std::make_tuple(static_cast<int>(carte), hauteur, static_cast<int>(ratio * 100));
+    if (const auto i = faites.find(cle); i != faites.end())
+        return i->second;
+    QPixmap image;
+    if (carte >= 1 && carte <= kNombreLames) {
+        qint16 n = carte;
+        const QImage lue = LitImageLame(FichierImageLame(n), ratio);
+        if (!lue.isNull()) {
+            image = QPixmap::fromImage(
+                lue.scaledToHeight(static_cast<int>(std::lround(hauteur * ratio)), Qt::SmoothTransformation));
+            image.setDevicePixelRatio(ratio);
+        }
+    }
+    faites.emplace(cle, image);
+    return image;
+}
+
+QString LigneEntree(const ResumeEntree &e)
+{
+    const QString quand = e.quand.isValid() ? e.quand.toString(QStringLiteral("dd/MM/yyyy HH:mm"))
+                                            : QStringLiteral("Date inconnue");
+    QString ligne = quand + QStringLiteral(" — ") + (e.nom.isEmpty() ? QStringLiteral("(sans nom)") : e.nom) +
+                    QStringLiteral(" — ") + LibelleGenre(e.genre);
+    if (e.ficheSupprimee)
+        ligne += QStringLiteral(" — fiche supprimée");
+    return ligne;
+}
+
+void ModeleEntrees::Definit(QList<ResumeEntree> entrees)
+{
+    beginResetModel();
+    entrees_ = std::move(entrees);
+    endResetModel();
+}
+
+int ModeleEntrees::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(entrees_.size());
+}
+
+QVariant ModeleEntrees::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= entrees_.size())
+        return {};
+    const ResumeEntree &e = entrees_[index.row()];
+    switch (role) {
+    case Qt::DisplayRole: return LigneEntree(e);
+    case Qt::AccessibleTextRole: return QString(LigneEntree(e) + QStringLiteral(" : ") + NomsDesCartes(e.cartes));
+    case Qt::DecorationRole: {
+        // The small pictures side by side, made when the row comes on screen.
+        const qreal ratio = 1;
+        const int largeur = kHauteurVignette / 2;
+        QPixmap bande(static_cast<int>(e.cartes.size()) * (largeur + 1) + 1, kHauteurVignette);
+        bande.fill(Qt::transparent);
+        QPainter p(&bande);
+        int x = 0;
+        for (const qint16 c : e.cartes) {
+            const QPixmap image = ImageDeLame(c, kHauteurVignette, ratio);
+            if (!image.isNull())
+                p.drawPixmap(QRect(x, 0, largeur, kHauteurVignette), image);
+            else
+                p.drawRect(x, 0, largeur - 1, kHauteurVignette - 1);
+            x += largeur + 1;
+        }
+        return bande;
+    }
+    case Qt::UserRole: return e.id;
+    default: return {};
+    }
+}
+
+VueTirage::VueTirage(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("DessinTirage"));
+    setAccessibleName(QStringLiteral("Tirage tel qu'il a été posé"));
+    setMinimumSize(240, 180);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void VueTirage::Definit(GenreEntree genre, const std::vector<qint16> &cartes)
+{
+    genre_ = genre;
+    cartes_ = cartes;
+    if (genre == GenreEntree::Croix && cartes_.size() == 4)
+        cartes_.push_back(CarteSynthese(cartes_[0], cartes_[1], cartes_[2], cartes_[3]));
+    setAccessibleDescription(NomsDesCartes(cartes_));
+    update();
+}
+
+std::vector<std::pair<qint16, QRectF>> VueTirage::Places() const
+{
+    std::vector<std::pair<qint16, QRectF>> r;
+    const double l = width(), h = height();
+    auto carte = [&](std::size_t i, QPointF centre, double hauteur) {
+        if (i < cartes_.size() && cartes_[i] >= 1 && cartes_[i] <= kNombreLames) {
+            const double largeur = hauteur * kProportionCarte;
+            r.emplace_back(cartes_[i], QRectF(centre.x() - largeur / 2, centre.y() - hauteur / 2, largeur, hauteur));
+        }
+    };
+    if (genre_ == GenreEntree::Croix && cartes_.size() == 5) {
+        // Left, right, top, bottom, and the synthesis in the middle.
+        const double hc = std::min(h / 3.2, l / 3.2 / kProportionCarte * 1.0);
+        const double dx = hc * kProportionCarte * 1.25, dy = hc * 1.05;
+        const QPointF m(l / 2, h / 2);
+        const QPointF centres[5] = {m - QPointF(dx, 0), m + QPointF(dx, 0), m - QPointF(0, dy), m + QPointF(0, dy),
+                                    m};
+        for (std::size_t i = 0; i < 5; ++i)
+            carte(i, centres[i], hc);
+    } else if (genre_ == GenreEntree::Roue) {
+        // House 1 on the left, the others anticlockwise, as on the wheel.
+        const double rayon = std::min(l, h) * 0.38;
+        const double hc = rayon * 0.42;
+        for (std::size_t i = 0; i < cartes_.size() && i < 12; ++i) {
+            const double angle = std::numbers::pi + static_cast<double>(i) * std::numbers::pi / 6;
+            carte(i, QPointF(l / 2 + rayon * std::cos(angle), h / 2 - rayon * std::sin(angle)), hc);
+        }
+    } else {
+        const double hc = std::min(h * 0.8, l / std::max<std::size_t>(1, cartes_.size()) / kProportionCarte * 0.9);
+        const double pas = hc * kProportionCarte * 1.1;
+        const double debut = l / 2 - pas * (static_cast<double>(cartes_.size()) - 1) / 2;
+        for (std::size_t i = 0; i < cartes_.size(); ++i)
+            carte(i, QPointF(debut + pas * static_cast<double>(i), h / 2), hc);
+    }
+    return r;
+}
+
+void VueTirage::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const auto &[carte, rect] : Places()) {
+        const QPixmap image = ImageDeLame(carte, static_cast<int>(rect.height()), devicePixelRatioF());
+        if (!image.isNull())
+            p.drawPixmap(rect.toRect(), image);
+        p.drawRect(rect);
+    }
+}
+
+void VueTirage::mousePressEvent(QMouseEvent *evenement)
+{
+    for (const auto &[carte, rect] : Places())
+        if (rect.contains(evenement->position())) {
+            emit LameCliquee(carte);
+            return;
+        }
+}
+
+FenetreJournal::FenetreJournal(std::unique_ptr<BaseJournal> base, ActionsJournal actions, QWidget *parent)
+    : QWidget(parent, Qt::Window), base_(std::move(base)), actions_(std::move(actions))
+{
+    setObjectName(QStringLiteral("FenetreJournal"));
+    setWindowTitle(QStringLiteral("Journal des tirages"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    Construit();
+    Ouverte() = this;
+    AppliqueFiltre();
+    resize(1000, 680);
+}
+
+FenetreJournal::~FenetreJournal() = default;
+
+void FenetreJournal::Rafraichit()
+{
+    if (FenetreJournal *f = Ouverte()) {
+        const qint64 id = f->courante_.id;
+        f->RemplitEtiquettes();
+        f->AppliqueFiltre();
+        if (id)
+            f->Selectionne(id);
+    }
+}
+
+void FenetreJournal::Construit()
+{
+    auto nomme = [](QWidget *w, const char *nom, const QString &accessible) {
+        w->setObjectName(QLatin1String(nom));
+        w->setAccessibleName(accessible);
+    };
+    TxtRecherche = new QLineEdit;
+    nomme(TxtRecherche, "TxtRecherche", QStringLiteral("Rechercher"));
+    TxtRecherche->setPlaceholderText(QStringLiteral("Rechercher (nom, question, notes, lames...)"));
+    TxtRecherche->setClearButtonEnabled(true);
+    ComboCarte = new QComboBox;
+    nomme(ComboCarte, "ComboCarte", QStringLiteral("Lame"));
+    ComboCarte->addItem(QStringLiteral("Toutes les lames"), 0);
+    for (qint16 n = 1; n <= kNombreLames; ++n)
+        ComboCarte->addItem(LibelleLame(n), n);
+    ComboGenre = new QComboBox;
+    nomme(ComboGenre, "ComboGenre", QStringLiteral("Sorte de tirage"));
+    ComboGenre->addItem(QStringLiteral("Tous les tirages"), -1);
+    for (const GenreEntree g : {GenreEntree::Croix, GenreEntree::Roue, GenreEntree::LameDuJour, GenreEntree::Abime})
+        ComboGenre->addItem(LibelleGenre(g), static_cast<int>(g));
+    ComboTheme = new QComboBox;
+    nomme(ComboTheme, "ComboTheme", QStringLiteral("Thème"));
+    ComboTheme->addItem(QStringLiteral("Tous les thèmes"), QString());
+    for (const char *t : {"SEN", "TRA", "FIN"})
+        ComboTheme->addItem(LibelleTheme(QLatin1String(t)), QLatin1String(t));
+    ComboEtiquette = new QComboBox;
+    nomme(ComboEtiquette, "ComboEtiquette", QStringLiteral("Étiquette"));
+    CaseDates = new QCheckBox(QStringLiteral("&Du"));
+    nomme(CaseDates, "CaseDates", QStringLiteral("Seulement du"));
+    DateDu = new QDateEdit(QDate::currentDate().addMonths(-1));
+    nomme(DateDu, "DateDu", QStringLiteral("Début de la période"));
+    DateAu = new QDateEdit(QDate::currentDate());
+    nomme(DateAu, "DateAu", QStringLiteral("Fin de la période"));
+    for (QDateEdit *d : {DateDu, DateAu}) {
+        d->setCalendarPopup(true);
+        d->setEnabled(false);
+    }
+    RemplitEtiquettes();
+
+    modele_ = new ModeleEntrees(this);
+    ListeEntrees = new QListView;
+    nomme(ListeEntrees, "ListeEntrees", QStringLiteral("Entrées du journal"));
+    ListeEntrees->setModel(modele_);
+    ListeEntrees->setUniformItemSizes(true);
+    ListeEntrees->setIconSize(QSize(12 * (kHauteurVignette / 2 + 1) + 1, kHauteurVignette));
+    ListeEntrees->setSelectionMode(QAbstractItemView::SingleSelection);
+    LabNombre = new QLabel;
+    LabNombre->setObjectName(QStringLiteral("LabNombre"));
+
+    LabTitre = new QLabel;
+    LabTitre->setObjectName(QStringLiteral("LabTitre"));
+    LabTitre->setWordWrap(true);
+    QFont gras = LabTitre->font();
+    gras.setBold(true);
+    gras.setPointSizeF(gras.pointSizeF() * 1.2);
+    LabTitre->setFont(gras);
+    DessinTirage = new VueTirage;
+    TxtQuestion = new QPlainTextEdit;
+    nomme(TxtQuestion, "TxtQuestion", QStringLiteral("Question"));
+    TxtQuestion->setMaximumHeight(70);
+    TxtNotes = new QPlainTextEdit;
+    nomme(TxtNotes, "TxtNotes", QStringLiteral("Notes"));
+    TxtEtiquettes = new QLineEdit;
+    nomme(TxtEtiquettes, "TxtEtiquettes", QStringLiteral("Étiquettes, séparées par des virgules"));
+    ListeSuites = new QListWidget;
+    nomme(ListeSuites, "ListeSuites", QStringLiteral("Ce qui s'est passé"));
+    ListeSuites->setMaximumHeight(90);
+    DateSuite = new QDateEdit(QDate::currentDate());
+    nomme(DateSuite, "DateSuite", QStringLiteral("Date de la suite"));
+    DateSuite->setCalendarPopup(true);
+    ComboIssue = new QComboBox;
+    nomme(ComboIssue, "ComboIssue", QStringLiteral("Issue"));
+    for (const Issue i : kIssues)
+        ComboIssue->addItem(LibelleIssue(i), static_cast<int>(i));
+    TxtSuite = new QLineEdit;
+    nomme(TxtSuite, "TxtSuite", QStringLiteral("Ce qui s'est passé"));
+    TxtSuite->setPlaceholderText(QStringLiteral("Ce qui s'est passé..."));
+    auto bouton = [&nomme](const QString &texte, const char *nom) {
+        auto *b = new QPushButton(texte);
+        nomme(b, nom, QString(texte).remove(QLatin1Char('&')));
+        return b;
+    };
+    CmdAjouteSuite = bouton(QStringLiteral("&Ajouter la suite"), "CmdAjouteSuite");
+    CmdEnregistrer = bouton(QStringLiteral("&Enregistrer"), "CmdEnregistrer");
+    CmdRouvrir = bouton(QStringLiteral("&Rouvrir le tirage"), "CmdRouvrir");
+    CmdInterpretation = bouton(QStringLiteral("&Interprétation"), "CmdInterpretation");
+    CmdExportPdf = bouton(QStringLiteral("Exporter en &PDF..."), "CmdExportPdf");
+    CmdExportMarkdown = bouton(QStringLiteral("Exporter en &Markdown..."), "CmdExportMarkdown");
+
+    auto *filtres = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{ComboCarte, ComboGenre, ComboTheme, ComboEtiquette})
+        filtres->addWidget(w);
+    auto *dates = new QHBoxLayout;
+    dates->addWidget(CaseDates);
+    dates->addWidget(DateDu);
+    auto *au = new QLabel(QStringLiteral("au"));
+    au->setBuddy(DateAu);
+    dates->addWidget(au);
+    dates->addWidget(DateAu);
+    dates->addStretch();
+    auto *gauche = new QWidget;
+    auto *g = new QVBoxLayout(gauche);
+    g->addWidget(TxtRecherche);
+    g->addLayout(filtres);
+    g->addLayout(dates);
+    g->addWidget(ListeEntrees, 1);
+    g->addWidget(LabNombre);
+
+    auto *droite = new QWidget;
+    auto *d = new QVBoxLayout(droite);
+    d->addWidget(LabTitre);
+    d->addWidget(DessinTirage, 1);
+    auto *formulaire = new QFormLayout;
+    auto ligne = [formulaire](const QString &texte, QWidget *champ) {
+        auto *etiquette = new QLabel(texte);
+        etiquette->setBuddy(champ);
+        formulaire->addRow(etiquette, champ);
+    };
+    ligne(QStringLiteral("&Question :"), TxtQuestion);
+    ligne(QStringLiteral("&Notes :"), TxtNotes);
+    ligne(QStringLiteral("É&tiquettes :"), TxtEtiquettes);
+    ligne(QStringLiteral("Ce qui s'est &passé :"), ListeSuites);
+    auto *suite = new QHBoxLayout;
+    suite->addWidget(DateSuite);
+    suite->addWidget(ComboIssue);
+    suite->addWidget(TxtSuite, 1);
+    suite->addWidget(CmdAjouteSuite);
+    formulaire->addRow(QString(), suite);
+    d->addLayout(formulaire);
+    auto *boutons = new QHBoxLayout;
+    for (QPushButton *b : {CmdEnregistrer, CmdRouvrir, CmdInterpretation, CmdExportPdf, CmdExportMarkdown})
+        boutons->addWidget(b);
+    d->addLayout(boutons);
+
+    auto *separation = new QSplitter;
+    separation->addWidget(gauche);
+    separation->addWidget(droite);
+    separation->setStretchFactor(1, 1);
+    auto *tout = new QVBoxLayout(this);
+    tout->addWidget(separation);
+
+    connect(TxtRecherche, &QLineEdit::textChanged, this, &FenetreJournal::AppliqueFiltre);
+    for (QComboBox *c : {ComboCarte, ComboGenre, ComboTheme, ComboEtiquette})
+        connect(c, &QComboBox::currentIndexChanged, this, &FenetreJournal::AppliqueFiltre);
+    connect(CaseDates, &QCheckBox::toggled, this, [this](bool oui) {
+        DateDu->setEnabled(oui);
+        DateAu->setEnabled(oui);
+        AppliqueFiltre();
+    });
+    for (QDateEdit *e : {DateDu, DateAu})
+        connect(e, &QDateEdit::dateChanged, this, &FenetreJournal::AppliqueFiltre);
+    connect(ListeEntrees->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &index, const QModelIndex &avant) {
+                if (chargement_)
+                    return;
+                if (Modifiee() && !Enregistre()) {
+                    // What the user wrote stays on screen, with its entry.
+                    chargement_ = true;
+                    ListeEntrees->setCurrentIndex(avant);
+                    chargement_ = false;
+                    return;
+                }
+                Montre(index.isValid() ? index.data(Qt::UserRole).toLongLong() : 0);
+            });
+    for (QPlainTextEdit *t : {TxtQuestion, TxtNotes})
+        connect(t, &QPlainTextEdit::textChanged, this, [this] { modifiee_ = modifiee_ || !chargement_; });
+    connect(TxtEtiquettes, &QLineEdit::textEdited, this, [this] { modifiee_ = true; });
+    connect(CmdEnregistrer, &QPushButton::clicked, this, &FenetreJournal::Enregistre);
+    connect(CmdAjouteSuite, &QPushButton::clicked, this, &FenetreJournal::AjouteSuite);
+    connect(TxtSuite, &QLineEdit::returnPressed, this, &FenetreJournal::AjouteSuite);
+    connect(CmdRouvrir, &QPushButton::clicked, this, &FenetreJournal::Rouvre);
+    connect(CmdInterpretation, &QPushButton::clicked, this, &FenetreJournal::Interprete);
+    connect(CmdExportPdf, &QPushButton::clicked, this, &FenetreJournal::ExportePdf);
+    connect(CmdExportMarkdown, &QPushButton::clicked, this, &FenetreJournal::ExporteMarkdown);
+    connect(DessinTirage, &VueTirage::LameCliquee, this, [this](qint16 carte) {
+        if (actions_.Lecon)
+            actions_.Lecon(carte);
+    });
+    Montre(0);
+}
+
+void FenetreJournal::RemplitEtiquettes()
+{
+    const QString choisie = ComboEtiquette->currentData().toString();
+    const QSignalBlocker muet(ComboEtiquette);
+    ComboEtiquette->clear();
+    ComboEtiquette->addItem(QStringLiteral("Toutes les étiquettes"), QString());
+    for (const QString &t : base_->Etiquettes())
+        ComboEtiquette->addItem(t, t);
+    ComboEtiquette->setCurrentIndex(std::max(0, ComboEtiquette->findData(choisie)));
+}
+
+Filtre FenetreJournal::FiltreCourant() const
+{
+    Filtre f;
+    f.texte = TxtRecherche->text();
+    if (const int c = ComboCarte->currentData().toInt(); c > 0)
+        f.carte = static_cast<qint16>(c);
+    if (const int g = ComboGenre->currentData().toInt(); g >= 0)
+        f.genre = GenreDuCode(g);
+    f.theme = ComboTheme->currentData().toString();
+    f.etiquette = ComboEtiquette->currentData().toString();
+    if (CaseDates->isChecked()) {
+        f.du = DateDu->date();
+        f.au = DateAu->date();
+    }
+    return f;
+}
+
+void FenetreJournal::AppliqueFiltre()
+{
+    const qint64 id = courante_.id;
+    chargement_ = true;
+    modele_->Definit(base_->Cherche(FiltreCourant()));
+    chargement_ = false;
+    const int n = modele_->rowCount();
+    LabNombre->setText(n == 0   ? QStringLiteral("Aucune entrée")
+                       : n == 1 ? QStringLiteral("1 entrée")
+                                : QStringLiteral("%1 entrées").arg(n));
+    if (id)
+        Selectionne(id);
+}
+
+void FenetreJournal::Selectionne(qint64 id)
+{
+    const auto &entrees = modele_->Entrees();
+    for (int i = 0; i < entrees.size(); ++i)
+        if (entrees[i].id == id) {
+            ListeEntrees->setCurrentIndex(modele_->index(i));
+            ListeEntrees->scrollTo(modele_->index(i));
+            return;
+        }
+}
+
+void FenetreJournal::Montre(qint64 id)
+{
+    chargement_ = true;
+    const std::optional<Entree> lue = id ? base_->Lit(id) : std::nullopt;
+    courante_ = lue.value_or(Entree{});
+    const bool une = lue.has_value();
+    for (QWidget *w : std::initializer_list<QWidget *>{TxtQuestion, TxtNotes, TxtEtiquettes, ListeSuites, DateSuite,
+                                                       ComboIssue, TxtSuite, CmdAjouteSuite, CmdEnregistrer})
+        w->setEnabled(une);
+    const bool tirage = une && (courante_.genre == GenreEntree::Croix || courante_.genre == GenreEntree::Roue);
+    CmdRouvrir->setEnabled(tirage);
+    CmdInterpretation->setEnabled(tirage);
+    LabTitre->setText(une ? LigneEntree({courante_.id, courante_.quand, courante_.genre, courante_.nom,
+                                         courante_.cartes, courante_.ficheSupprimee})
+                          : QStringLiteral("Aucune entrée choisie"));
+    DessinTirage->Definit(courante_.genre, courante_.cartes);
+    TxtQuestion->setPlainText(courante_.question);
+    TxtNotes->setPlainText(courante_.genre == GenreEntree::LameDuJour && courante_.notes.isEmpty()
+                               ? courante_.evocation
+                               : courante_.notes);
+    TxtEtiquettes->setText(courante_.etiquettes.join(QStringLiteral(", ")));
+    MontreSuites();
+    modifiee_ = false;
+    chargement_ = false;
+}
+
+void FenetreJournal::MontreSuites()
+{
+    ListeSuites->clear();
+    for (const Suite &s : courante_.suites)
+        ListeSuites->addItem(s.date.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" — ") +
+                             LibelleIssue(s.issue) + (s.texte.isEmpty() ? QString() : QStringLiteral(" — ") + s.texte));
+}
+
+bool FenetreJournal::Modifiee() const
+{
+    return courante_.id && modifiee_;
+}
+
+bool FenetreJournal::Enregistre()
+{
+    if (!courante_.id)
+        return true;
+    Entree e = courante_;
+    e.question = TxtQuestion->toPlainText();
+    if (e.genre == GenreEntree::LameDuJour && courante_.notes.isEmpty() && TxtNotes->toPlainText() == e.evocation)
+        e.notes.clear();
+    else
+        e.notes = TxtNotes->toPlainText();
+    e.etiquettes.clear();
+    for (const QString &t : TxtEtiquettes->text().split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!t.trimmed().isEmpty())
+            e.etiquettes << t.trimmed();
+    if (!base_->Remplace(e)) {
+        dialogues().Message(QStringLiteral("Cette entrée n'a pas pu être enregistrée : ce que vous avez écrit reste "
+                                           "dans la fenêtre.") +
+                                QChar(u'\r') + MessageErreurJournal(base_->Chemin(), base_->Erreur()),
+                            Boutons::Ok, Icone::Exclamation, windowTitle());
+        return false;
+    }
+    courante_ = e;
+    modifiee_ = false;
+    RemplitEtiquettes();
+    return true;
+}
+
+void FenetreJournal::AjouteSuite()
+{
+    if (!courante_.id)
+        return;
+    const Suite s{0, DateSuite->date(), TxtSuite->text().trimmed(),
+                  IssueDuCode(ComboIssue->currentData().toInt()).value_or(Issue::TropTot)};
+    courante_.suites.push_back(s);
+    std::stable_sort(courante_.suites.begin(), courante_.suites.end(),
+                     [](const Suite &a, const Suite &b) { return a.date < b.date; });
+    modifiee_ = true;
+    if (!Enregistre()) {
+        // Kept on screen, to be saved with the rest.
+        MontreSuites();
+        return;
+    }
+    TxtSuite->clear();
+    Montre(courante_.id);
+}
+
+namespace {
+// The entry as the spread window reopens it: its record when it has one,
+// else one made again from its cards.
+QString FicheDeLEntree(const Entree &e)
+{
+    if (e.fiche.size() == kLongueurFiche)
+        return DepuisWindows1252(e.fiche);
+    std::array<qint16, 12> cases{};
+    for (std::size_t i = 0; i < cases.size() && i < e.cartes.size(); ++i)
+        cases[i] = e.cartes[i];
+    return ConstruitFiche(e.nom, cases, static_cast<int>(e.cartes.size()));
+}
+}  // namespace
+
+void FenetreJournal::Rouvre()
+{
+    if (!Enregistre())
+        return;
+    const int nombre = static_cast<int>(courante_.cartes.size());
+    if (nombre != 4 && nombre != 12)
+        return;
+    auto &echange = EchangeTirage();
+    echange.FicheChoisie = FicheDeLEntree(courante_);
+    echange.FicheAEnregistrer.clear();
+    echange.ModeEnregistrement = false;
+    Tirage &tirage = TirageCourant();
+    tirage.DepuisFichier = true;
+    tirage.NombreDeCartes = static_cast<qint16>(nombre);
+    MontreTirage(this);
+    echange.FicheChoisie.clear();
+}
+
+void FenetreJournal::Interprete()
+{
+    const int nombre = static_cast<int>(courante_.cartes.size());
+    const auto &ouvre = OuvreInterpretation();
+    if ((nombre != 4 && nombre != 12) || !ouvre)
+        return;
+    Tirage &tirage = TirageCourant();
+    tirage = Tirage{};
+    tirage.NombreDeCartes = static_cast<qint16>(nombre);
+    for (int i = 0; i < nombre; ++i)
+        tirage.Cases[static_cast<std::size_t>(i)] = courante_.cartes[static_cast<std::size_t>(i)];
+    if (nombre == 4)
+        tirage.Cases[kCaseSynthese] = CarteSynthese(tirage.Cases[0], tirage.Cases[1], tirage.Cases[2], tirage.Cases[3]);
+    tirage.NombreChoisies = static_cast<qint16>(nombre);
+    tirage.Theme = courante_.themes.value(0);
+    tirage.Intitule = courante_.nom;
+    ouvre(this);
+}
+
+std::vector<Entree> FenetreJournal::EntreesAExporter()
+{
+    std::vector<Entree> entrees;
+    if (courante_.id) {
+        if (!Enregistre())
+            return {};
+        entrees.push_back(courante_);
+        return entrees;
+    }
+    for (const ResumeEntree &r : modele_->Entrees())
+        if (auto e = base_->Lit(r.id))
+            entrees.push_back(std::move(*e));
+    return entrees;
+}
+
+void FenetreJournal::ExportePdf()
+{
+    const std::vector<Entree> entrees = EntreesAExporter();
+    if (entrees.empty())
+        return;
+    const QString fichier = QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en PDF"),
+                                                         Etat().DossierDocuments + QStringLiteral("Journal.pdf"),
+                                                         QStringLiteral("Documents PDF (*.pdf)"));
+    if (fichier.isEmpty())
+        return;
+    if (!ExporteEnPdf(entrees, fichier))
+        dialogues().Message(QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(fichier), Boutons::Ok,
+                            Icone::Exclamation, windowTitle());
+}
+
+void FenetreJournal::ExporteMarkdown()
+{
+    const std::vector<Entree> entrees = EntreesAExporter();
+    if (entrees.empty())
+        return;
+    const QString fichier = QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en Markdown"),
+                                                         Etat().DossierDocuments + QStringLiteral("Journal.md"),
+                                                         QStringLiteral("Texte Markdown (*.md)"));
+    if (fichier.isEmpty())
+        return;
+    if (const ResultatEcriture r = RemplaceFichier(fichier, TexteMarkdown(entrees).toUtf8()); !r)
+        dialogues().Message(MessageEchecEcriture(fichier, r), Boutons::Ok, Icone::Exclamation, windowTitle());
+}
+
+void FenetreJournal::closeEvent(QCloseEvent *evenement)
+{
+    // A change that cannot be stored keeps the window open, with it.
+    if (Modifiee() && !Enregistre()) {
+        evenement->ignore();
+        return;
+    }
+    QWidget::closeEvent(evenement);
+}

@@ -1,0 +1,40 @@
+// La lame du jour: the card of the date, what it evokes written first, then
+// its key words and its light and shadow; kept as a journal entry.
+#pragma once
+
+#include "basejournal.h"
+#include "journalprogramme.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class FenetreLameDuJour : public QDialog {
+    Q_OBJECT
+public:
+    // `jour` is today's date for the program (tests give their own).
+    FenetreLameDuJour(BaseJournal &base, ActionsJournal actions, const QDate &jour, QWidget *parent = nullptr);
+
+    qint16 Carte() const { return carte_; }
+    // Keeps what the user wrote and shows what the lesson says of the card.
+    void Revele();
+
+    QLabel *ImgLame;
+    QLabel *LabNomLame;
+    QPlainTextEdit *TxtEvocation;
+    QPushButton *CmdRevele;
+    QLabel *LabMotsCles;
+    QPushButton *CmdLecon;
+    QPushButton *CmdFermer;
+
+private:
+    bool Garde();
+
+    BaseJournal &base_;
+    ActionsJournal actions_;
+    QDate jour_;
+    qint16 carte_ = 0;
+    qint64 entree_ = 0;
+};

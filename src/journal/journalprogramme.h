@@ -1,0 +1,39 @@
+// The journal as the program uses it: the file in the documents folder, its
+// opening with the user's consent for what can go wrong, the records of the
+// spread file taken in the first time, and the spreads saved and deleted
+// through the spread windows.
+#pragma once
+
+#include "basejournal.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// JOURNAL.SQLITE in the documents folder.
+QString CheminJournal();
+
+// Opens the program's journal into `base`. A damaged file or one that is no
+// journal is, once the user agrees, set aside under a new name and a new
+// journal started; any other fault is told. The first time, the records of
+// the documents folder's TIRAGE.FIC are taken in (with a progress bar when
+// that takes a while), except the record `saufRang` of `saufFichier`. False
+// when there is no journal to use; the user was told why.
+bool OuvreJournal(BaseJournal &base, QWidget *parent, const QString &saufFichier = {}, int saufRang = 0);
+
+// The spread window saved TirageCourant() as record `rang` of `chemin`.
+void NoteTirageEnregistre(QWidget *parent, const QString &chemin, const QByteArray &fiche, int rang);
+// The file window deleted that record from `chemin`.
+void NoteFicheSupprimee(QWidget *parent, const QString &chemin, const QByteArray &fiche);
+
+// What the journal's windows ask of the rest of the program.
+struct ActionsJournal {
+    std::function<void(qint16 carte)> Lecon;  // shows the card's lesson
+};
+
+// The journal window, non-modal, one for the program: shown and raised.
+QWidget *OuvreFenetreJournal(QWidget *parent, const ActionsJournal &actions);
+// La lame du jour, in a window of its own over `parent`.
+void MontreLameDuJour(QWidget *parent, const ActionsJournal &actions);

@@ -1,0 +1,264 @@
+// The journal as the user meets it: spreads saved and deleted through the
+// spread windows, the journal window's search, edits and exports, and the
+// card of the day. TIRAGE.FIC is never written by the journal.
+#include "fenetrestest.h"
+#include "octets.h"
+
+#include "exportjournal.h"
+#include "fenetrejournal.h"
+#include "fenetrelamedujour.h"
+#include "journalprogramme.h"
+#include "lamedujour.h"
+#include "tarotouvrefichier.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <set>
+
+namespace {
+
+class Journal : public FenetresTirage {
+protected:
+    void SetUp() override
+    {
+        FenetresTirage::SetUp();
+        SuiviTirages().Enregistre = NoteTirageEnregistre;
+        SuiviTirages().Supprime = NoteFicheSupprimee;
+        fichier = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+    }
+    void TearDown() override
+    {
+        SuiviTirages() = {};
+        FenetresTirage::TearDown();
+    }
+
+    // Saves a cross through the spread window's Save command and the file
+    // window's Ok.
+    void Enregistre(const QString &nom, std::array<qint16, 4> cartes)
+    {
+        Tirage &t = TirageCourant();
+        t.NombreDeCartes = 4;
+        t.Cases = {};
+        std::copy(cartes.begin(), cartes.end(), t.Cases.begin());
+        script->saisies.push_back(nom);
+        DansLaFenetreModale<TarotOuvreFichier>([](TarotOuvreFichier *f) { f->CmdOk->click(); });
+        EnregistrerTirage(nullptr);
+    }
+
+    std::vector<Entree> Entrees()
+    {
+        BaseJournal base;
+        EXPECT_TRUE(base.Ouvre(CheminJournal()));
+        std::vector<Entree> r;
+        for (const ResumeEntree &e : base.Cherche({}))
+            r.push_back(*base.Lit(e.id));
+        return r;
+    }
+
+    QString fichier;
+};
+
+TEST_F(Journal, savedSpreads_becomeEntries_theFileStaysWhatItWouldBeWithoutTheJournal)
+{
+    const QByteArray avant = Octets("Ancien", "I-II-III-IIII-") + Octets("Vieux", "V-VI-VII-VIII-");
+    ASSERT_TRUE(Remplace(fichier, avant));
+
+    TirageCourant().Theme = QStringLiteral("SEN");
+    Enregistre(QStringLiteral("Amour d'été"), {14, 1, 7, 19});
+    TirageCourant().Theme.clear();
+    Enregistre(QStringLiteral("Travail"), {2, 3, 4, 5});
+    const QByteArray attendu = avant + ConstruitFiche(QStringLiteral("Amour d'été"), {14, 1, 7, 19}, 4).toLatin1() +
+                               ConstruitFiche(QStringLiteral("Travail"), {2, 3, 4, 5}, 4).toLatin1();
+    EXPECT_EQ(ContenuDe(fichier), attendu);
+
+    const std::vector<Entree> entrees = Entrees();
+    ASSERT_EQ(entrees.size(), 4u) << "the records already there come in once, the saved ones once";
+    EXPECT_EQ(entrees[0].nom, QStringLiteral("Travail"));
+    EXPECT_EQ(entrees[1].nom, QStringLiteral("Amour d'été"));
+    EXPECT_EQ(entrees[1].themes, QStringList{QStringLiteral("SEN")});
+    EXPECT_TRUE(entrees[0].themes.isEmpty());
+    EXPECT_EQ(entrees[1].cartes, (std::vector<qint16>{14, 1, 7, 19}));
+    EXPECT_LE(std::abs(entrees[1].quand.secsTo(QDateTime::currentDateTime())), 60);
+    EXPECT_EQ(entrees[2].nom, QStringLiteral("Ancien"));
+    EXPECT_FALSE(entrees[2].quand.isValid());
+    EXPECT_EQ(entrees[3].fiche, Octets("Vieux", "V-VI-VII-VIII-"));
+
+    // Deleted in the file window: the record goes from the file, its entry
+    // stays, marked, with its cards.
+    auto f = std::make_unique<TarotOuvreFichier>();
+    f->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f->List1->count(), 4);
+    f->List1->setCurrentRow(0);
+    script->reponses = {Reponse::Oui};
+    f->CmdSup->click();
+    EXPECT_EQ(ContenuDe(fichier), attendu.mid(128));
+    const std::vector<Entree> apres = Entrees();
+    ASSERT_EQ(apres.size(), 4u);
+    EXPECT_TRUE(apres[2].ficheSupprimee);
+    EXPECT_EQ(apres[2].cartes, (std::vector<qint16>{1, 2, 3, 4}));
+    int marquees = 0;
+    for (const Entree &e : apres)
+        marquees += e.ficheSupprimee;
+    EXPECT_EQ(marquees, 1);
+    EXPECT_TRUE(script->TextesMessages().filter(QStringLiteral("journal")).isEmpty()) << "nothing to tell";
+}
+
+TEST_F(Journal, window_findsBySearchAndKeepsQuestionNotesAndFollowUps)
+{
+    Enregistre(QStringLiteral("Amour d'été"), {14, 1, 7, 19});
+    Enregistre(QStringLiteral("Travail"), {2, 3, 4, 5});
+    QStringList lecons;
+    QWidget *ouverte = OuvreFenetreJournal(nullptr, {[&lecons](qint16 c) { lecons << LibelleLame(c); }});
+    auto *f = qobject_cast<FenetreJournal *>(ouverte);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->ListeEntrees->model()->rowCount(), 2);
+    EXPECT_EQ(OuvreFenetreJournal(nullptr, {}), ouverte) << "one journal window";
+
+    QTest::keyClicks(f->TxtRecherche, QStringLiteral("temperance"));
+    ASSERT_EQ(f->ListeEntrees->model()->rowCount(), 1);
+    f->ListeEntrees->setCurrentIndex(f->ListeEntrees->model()->index(0, 0));
+    EXPECT_TRUE(f->LabTitre->text().contains(QStringLiteral("Amour d'été")));
+    f->TxtQuestion->insertPlainText(QStringLiteral("Reviendra-t-il cet été ?"));
+    f->TxtNotes->insertPlainText(QStringLiteral("Le cœur léger."));
+    f->TxtEtiquettes->setText(QStringLiteral("amour, été"));
+    emit f->TxtEtiquettes->textEdited(f->TxtEtiquettes->text());
+    f->DateSuite->setDate(QDate::currentDate().addDays(7));
+    f->ComboIssue->setCurrentIndex(1);
+    QTest::keyClicks(f->TxtSuite, QStringLiteral("Un appel inattendu"));
+    f->CmdAjouteSuite->click();
+    ASSERT_EQ(f->ListeSuites->count(), 1);
+    EXPECT_TRUE(f->ListeSuites->item(0)->text().contains(QStringLiteral("en partie")));
+
+    // The card clicked in the spread as laid opens its lesson.
+    const auto places = f->DessinTirage->Places();
+    ASSERT_EQ(places.size(), 5u);
+    QTest::mouseClick(f->DessinTirage, Qt::LeftButton, {}, places[0].second.center().toPoint());
+    EXPECT_EQ(lecons, QStringList{LibelleLame(14)});
+
+    f->TxtRecherche->clear();
+    QTest::keyClicks(f->TxtRecherche, QStringLiteral("inattendu"));
+    EXPECT_EQ(f->ListeEntrees->model()->rowCount(), 1);
+    f->close();
+    QCoreApplication::processEvents();
+
+    const std::vector<Entree> entrees = Entrees();
+    ASSERT_EQ(entrees.size(), 2u);
+    const Entree &e = entrees[1];
+    EXPECT_EQ(e.question, QStringLiteral("Reviendra-t-il cet été ?"));
+    EXPECT_EQ(e.notes, QStringLiteral("Le cœur léger."));
+    EXPECT_EQ(e.etiquettes, (QStringList{QStringLiteral("amour"), QStringLiteral("été")}));
+    ASSERT_EQ(e.suites.size(), 1u);
+    EXPECT_EQ(e.suites[0].issue, Issue::EnPartie);
+    EXPECT_EQ(e.suites[0].date, QDate::currentDate().addDays(7));
+
+    // Exported: one page per entry, with its question and follow-up.
+    const QString pdf = temp.filePath(QStringLiteral("journal.pdf"));
+    ASSERT_TRUE(ExporteEnPdf(entrees, pdf));
+    const QStringList pages = PagesPdf(pdf, false);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Reviendra-t-il cet été ?")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Un appel inattendu")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Travail")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("Reviendra")));
+    const QString md = TexteMarkdown({e});
+    EXPECT_TRUE(md.startsWith(QStringLiteral("# Amour d'été\n")));
+    for (const char *attendu : {"XIIII La Tempérance", "**Question :** Reviendra-t-il cet été ?", "## Notes",
+                                "en partie — Un appel inattendu", "**Étiquettes :** amour, été"})
+        EXPECT_TRUE(md.contains(QString::fromUtf8(attendu))) << attendu;
+}
+
+TEST_F(Journal, aFailedWrite_keepsWhatTheUserWroteOnScreen)
+{
+    Enregistre(QStringLiteral("Premier"), {1, 2, 3, 4});
+    auto *f = qobject_cast<FenetreJournal *>(OuvreFenetreJournal(nullptr, {}));
+    ASSERT_NE(f, nullptr);
+    f->ListeEntrees->setCurrentIndex(f->ListeEntrees->model()->index(0, 0));
+    f->TxtNotes->insertPlainText(QStringLiteral("À ne pas perdre"));
+    // Another program holds the journal for writing longer than we wait.
+    BaseJournal autre;
+    ASSERT_TRUE(autre.Ouvre(CheminJournal()));
+    QSqlDatabase verrou = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("verrou"));
+    verrou.setDatabaseName(CheminJournal());
+    ASSERT_TRUE(verrou.open());
+    ASSERT_TRUE(QSqlQuery(verrou).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    script->messages.clear();
+    EXPECT_FALSE(f->Enregistre());
+    ASSERT_EQ(script->messages.size(), 1u);
+    EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("reste dans la fenêtre")));
+    EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("occupé")));
+    EXPECT_EQ(f->TxtNotes->toPlainText(), QStringLiteral("À ne pas perdre"));
+    QSqlQuery(verrou).exec(QStringLiteral("ROLLBACK"));
+    verrou.close();
+    verrou = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("verrou"));
+    EXPECT_TRUE(f->Enregistre());
+    f->close();
+    EXPECT_EQ(Entrees().at(0).notes, QStringLiteral("À ne pas perdre"));
+}
+
+TEST_F(Journal, theCardOfTheDay_isTheSameAllDay_andKeptAsAnEntry)
+{
+    const QDate jour(2026, 12, 13);
+    BaseJournal base;
+    ASSERT_TRUE(base.Ouvre(CheminJournal()));
+    {
+        FenetreLameDuJour f(base, {}, jour);
+        EXPECT_EQ(f.Carte(), LameDuJour(jour));
+        EXPECT_TRUE(f.LabNomLame->text().contains(CatalogueLames()[static_cast<std::size_t>(f.Carte())].Nom.trimmed()));
+        EXPECT_TRUE(f.LabMotsCles->isHidden()) << "what the card evokes comes first";
+        f.TxtEvocation->setPlainText(QStringLiteral("Un voyage"));
+        f.Revele();
+        EXPECT_FALSE(f.LabMotsCles->isHidden());
+    }
+    FenetreLameDuJour encore(base, {}, jour);
+    EXPECT_EQ(encore.Carte(), LameDuJour(jour));
+    EXPECT_EQ(encore.TxtEvocation->toPlainText(), QStringLiteral("Un voyage"));
+    encore.TxtEvocation->setPlainText(QStringLiteral("Un voyage, puis un retour"));
+    encore.CmdFermer->click();
+    const QList<ResumeEntree> liste = base.Cherche({.genre = GenreEntree::LameDuJour});
+    ASSERT_EQ(liste.size(), 1);
+    EXPECT_EQ(base.Lit(liste[0].id)->evocation, QStringLiteral("Un voyage, puis un retour"));
+    EXPECT_EQ(base.Lit(liste[0].id)->cartes, std::vector<qint16>{LameDuJour(jour)});
+
+    std::set<qint16> vues;
+    for (int i = 0; i < 400; ++i) {
+        const qint16 c = LameDuJour(jour.addDays(i));
+        ASSERT_GE(c, 1);
+        ASSERT_LE(c, 22);
+        vues.insert(c);
+        EXPECT_EQ(LameDuJour(jour.addDays(i)), c);
+    }
+    EXPECT_EQ(vues.size(), 22u);
+}
+
+TEST_F(Journal, aDamagedJournal_isSetAsideOnlyWhenTheUserAgrees)
+{
+    const QByteArray abime = "Ceci n'est pas un journal.";
+    ASSERT_TRUE(Remplace(CheminJournal(), abime));
+    BaseJournal base;
+    script->reponses = {Reponse::Non};
+    EXPECT_FALSE(OuvreJournal(base, nullptr));
+    EXPECT_EQ(ContenuDe(CheminJournal()), abime);
+    ASSERT_EQ(script->messages.size(), 1u);
+    EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("n'est pas un journal")));
+
+    script->reponses = {Reponse::Oui};
+    ASSERT_TRUE(OuvreJournal(base, nullptr));
+    EXPECT_EQ(base.Nombre(), 0);
+    const QStringList deCote =
+        QDir(Etat().DossierDocuments).entryList({QStringLiteral("JOURNAL.SQLITE.abime-*")}, QDir::Files);
+    ASSERT_EQ(deCote.size(), 1);
+    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + deCote[0]), abime);
+}
+
+}  // namespace
