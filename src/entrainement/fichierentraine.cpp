@@ -3,6 +3,8 @@
 #include "etat.h"
 #include "remplacementfichier.h"
 
+#include <cerrno>
+
 namespace {
 constexpr char kSeparateur = ';';
 const QString kFormatDate = QStringLiteral("yyyy-MM-dd");
@@ -40,6 +42,7 @@ LectureEntrainement LitEntrainement(const QString &chemin)
     const LectureFichier lu = LitFichierStocke(chemin);
     if (!lu) {
         r.illisible = true;
+        r.erreur = lu.erreur;
         return r;
     }
     const QByteArray &octets = lu.octets;
@@ -70,13 +73,13 @@ QByteArray FormateEntrainement(const Progres &progres, const QList<QByteArray> &
     return r;
 }
 
-bool EcritEntrainement(const QString &chemin, const Progres &progres, const QList<QByteArray> &etrangeres)
+ResultatEcriture EcritEntrainement(const QString &chemin, const Progres &progres, const QList<QByteArray> &etrangeres)
 {
     // An empty documents folder would put the file wherever the process
     // stands.
     if (chemin.isEmpty() || !chemin.startsWith(QLatin1Char('/')))
-        return false;
-    return static_cast<bool>(RemplaceFichier(chemin, FormateEntrainement(progres, etrangeres)));
+        return {ENOENT};
+    return RemplaceFichier(chemin, FormateEntrainement(progres, etrangeres));
 }
 
 QString MessageLignesEtrangeres(int nombre)
@@ -91,8 +94,15 @@ QString MessageLignesEtrangeres(int nombre)
         .arg(nombre);
 }
 
-QString MessageProgresNonGarde(const QString &chemin)
+QString MessageProgresNonGarde(const QString &chemin, const ResultatEcriture &resultat)
 {
-    return QStringLiteral("Impossible d'écrire le fichier des progrès ") + chemin +
-           QStringLiteral(".\nLa séance continue, mais les progrès ne seront pas gardés.");
+    return MessageEchecEcriture(chemin, resultat) +
+           QStringLiteral("\nLa séance continue, mais les progrès ne seront pas gardés.");
+}
+
+QString MessageProgresIllisible(const QString &chemin, int erreur)
+{
+    return MessageEchecLecture(chemin, erreur) +
+           QStringLiteral("\nLa séance continue, mais les progrès ne seront pas gardés, pour ne pas remplacer ce "
+                          "fichier.");
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "leitner.h"
+#include "remplacementfichier.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,6 +18,7 @@ struct LectureEntrainement {
     // items so that nothing of the user's file is lost.
     QList<QByteArray> etrangeres;
     bool illisible = false;  // the file exists but could not be read
+    int erreur = 0;          // why (MessageEchecLecture words it)
 };
 
 // A missing file is an empty progress.
@@ -25,11 +27,14 @@ QByteArray FormateEntrainement(const Progres &progres, const QList<QByteArray> &
 // Items of one line; nothing for a line that is not one.
 std::optional<std::pair<Element, Etape>> LigneEntrainement(const QByteArray &ligne);
 
-// Stores the progress through the one atomic replacement; false when it cannot.
-[[nodiscard]] bool EcritEntrainement(const QString &chemin, const Progres &progres,
-                                     const QList<QByteArray> &etrangeres = {});
+// Stores the progress through the one atomic replacement; says why it could
+// not (MessageEchecEcriture words it).
+ResultatEcriture EcritEntrainement(const QString &chemin, const Progres &progres,
+                                   const QList<QByteArray> &etrangeres = {});
 
 // What the user is told about the lines kept aside; empty when none.
 QString MessageLignesEtrangeres(int nombre);
-// What the user is told when the progress cannot be written.
-QString MessageProgresNonGarde(const QString &chemin);
+// What the user is told when the progress cannot be written, and why.
+QString MessageProgresNonGarde(const QString &chemin, const ResultatEcriture &resultat);
+// What the user is told when the progress file cannot be read, and why.
+QString MessageProgresIllisible(const QString &chemin, int erreur);

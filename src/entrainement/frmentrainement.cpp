@@ -263,9 +263,7 @@ void FrmEntrainement::Commence()
     etrangeres_ = lecture.etrangeres;
     garde_ = !lecture.illisible;
     if (lecture.illisible)
-        dialogues().Message(QStringLiteral("Le fichier des progrès ") + FichierEntrainement() +
-                            QStringLiteral(" ne peut pas être lu.\nLa séance continue, mais les progrès ne seront "
-                                           "pas gardés, pour ne pas remplacer ce fichier."));
+        dialogues().Message(MessageProgresIllisible(FichierEntrainement(), lecture.erreur));
     else if (!etrangeres_.isEmpty())
         dialogues().Message(MessageLignesEtrangeres(static_cast<int>(etrangeres_.size())));
 
@@ -402,9 +400,9 @@ void FrmEntrainement::Enregistre()
 {
     if (!garde_)
         return;
-    if (!EcritEntrainement(FichierEntrainement(), seance_->Progression(), etrangeres_)) {
+    if (const ResultatEcriture r = EcritEntrainement(FichierEntrainement(), seance_->Progression(), etrangeres_); !r) {
         garde_ = false;
-        dialogues().Message(MessageProgresNonGarde(FichierEntrainement()));
+        dialogues().Message(MessageProgresNonGarde(FichierEntrainement(), r));
     }
 }
 

@@ -13,6 +13,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <cerrno>
+
 #include "sorties.h"
 
 namespace {
@@ -155,7 +157,8 @@ TEST_F(FenetresEntrainement, UnwritableFolderSessionRunsAndSaysProgressIsNotKept
     RepondTout(f, {});
     EXPECT_EQ(f.LabScore->text(), QStringLiteral("Score : 10 sur 10"));
     EXPECT_FALSE(f.ProgresGarde());
-    EXPECT_EQ(script->TextesMessages(), QStringList{MessageProgresNonGarde(FichierEntrainement())});
+    EXPECT_EQ(script->TextesMessages(), QStringList{MessageProgresNonGarde(FichierEntrainement(), {ENOTDIR})});
+    EXPECT_TRUE(script->TextesMessages().value(0).contains(QStringLiteral("le dossier est introuvable")));
 }
 
 TEST_F(FenetresEntrainement, DamagedLineIsToldOnceAndTheRestIsKept)

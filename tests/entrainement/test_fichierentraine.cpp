@@ -87,7 +87,7 @@ TEST_F(FichierEntraine, UnwritableFolderFailsAndLeavesTheOldFile)
     QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     Progres autre = p;
     autre[{3, Sorte::Image}] = {1, QDate(2026, 12, 14)};
-    const bool ecrit = EcritEntrainement(FichierEntrainement(), autre);
+    const bool ecrit = static_cast<bool>(EcritEntrainement(FichierEntrainement(), autre));
     QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (::geteuid() != 0) {  // root writes anywhere
         EXPECT_FALSE(ecrit);
