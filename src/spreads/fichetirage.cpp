@@ -350,7 +350,10 @@ ResultatEcriture MemoriseDossier(const QString &dossier)
     const VerrouDossier verrou(FichierRep());
     if (!verrou)
         return {verrou.erreur()};
-    if (LitFichierEntier(FichierRep()) == ligne)
+    const LectureFichier lu = LitFichierStocke(FichierRep());
+    if (!lu)
+        return {lu.erreur};
+    if (lu.octets == ligne)
         return {};
     return RemplaceFichier(FichierRep(), ligne);
 }
