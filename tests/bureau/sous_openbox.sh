@@ -81,10 +81,14 @@ mkdir -p "$documents/Autres" "$travail/run"
 chmod 700 "$travail/run"
 fiche() { printf '%-50s%-78s' "$1" "$2"; }
 
+# programme_lance [dialogue]: with "dialogue", printing shows the print dialog
+# as for a user; otherwise every job goes to tirage.pdf.
 programme_lance() {
+  local impression="VELARCANE_IMPRESSION=pdf:$travail/tirage.pdf"
+  [ "${1:-}" = dialogue ] && impression="VELARCANE_IMPRESSION="
   env HOME="$maison" XDG_CONFIG_HOME="$maison/.config" XDG_DATA_HOME="$maison/.local/share" \
     XDG_RUNTIME_DIR="$travail/run" VELARCANE_REGISTRE="$travail/registre.ini" \
-    VELARCANE_IMPRESSION="pdf:$travail/tirage.pdf" QT_QPA_PLATFORM=xcb LANG=fr_FR.UTF-8 \
+    "$impression" QT_QPA_PLATFORM=xcb LANG=fr_FR.UTF-8 \
     "$programme" >>"$travail/programme.log" 2>&1 &
   programme_pid=$!
   pids+=($programme_pid)
@@ -190,5 +194,19 @@ for menu in alt+c alt+a; do
   touches Escape
   attend "le cours se ferme" absente "$cours"
 done
+programme_arrete
+
+# 5. The print dialog of the course window stands over the course window and
+#    gives it the focus back: the main window does not come up between.
+programme_lance dialogue
+touches alt+c m
+attend "le cours s'ouvre" sh -c 'xdotool getactivewindow getwindowname | grep -q "^Le T"'
+cours=$(xdotool getactivewindow getwindowname)
+touches ctrl+p
+attend "le dialogue d'impression s'ouvre" active Imprimer
+au_dessus "$principale" "$cours" || echec "la fenêtre principale est passée devant le cours"
+touches Escape
+attend "le cours retrouve la main après le dialogue" active "$cours"
+au_dessus "$principale" "$cours" || echec "la fenêtre principale est passée devant le cours"
 programme_arrete
 echo "bureau : tout va bien"
