@@ -2,7 +2,9 @@
 //   - the spread window opened on a new cross and painted;
 //   - the fourth card of a cross laid (synthesis card computed and shown,
 //     buttons made active, window painted);
-//   - the file window opened on a TIRAGE.FIC of 10,000 records;
+//   - the file window opened on a TIRAGE.FIC of 10,000 records, and on
+//     2, 20 and 200 MB of random bytes given as TIRAGE.FIC (time, and the
+//     memory the window holds beyond the file's size);
 //   - a record saved into that file (Ok in save mode) and one deleted.
 #include "banc.h"
 #include "dialogues.h"
@@ -13,9 +15,12 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QListWidget>
 
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -83,6 +88,46 @@ void OuvreFenetreFichier(benchmark::State &etat)
     }
 }
 
+// The memory the process holds now, in bytes (resident set).
+double MemoireResidente()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> champs = statm.readAll().split(' ');
+    return champs.size() > 1 ? champs[1].toDouble() * static_cast<double>(::sysconf(_SC_PAGESIZE)) : 0;
+}
+
+void OuvreFenetreFichierAleatoire(benchmark::State &etat)
+{
+    const qsizetype taille = etat.range(0) * 1024 * 1024;
+    {
+        QByteArray octets(taille, Qt::Uninitialized);
+        std::mt19937_64 hasard(taille);
+        auto *mots = reinterpret_cast<std::uint64_t *>(octets.data());
+        for (qsizetype i = 0; i < taille / 8; ++i)
+            mots[i] = hasard();
+        QFile f(FichierTirage(Etat().DossierDocuments));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(octets);
+    }
+    EchangeTirage() = EchangeFichier{};
+    double surplus = 0;
+    for (auto _ : etat) {
+        const double avant = MemoireResidente();
+        TarotOuvreFichier fenetre;
+        fenetre.show();
+        Peint(fenetre);
+        surplus = MemoireResidente() - avant;
+        if (fenetre.List1->count() != taille / kLongueurFiche)
+            etat.SkipWithError("the list does not hold every record");
+    }
+    QFile::remove(FichierTirage(Etat().DossierDocuments));
+    etat.SetComplexityN(taille);
+    // What the open window holds, as a multiple of the file's size.
+    etat.counters["memoire/fichier"] = surplus / static_cast<double>(taille);
+}
+
 void EnregistreFiche(benchmark::State &etat)
 {
     PrepareFichier(kFiches);
@@ -136,6 +181,12 @@ void SupprimeFiche(benchmark::State &etat)
 BENCHMARK(OuvreFenetreTirage)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuatriemeCarte)->Unit(benchmark::kMillisecond);
 BENCHMARK(OuvreFenetreFichier)->Unit(benchmark::kMillisecond);
+BENCHMARK(OuvreFenetreFichierAleatoire)
+    ->RangeMultiplier(10)
+    ->Range(2, 200)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Complexity(benchmark::oN);
 BENCHMARK(EnregistreFiche)->Unit(benchmark::kMillisecond);
 BENCHMARK(SupprimeFiche)->Unit(benchmark::kMillisecond);
 

@@ -52,8 +52,8 @@ QString TexteMarkdown(const std::vector<Entree> &entrees)
         if (!e.themes.isEmpty())
             md += QStringLiteral("**Thèmes :** ") + Themes(e).join(QStringLiteral(", ")) + QStringLiteral("\n\n");
         if (!e.etiquettes.isEmpty())
-            md += QStringLiteral("**Étiquettes :** ") + e.etiquettes.join(QStringLiteral(", ")) +
-                  QStringLiteral("\n\n");
+            md +=
+                QStringLiteral("**Étiquettes :** ") + e.etiquettes.join(QStringLiteral(", ")) + QStringLiteral("\n\n");
         if (!e.question.isEmpty())
             md += QStringLiteral("**Question :** ") + e.question + QStringLiteral("\n\n");
         if (!e.evocation.isEmpty())

@@ -66,8 +66,8 @@ QPixmap ImageDeLame(qint16 carte, int hauteur, qreal ratio)
 
 QString LigneEntree(const ResumeEntree &e)
 {
-    const QString quand = e.quand.isValid() ? e.quand.toString(QStringLiteral("dd/MM/yyyy HH:mm"))
-                                            : QStringLiteral("Date inconnue");
+    const QString quand =
+        e.quand.isValid() ? e.quand.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QStringLiteral("Date inconnue");
     QString ligne = quand + QStringLiteral(" — ") + (e.nom.isEmpty() ? QStringLiteral("(sans nom)") : e.nom) +
                     QStringLiteral(" — ") + LibelleGenre(e.genre);
     if (e.ficheSupprimee)
@@ -151,8 +151,7 @@ std::vector<std::pair<qint16, QRectF>> VueTirage::Places() const
         const double hc = std::min(h / 3.2, l / 3.2 / kProportionCarte * 1.0);
         const double dx = hc * kProportionCarte * 1.25, dy = hc * 1.05;
         const QPointF m(l / 2, h / 2);
-        const QPointF centres[5] = {m - QPointF(dx, 0), m + QPointF(dx, 0), m - QPointF(0, dy), m + QPointF(0, dy),
-                                    m};
+        const QPointF centres[5] = {m - QPointF(dx, 0), m + QPointF(dx, 0), m - QPointF(0, dy), m + QPointF(0, dy), m};
         for (std::size_t i = 0; i < 5; ++i)
             carte(i, centres[i], hc);
     } else if (genre_ == GenreEntree::Roue) {
@@ -470,9 +469,8 @@ void FenetreJournal::Montre(qint64 id)
                           : QStringLiteral("Aucune entrée choisie"));
     DessinTirage->Definit(courante_.genre, courante_.cartes);
     TxtQuestion->setPlainText(courante_.question);
-    TxtNotes->setPlainText(courante_.genre == GenreEntree::LameDuJour && courante_.notes.isEmpty()
-                               ? courante_.evocation
-                               : courante_.notes);
+    TxtNotes->setPlainText(courante_.genre == GenreEntree::LameDuJour && courante_.notes.isEmpty() ? courante_.evocation
+                                                                                                   : courante_.notes);
     TxtEtiquettes->setText(courante_.etiquettes.join(QStringLiteral(", ")));
     MontreSuites();
     modifiee_ = false;

@@ -43,9 +43,8 @@ bool ImporteLesFiches(BaseJournal &base, QWidget *parent, const QString &saufFic
     barre.setCancelButton(nullptr);
     barre.setWindowModality(Qt::WindowModal);
     const bool memeFichier = QFileInfo(saufFichier) == QFileInfo(fichier);
-    const auto faites = base.Importe(fichier, octets, memeFichier ? saufRang : 0, [&barre](int fait, int) {
-        barre.setValue(fait);
-    });
+    const auto faites =
+        base.Importe(fichier, octets, memeFichier ? saufRang : 0, [&barre](int fait, int) { barre.setValue(fait); });
     if (!faites) {
         Dit(QStringLiteral("Les tirages enregistrés n'ont pas pu entrer dans le journal.") + QChar(u'\r') +
             MessageErreurJournal(base.Chemin(), base.Erreur()));

@@ -6,6 +6,7 @@
 #include "fenetrestirage.h"
 #include "feuilles.h"
 #include "fichetirage.h"
+#include "remplacementfichier.h"
 #include "twips.h"
 
 #include <QComboBox>
@@ -13,8 +14,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QTimer>
@@ -129,14 +130,10 @@ TarotOuvreFichier::TarotOuvreFichier(QWidget *parent) : QDialog(parent)
     Dir1 = new ListeDossiers(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     Dir1->setGeometry(RectangleEnPixels(240, 990, 2175, 2340));
-    List1 = new QListWidget(this);
+    List1 = new ListeFiches(this);
     List1->setObjectName(QStringLiteral("List1"));
     List1->setGeometry(RectangleEnPixels(2655, 495, 6165, 2790));
     List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    // One line of 128 characters in a fixed font each: measuring one entry
-    // is enough, where measuring all of them held a file of 10,000 records
-    // for a third of a second.
-    List1->setUniformItemSizes(true);
     CmdSup = new QPushButton(QStringLiteral("&Supprimer"), this);
     CmdSup->setObjectName(QStringLiteral("CmdSup"));
     CmdSup->setGeometry(RectangleEnPixels(2655, 3465, 1000, 495));
@@ -159,7 +156,7 @@ TarotOuvreFichier::TarotOuvreFichier(QWidget *parent) : QDialog(parent)
     connect(CmdSup, &QPushButton::clicked, this, &TarotOuvreFichier::Supprimer);
     connect(CmdOk, &QPushButton::clicked, this, &TarotOuvreFichier::Ok);
     connect(CmdQuitter, &QPushButton::clicked, this, &TarotOuvreFichier::reject);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &TarotOuvreFichier::Ok);
+    connect(List1, &QListView::doubleClicked, this, &TarotOuvreFichier::Ok);
     connect(Dir1, &ListeDossiers::CheminChange, this, &TarotOuvreFichier::RemplitLaListe);
     connect(Drive1, &QComboBox::activated, this, &TarotOuvreFichier::ChangeLecteur);
 
@@ -208,43 +205,40 @@ QString TarotOuvreFichier::DossierChoisi() const
 
 void TarotOuvreFichier::RemplitLaListe()
 {
-    List1->clear();
-    fichesMontrees_.clear();
+    List1->Modele()->Definit({});
     SelectionneLecteur();
     SignaleFinAbimee();
     if (enregistrement_) {
-        AjouteFiches({EchangeTirage().FicheAEnregistrer});
+        MontreFiches(VersWindows1252(EchangeTirage().FicheAEnregistrer).leftJustified(kLongueurFiche, ' ', true));
         return;
     }
     if (!FichierTirageExiste(DossierChoisi()))
         return;
-    MontreFiches(LitFichierEntier(FichierTirage(DossierChoisi())));
+    const QString fichier = FichierTirage(DossierChoisi());
+    // No spread file grows that large: it may be damaged, or be another file.
+    const qint64 fiches = QFileInfo(fichier).size() / kLongueurFiche;
+    if (fiches > kFichesPourUnGrosFichier)
+        dialogues().Message(QStringLiteral("Le fichier ") + fichier + QStringLiteral(" contient ") +
+                                QLocale(QLocale::French).toString(fiches) +
+                                QStringLiteral(" tirages, bien plus qu'un fichier de tirages n'en tient d'ordinaire : "
+                                               "il est peut-être abîmé. Son ouverture peut prendre un moment."),
+                            Boutons::Ok, Icone::Exclamation, TitreFenetrePrincipale());
+    LectureFichier lu;
+    {
+        Sablier sablier;
+        lu = LitFichierStocke(fichier);
+        MontreFiches(std::move(lu.octets));
+    }
+    if (!lu)
+        dialogues().Message(MessageEchecLecture(fichier, lu.erreur), Boutons::Ok, Icone::Exclamation,
+                            TitreFenetrePrincipale());
     if (List1->count() > 0)
         List1->setCurrentRow(0);
 }
 
-void TarotOuvreFichier::MontreFiches(const QByteArray &octets)
+void TarotOuvreFichier::MontreFiches(QByteArray octets)
 {
-    fichesMontrees_ = octets.left(NombreDeFiches(octets) * kLongueurFiche);
-    AjouteFiches(FichesDe(fichesMontrees_));
-}
-
-void TarotOuvreFichier::AjouteFiches(const QStringList &fiches)
-{
-    // The list shows each record spaced out; the record itself, byte for
-    // byte, is what Ok hands over and what deletion looks for.
-    const int premier = List1->count();
-    QStringList montrees;
-    montrees.reserve(fiches.size());
-    for (const QString &fiche : fiches)
-        montrees << FicheMontree(fiche);
-    // All rows in one insertion: one by one, each would make the list
-    // re-plan its layout (10,000 records took 50 ms).
-    List1->addItems(montrees);
-    // The record is no displayed data: the view has nothing to redraw.
-    const QSignalBlocker muet(List1->model());
-    for (int i = 0; i < fiches.size(); ++i)
-        List1->item(premier + i)->setData(Qt::UserRole, fiches[i]);
+    List1->Modele()->Definit(std::move(octets));
 }
 
 void TarotOuvreFichier::SignaleFinAbimee()
@@ -270,7 +264,7 @@ void TarotOuvreFichier::showEvent(QShowEvent *evenement)
     premierAffichage_ = false;
     if (!enregistrement_)
         QTimer::singleShot(0, this, [this] {
-            if (List1->count() == 0 || !List1->currentItem() || !FichierTirageExiste(DossierChoisi()))
+            if (List1->count() == 0 || List1->currentRow() < 0 || !FichierTirageExiste(DossierChoisi()))
                 CreeFichierTarot();
         });
 }
@@ -287,10 +281,9 @@ void TarotOuvreFichier::CreeFichierTarot()
     if (dialogues().Message(question, Boutons::OuiNonAnnuler, Icone::Question, TitreFenetrePrincipale()) !=
         Reponse::Oui)
         return;
-    if (!CreeFichierTirage(FichierTirage(DossierChoisi())))
-        dialogues().Message(QStringLiteral("La Fiche Tirage n'a pas pu être créée dans le répertoire ") +
-                                Dir1->Chemin(),
-                            Boutons::Ok, Icone::Exclamation, TitreFenetrePrincipale());
+    if (const ResultatEcriture r = CreeFichierTirage(FichierTirage(DossierChoisi())); !r)
+        dialogues().Message(MessageEchecEcriture(FichierTirage(DossierChoisi()), r), Boutons::Ok, Icone::Exclamation,
+                            TitreFenetrePrincipale());
     RemplitLaListe();
 }
 
@@ -303,34 +296,41 @@ void TarotOuvreFichier::Ok()
     auto &echange = EchangeTirage();
     if (enregistrement_) {
         const QString fichier = FichierTirage(dossier);
-        if (AjouteFicheTirage(fichier, echange.FicheAEnregistrer)) {
+        if (const ResultatEcriture r = AjouteFicheTirage(fichier, echange.FicheAEnregistrer); r) {
             accept();
             if (const auto &suivi = SuiviTirages().Enregistre)
                 suivi(parentWidget(), fichier, VersWindows1252(echange.FicheAEnregistrer),
                       static_cast<int>(QFileInfo(fichier).size() / kLongueurFiche));
         } else {
-            // Nothing was saved: say so, and let the user choose another folder.
-            dialogues().Message(QStringLiteral("Le tirage n'a pas pu être enregistré dans le répertoire ") +
-                                    Dir1->Chemin(),
-                                Boutons::Ok, Icone::Exclamation, TitreFenetrePrincipale());
+            // Nothing was saved: say why, and let the user choose another folder.
+            dialogues().Message(MessageEchecEcriture(fichier, r), Boutons::Ok, Icone::Exclamation,
+                                TitreFenetrePrincipale());
         }
         return;
     }
-    if (List1->count() == 0 || !List1->currentItem() || !FichierTirageExiste(dossier)) {
+    if (List1->count() == 0 || List1->currentRow() < 0 || !FichierTirageExiste(dossier)) {
         CreeFichierTarot();
         return;
     }
-    echange.FicheChoisie = List1->currentItem()->data(Qt::UserRole).toString();
+    echange.FicheChoisie = List1->Modele()->Fiche(List1->currentRow());
     accept();
 }
 
 void TarotOuvreFichier::Supprimer()
 {
-    if (enregistrement_ || !FichierTirageExiste(DossierChoisi()))
+    if (enregistrement_)
         return;
-    const QListWidgetItem *element = List1->currentItem();
+    if (!QFileInfo(DossierChoisi()).isDir()) {
+        // Moved or removed while the window was open: nothing to delete from.
+        dialogues().Message(MessageEchecEcriture(FichierTirage(DossierChoisi()), {ENOENT}), Boutons::Ok,
+                            Icone::Exclamation, TitreFenetrePrincipale());
+        return;
+    }
+    if (!FichierTirageExiste(DossierChoisi()))
+        return;
+    const bool element = List1->currentRow() >= 0;
     const int position = element ? List1->currentRow() + 1 : 0;
-    const QString texte = element ? element->data(Qt::UserRole).toString() : QString();
+    const QString texte = element ? List1->Modele()->Fiche(position - 1) : QString();
     // The padding of the record would let the closing quote wrap alone.
     const QString question = QStringLiteral("Etes vous sûr de vouloir supprimer le tirage :") + QChar(u'\r') +
                              QLatin1Char('"') + FicheMontree(texte) + QStringLiteral("\"\u00A0?");
@@ -344,13 +344,10 @@ void TarotOuvreFichier::Supprimer()
     if (r.ficheOtee)
         if (const auto &suivi = SuiviTirages().Supprime)
             suivi(this, FichierTirage(DossierChoisi()), VersWindows1252(texte));
-    if (r.fichierRemplace && element && FichesSauf(fichesMontrees_, position - 1, r.gardees)) {
-        delete List1->takeItem(position - 1);
-        fichesMontrees_ = r.gardees;
-    } else {
-        List1->clear();
+    if (r.fichierRemplace && element && FichesSauf(List1->Modele()->Octets(), position - 1, r.gardees))
+        List1->Modele()->Retire(position - 1);
+    else
         MontreFiches(r.gardees);
-    }
     if (List1->count() > 0)
         List1->setCurrentRow(0);
     if (!r.ecriture)

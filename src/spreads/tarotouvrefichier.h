@@ -2,6 +2,8 @@
 // to open or delete one, or to confirm where a new record goes.
 #pragma once
 
+#include "listefiches.h"
+
 #include <QDialog>
 #include <QListWidget>
 
@@ -33,6 +35,9 @@ private:
     QString chemin_;
 };
 
+// More records than any spread file holds: the file is opened after a warning.
+inline constexpr qint64 kFichesPourUnGrosFichier = 100000;
+
 class TarotOuvreFichier : public QDialog {
     Q_OBJECT
 public:
@@ -41,7 +46,7 @@ public:
 
     QComboBox *Drive1 = nullptr;
     ListeDossiers *Dir1 = nullptr;
-    QListWidget *List1 = nullptr;
+    ListeFiches *List1 = nullptr;
     QPushButton *CmdSup = nullptr;
     QPushButton *CmdOk = nullptr;
     QPushButton *CmdQuitter = nullptr;
@@ -51,9 +56,8 @@ public:
     QString DossierChoisi() const;
 
     void RemplitLaListe();
-    void AjouteFiches(const QStringList &fiches);
     // Shows the whole records of a file's bytes.
-    void MontreFiches(const QByteArray &octets);
+    void MontreFiches(QByteArray octets);
     void CreeFichierTarot();
     void Ok();
     void Supprimer();
@@ -71,8 +75,6 @@ private:
     void SignaleFinAbimee();
 
     bool enregistrement_ = false;
-    // The records the list shows, as stored, when it shows a file.
-    QByteArray fichesMontrees_;
     QStringList signales_;
     bool premierAffichage_ = true;
 };

@@ -59,7 +59,8 @@ std::string DansUnProcessus(const std::function<std::string()> &travail, bool or
     const auto fin = std::chrono::steady_clock::now() + limite;
     bool bloque = false;
     for (;;) {
-        const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now());
+        const auto reste =
+            std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now());
         pollfd p{tube[0], POLLIN, 0};
         if (reste.count() <= 0 || ::poll(&p, 1, static_cast<int>(reste.count())) == 0) {
             bloque = true;
@@ -137,14 +138,10 @@ std::vector<Ecrivain> Ecrivains()
         {"TIRAGE.FIC, a spread saved", QStringLiteral("TIRAGE.FIC"), kDeuxFiches,
          [](const QString &f) { return AjouteFicheTirage(f, FicheExemple()).erreur; }},
         {"TIRAGE.FIC, a spread deleted", QStringLiteral("TIRAGE.FIC"), kDeuxFiches,
-         [](const QString &f) {
-             return SupprimeFicheTirage(f, 1, DepuisWindows1252(Fiche("Un"))).ecriture.erreur;
-         }},
+         [](const QString &f) { return SupprimeFicheTirage(f, 1, DepuisWindows1252(Fiche("Un"))).ecriture.erreur; }},
         {"TIRAGE.FIC with a damaged end and an earlier rescue copy, a spread deleted", QStringLiteral("TIRAGE.FIC"),
          kDeuxFiches + "coupé",
-         [](const QString &f) {
-             return SupprimeFicheTirage(f, 1, DepuisWindows1252(Fiche("Un"))).ecriture.erreur;
-         }},
+         [](const QString &f) { return SupprimeFicheTirage(f, 1, DepuisWindows1252(Fiche("Un"))).ecriture.erreur; }},
         {"CENTRFON.FIC, a colour step", QStringLiteral("CENTRFON.FIC"), QByteArray(" 3").leftJustified(16, ' '),
          [](const QString &f) {
              ResultatEcriture r;
@@ -176,9 +173,7 @@ std::function<void()> Installe(Panne panne, const QString &dossier, const QStrin
         QFile::remove(fichier);
         ::mkfifo(nom.constData(), 0600);
         return [] {};
-    case Panne::FichierEnLectureSeule:
-        ::chmod(nom.constData(), 0444);
-        return [] {};
+    case Panne::FichierEnLectureSeule: ::chmod(nom.constData(), 0444); return [] {};
     case Panne::DossierEnLectureSeule: {
         const QByteArray d = QFile::encodeName(dossier);
         ::chmod(d.constData(), 0555);
@@ -224,8 +219,7 @@ protected:
         // The ordinary user works in it: its own folder, as under a home.
         ASSERT_TRUE(temp.isValid());
         if (::geteuid() == 0) {
-            ASSERT_EQ(::chown(QFile::encodeName(temp.path()).constData(), kUtilisateurOrdinaire,
-                              kUtilisateurOrdinaire),
+            ASSERT_EQ(::chown(QFile::encodeName(temp.path()).constData(), kUtilisateurOrdinaire, kUtilisateurOrdinaire),
                       0);
         }
     }
@@ -309,7 +303,8 @@ TEST_F(PannesFichiers, TwoCopiesOfTheProgramLoseNothingOfEachOther)
     QStringList attendues;
     for (int k = 0; k < kCopies; ++k)
         for (int i = 0; i < kFiches; i += 2)
-            attendues << DepuisWindows1252(Fiche("Copie " + QByteArray::number(k) + " tirage " + QByteArray::number(i)));
+            attendues << DepuisWindows1252(
+                Fiche("Copie " + QByteArray::number(k) + " tirage " + QByteArray::number(i)));
     QStringList lues = FichesDe(octets);
     lues.sort();
     attendues.sort();

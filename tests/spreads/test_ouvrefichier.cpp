@@ -92,7 +92,7 @@ TEST_F(FenetreFichier, RecordsOfTheChosenFolderAndItsMemory)
     Q_EMIT f->Dir1->itemActivated(element);
     EXPECT_EQ(f->DossierChoisi(), autre);
     ASSERT_EQ(f->List1->count(), 2);
-    EXPECT_EQ(NomDeFiche(f->List1->item(1)->text()), QStringLiteral("Deux"));
+    EXPECT_EQ(NomDeFiche(f->List1->Texte(1)), QStringLiteral("Deux"));
 
     f->List1->setCurrentRow(1);
     f->CmdOk->click();
@@ -116,7 +116,7 @@ TEST_F(FenetreFichier, DeleteAsksThenRewritesTheFileWithoutTheRecord)
     Ecrit(Etat().DossierDocuments, a + b + a);
     auto f = Ouvre();
     ASSERT_EQ(f->List1->count(), 3);
-    EXPECT_EQ(f->List1->item(1)->text(), QString(50, QLatin1Char('B')) + QStringLiteral(" V-VI-VII-VIII-"));
+    EXPECT_EQ(f->List1->Texte(1), QString(50, QLatin1Char('B')) + QStringLiteral(" V-VI-VII-VIII-"));
     f->List1->setCurrentRow(1);
     script->reponses = {Reponse::Non};
     f->CmdSup->click();
@@ -147,7 +147,7 @@ TEST_F(FenetreFichier, AfterADeletionTheListShowsTheFileEvenWhenItChangedBehindT
     f->CmdSup->click();
     EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), a + c);
     ASSERT_EQ(f->List1->count(), 2);
-    EXPECT_EQ(NomDeFiche(f->List1->item(1)->text()), QStringLiteral("C"));
+    EXPECT_EQ(NomDeFiche(f->List1->Texte(1)), QStringLiteral("C"));
 
     // Unchanged behind it, the next deletion takes the entry alone out.
     f->List1->setCurrentRow(0);
@@ -155,7 +155,7 @@ TEST_F(FenetreFichier, AfterADeletionTheListShowsTheFileEvenWhenItChangedBehindT
     f->CmdSup->click();
     EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), c);
     ASSERT_EQ(f->List1->count(), 1);
-    EXPECT_EQ(NomDeFiche(f->List1->item(0)->text()), QStringLiteral("C"));
+    EXPECT_EQ(NomDeFiche(f->List1->Texte(0)), QStringLiteral("C"));
     EXPECT_EQ(f->List1->currentRow(), 0);
 }
 
@@ -243,4 +243,60 @@ TEST_F(FenetreFichier, OpeningASavedSpreadFromTheMainWindow)
     DansLaFenetreModale<TarotOuvreFichier>([](TarotOuvreFichier *fichier) { fichier->CmdQuitter->click(); });
     OuvreTirageEnregistre(nullptr);
     EXPECT_TRUE(EchangeTirage().FicheChoisie.isEmpty());
+}
+
+// What goes wrong around the file window is told with its cause, and the
+// window stays usable.
+TEST_F(FenetreFichier, FaultsAreToldWithTheirCause)
+{
+    const QString tirage = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+    const QByteArray a = Octets("A", "I-II-III-IIII-");
+
+    // A file of more records than any spread file: a warning first, then
+    // every record.
+    QByteArray enorme;
+    for (int i = 0; i <= kFichesPourUnGrosFichier; ++i)
+        enorme += a;
+    Ecrit(Etat().DossierDocuments, enorme);
+    {
+        auto f = Ouvre();
+        ASSERT_EQ(script->messages.size(), 1u);
+        EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("bien plus qu'un fichier de tirages")));
+        EXPECT_EQ(f->List1->count(), kFichesPourUnGrosFichier + 1);
+    }
+
+    // Saving into a file the user made read-only: told, and the file as it was.
+    Ecrit(Etat().DossierDocuments, a);
+    QFile::setPermissions(tirage, QFileDevice::ReadOwner);
+    script->messages.clear();
+    EchangeTirage().ModeEnregistrement = true;
+    EchangeTirage().FicheAEnregistrer = DepuisWindows1252(Octets("N", "V-VI-VII-VIII-"));
+    {
+        auto f = Ouvre();
+        f->CmdOk->click();
+        ASSERT_EQ(script->messages.size(), 1u);
+        EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("le fichier est en lecture seule")))
+            << script->messages[0].texte.toStdString();
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(ContenuDe(tirage), a);
+    }
+    QFile::setPermissions(tirage, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // The folder moved away while the window shows it: Supprimer says so.
+    EchangeTirage().ModeEnregistrement = false;
+    const QString ailleurs = Dossier(QStringLiteral("ailleurs"));
+    Ecrit(ailleurs, a + a);
+    script->messages.clear();
+    {
+        auto f = Ouvre();
+        ASSERT_TRUE(f->Dir1->DefinitChemin(ailleurs));
+        f->RemplitLaListe();
+        ASSERT_EQ(f->List1->count(), 2);
+        ASSERT_TRUE(QDir().rename(ailleurs, ailleurs.chopped(1) + QStringLiteral("-deplace")));
+        script->reponses = {Reponse::Oui};
+        f->CmdSup->click();
+        ASSERT_FALSE(script->messages.empty());
+        EXPECT_TRUE(script->messages.back().texte.contains(QStringLiteral("le dossier est introuvable")))
+            << script->messages.back().texte.toStdString();
+    }
 }

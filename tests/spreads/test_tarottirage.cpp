@@ -550,7 +550,7 @@ TEST_F(FenetreTirage, SaveAsksANameAndAppendsTheRecordWhereTheUserSays)
     QString titre;
     DansLaFenetreModale<TarotOuvreFichier>([&](TarotOuvreFichier *fenetre) {
         titre = fenetre->windowTitle();
-        montre = fenetre->List1->count() == 1 ? fenetre->List1->item(0)->text() : QString();
+        montre = fenetre->List1->count() == 1 ? fenetre->List1->Texte(0) : QString();
         EXPECT_FALSE(fenetre->CmdSup->isEnabled());
         fenetre->CmdOk->click();
     });
