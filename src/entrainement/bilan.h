@@ -2,7 +2,7 @@
 // progress as a document for the page printer.
 #pragma once
 
-#include "leitner.h"
+#include "planification.h"
 
 #include <QColor>
 #include <QDate>

@@ -2,12 +2,15 @@
 // "card;kind;box;due date" ("07;MOTS;3;2026-12-20"), lines ended by CR LF.
 #pragma once
 
-#include "leitner.h"
+#include "planification.h"
 #include "remplacementfichier.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+
+#include <string_view>
+#include <vector>
 
 QString FichierEntrainement();  // DossierDocuments + "ENTRAINE.FIC"
 
@@ -25,7 +28,14 @@ struct LectureEntrainement {
 LectureEntrainement LitEntrainement(const QString &chemin);
 QByteArray FormateEntrainement(const Progres &progres, const QList<QByteArray> &etrangeres = {});
 // Items of one line; nothing for a line that is not one.
-std::optional<std::pair<Element, Etape>> LigneEntrainement(const QByteArray &ligne);
+std::optional<std::pair<Element, Etape>> LigneEntrainement(std::string_view ligne);
+
+// The pieces of a line that this file and the answer log share.
+std::optional<QDate> DateIso(std::string_view texte);    // "2026-12-20"
+std::optional<int> EntierCourt(std::string_view texte);  // 0..9999
+// The fields between ';', one more than `maximum` at most (a sign of too many).
+std::vector<std::string_view> Champs(std::string_view ligne, std::size_t maximum);
+std::string_view SansBlancs(std::string_view s);
 
 // Stores the progress through the one atomic replacement; says why it could
 // not (MessageEchecEcriture words it).

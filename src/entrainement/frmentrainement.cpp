@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTime>
 #include <QTimer>
 
 #include <random>
@@ -144,7 +145,13 @@ FrmEntrainement::FrmEntrainement(QWidget *parent) : QWidget(parent, Qt::Window)
     CouleurDeFond();
 }
 
-FrmEntrainement::~FrmEntrainement() = default;
+FrmEntrainement::~FrmEntrainement()
+{
+    // Closed during a session: the answers are in the log already; the
+    // progress file, which older programs read, follows them.
+    if (garde_ && aMettreAJour_ > 0)
+        (void)MetAJourFichier(FichierEntrainement(), FichierRegistre(), reglages_.retention);
+}
 
 void FrmEntrainement::Construit()
 {
@@ -234,6 +241,10 @@ void FrmEntrainement::Construit()
     titreRevoir->setBuddy(LstARevoir);
     CmdNouvelle = new QPushButton(QStringLiteral("&Nouvelle séance"), fin);
     CmdNouvelle->setObjectName(QStringLiteral("CmdNouvelle"));
+    CmdEnAvance = new QPushButton(QStringLiteral("Réviser en &avance"), fin);
+    CmdEnAvance->setObjectName(QStringLiteral("CmdEnAvance"));
+    CmdEnAvance->setToolTip(QStringLiteral("Des questions sur des lames qui ne sont pas encore à revoir\u00A0: "
+                                           "une réponse juste avant l’heure compte moins."));
     CmdFermer = new QPushButton(QStringLiteral("&Fermer"), fin);
     CmdFermer->setObjectName(QStringLiteral("CmdFermer"));
     f->addWidget(LabScore);
@@ -241,11 +252,13 @@ void FrmEntrainement::Construit()
     f->addWidget(LstARevoir, 1);
     auto *boutonsFin = new QHBoxLayout;
     boutonsFin->addStretch(1);
+    boutonsFin->addWidget(CmdEnAvance);
     boutonsFin->addWidget(CmdNouvelle);
     boutonsFin->addWidget(CmdFermer);
     f->addLayout(boutonsFin);
     connect(CmdFermer, &QPushButton::clicked, this, &QWidget::close);
-    connect(CmdNouvelle, &QPushButton::clicked, this, &FrmEntrainement::Commence);
+    connect(CmdNouvelle, &QPushButton::clicked, this, [this] { Commence(); });
+    connect(CmdEnAvance, &QPushButton::clicked, this, [this] { Commence(true); });
     connect(LstARevoir, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
         if (const qint16 carte = static_cast<qint16>(item->data(Qt::UserRole).toInt()); carte > 0)
             Q_EMIT LeconDemandee(carte);
@@ -256,27 +269,33 @@ void FrmEntrainement::Construit()
     connect(quitte, &QShortcut::activated, this, &QWidget::close);
 }
 
-void FrmEntrainement::Commence()
+void FrmEntrainement::Commence(bool enAvance)
 {
     const QDate aujourdhui = HorlogeEntrainement()();
-    LectureEntrainement lecture = LitEntrainement(FichierEntrainement());
-    etrangeres_ = lecture.etrangeres;
-    garde_ = !lecture.illisible;
-    if (lecture.illisible)
-        dialogues().Message(MessageProgresIllisible(FichierEntrainement(), lecture.erreur));
-    else if (!etrangeres_.isEmpty())
-        dialogues().Message(MessageLignesEtrangeres(static_cast<int>(etrangeres_.size())));
+    reglages_ = LitReglages(FichierReglages());
+    ChargementEntrainement lecture = ChargeEntrainement(FichierEntrainement(), FichierRegistre(), reglages_.retention);
+    garde_ = !lecture.fichier.illisible;
+    if (lecture.fichier.illisible)
+        dialogues().Message(MessageProgresIllisible(FichierEntrainement(), lecture.fichier.erreur));
+    else if (!lecture.fichier.etrangeres.isEmpty())
+        dialogues().Message(MessageLignesEtrangeres(static_cast<int>(lecture.fichier.etrangeres.size())));
+    if (const QString message = MessageRegistre(lecture.registre); !message.isEmpty())
+        dialogues().Message(message);
 
     TextesDuProgramme textes(Etat().DossierProgramme);
     std::mt19937 hasard(QRandomGenerator::global()->generate());
     std::vector<Question> questions;
     {
         Sablier sablier;
-        questions = QuestionsDeSeance(lecture.progres, aujourdhui, textes, hasard);
+        ChoixSeance choix;
+        choix.nouveauxParJour = reglages_.nouveauxParJour;
+        choix.enAvance = enAvance;
+        questions = QuestionsDeSeance(lecture.progres, aujourdhui, textes, hasard, choix);
     }
     for (const QString &absent : textes.FichiersAbsents())
         dialogues().Message(QStringLiteral("Fichier ") + absent + QStringLiteral(" absent !"));
-    seance_ = std::make_unique<Seance>(std::move(questions), std::move(lecture.progres), aujourdhui);
+    seance_ =
+        std::make_unique<Seance>(std::move(questions), std::move(lecture.progres), aujourdhui, reglages_.retention);
     if (seance_->Terminee())
         MontreFin();
     else
@@ -330,6 +349,7 @@ void FrmEntrainement::MontreQuestion()
     CmdLecon->hide();
     CmdSuivante->hide();
     CmdReponse[0]->setFocus();
+    chrono_.start();
 }
 
 void FrmEntrainement::Repond(int choix)
@@ -339,7 +359,8 @@ void FrmEntrainement::Repond(int choix)
     const Question &q = seance_->Courante();
     if (choix < 0 || choix >= static_cast<int>(q.choix.size()))
         return;
-    const bool juste = seance_->Repond(choix);
+    const bool juste = seance_->Repond(choix, chrono_.isValid() ? chrono_.elapsed() / 1000.0 : 0,
+                                       QTime::currentTime().msecsSinceStartOfDay() / 1000);
     Enregistre();
 
     const auto bonne = static_cast<std::size_t>(q.bonne);
@@ -377,10 +398,24 @@ void FrmEntrainement::MontreFin()
 {
     Pages->setCurrentIndex(1);
     LstARevoir->clear();
+    if (garde_ && aMettreAJour_ > 0) {
+        if (const ResultatEcriture r = MetAJourFichier(FichierEntrainement(), FichierRegistre(), reglages_.retention))
+            aMettreAJour_ = 0;
+        else
+            dialogues().Message(MessageProgresNonGarde(FichierEntrainement(), r));
+    }
+    const Progres &progres = seance_->Progression();
+    const bool resteAVenir = std::any_of(progres.begin(), progres.end(),
+                                         [&](const auto &p) { return !EstDu(p.second, HorlogeEntrainement()()); });
+    CmdEnAvance->setVisible(resteAVenir);
     if (seance_->Nombre() == 0) {
-        LabScore->setText(QStringLiteral("Aucune question n'a pu être préparée : les textes du programme manquent."));
+        LabScore->setText(progres.empty()
+                              ? QStringLiteral("Aucune question n’a pu être préparée\u00A0: les textes du programme "
+                                               "manquent.")
+                              : QStringLiteral("Rien à revoir pour aujourd’hui\u00A0: les lames reviendront quand "
+                                               "il sera temps de les revoir."));
     } else {
-        LabScore->setText(QStringLiteral("Score : %1 sur %2").arg(seance_->Score()).arg(seance_->Nombre()));
+        LabScore->setText(QStringLiteral("Score\u00A0: %1 sur %2").arg(seance_->Score()).arg(seance_->Nombre()));
     }
     for (const qint16 carte : seance_->CartesARevoir()) {
         auto *item = new QListWidgetItem(QIcon(ImageCarte(carte, 80)), LibelleCarte(carte), LstARevoir);
@@ -400,10 +435,14 @@ void FrmEntrainement::Enregistre()
 {
     if (!garde_)
         return;
-    if (const ResultatEcriture r = EcritEntrainement(FichierEntrainement(), seance_->Progression(), etrangeres_); !r) {
-        garde_ = false;
-        dialogues().Message(MessageProgresNonGarde(FichierEntrainement(), r));
+    // One line appended: the cost of an answer does not grow with the log.
+    const ResultatEcriture r = AjouteAuRegistre(FichierRegistre(), seance_->LignesARegistrer());
+    if (r) {
+        ++aMettreAJour_;
+        return;
     }
+    garde_ = false;
+    dialogues().Message(MessageProgresNonGarde(FichierRegistre(), r));
 }
 
 void FrmEntrainement::keyPressEvent(QKeyEvent *evenement)

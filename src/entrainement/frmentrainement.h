@@ -7,6 +7,7 @@
 #include "seance.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -42,8 +43,9 @@ public:
     explicit FrmEntrainement(QWidget *parent = nullptr);
     ~FrmEntrainement() override;
 
-    // Reads the progress, prepares the questions and shows the first one.
-    void Commence();
+    // Reads the progress, prepares the questions and shows the first one:
+    // the items due, then new ones; with `enAvance`, items not yet due too.
+    void Commence(bool enAvance = false);
     // The answer of that index to the question shown (nothing once it has
     // one), then the next question.
     void Repond(int choix);
@@ -67,6 +69,7 @@ public:
     QLabel *LabScore = nullptr;
     QListWidget *LstARevoir = nullptr;
     QPushButton *CmdNouvelle = nullptr;
+    QPushButton *CmdEnAvance = nullptr;
     QPushButton *CmdFermer = nullptr;
 
 Q_SIGNALS:
@@ -85,7 +88,9 @@ private:
     FondDeFenetre *fond_ = nullptr;
     QBoxLayout *reponses_ = nullptr;
     std::unique_ptr<Seance> seance_;
-    QList<QByteArray> etrangeres_;
+    ReglagesEntrainement reglages_;
+    QElapsedTimer chrono_;
+    int aMettreAJour_ = 0;  // answers logged since ENTRAINE.FIC was last brought up to date
     bool garde_ = true;
 };
 

@@ -7,10 +7,10 @@
 #include "dossiers.h"
 #include "etat.h"
 #include "feuilles.h"
-#include "fichierentraine.h"
 #include "frmentrainement.h"
 #include "imprimante.h"
 #include "questions.h"
+#include "registreentraine.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -89,8 +89,8 @@ FrmProgres::FrmProgres(QWidget *parent) : QDialog(parent)
 void FrmProgres::Actualise()
 {
     aujourdhui_ = HorlogeEntrainement()();
-    const LectureEntrainement lecture = LitEntrainement(FichierEntrainement());
-    progres_ = lecture.progres;
+    const ReglagesEntrainement reglages = LitReglages(FichierReglages());
+    progres_ = ChargeEntrainement(FichierEntrainement(), FichierRegistre(), reglages.retention).progres;
     LabDus->setText(LigneDus(progres_, aujourdhui_));
 
     // As many cards a row as the window holds without scrolling sideways.

@@ -2,7 +2,7 @@
 // question, and the number of items due today; printable.
 #pragma once
 
-#include "leitner.h"
+#include "planification.h"
 
 #include <QDate>
 #include <QDialog>

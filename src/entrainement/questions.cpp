@@ -143,20 +143,29 @@ std::optional<Question> ConstruitQuestion(const Element &element, TextesEntraine
 }
 
 std::vector<Question> QuestionsDeSeance(const Progres &progres, QDate aujourdhui, TextesEntrainement &textes,
-                                        std::mt19937 &hasard, int nombre)
+                                        std::mt19937 &hasard, const ChoixSeance &choix)
 {
+    const int nombre = choix.nombre;
+    // The day's limit counts the new items that make a question: one whose
+    // texts are missing leaves its place to the next.
+    int nouveauxPermis = std::max(0, choix.nouveauxParJour - NouveauxDuJour(progres, aujourdhui));
+    ChoixSeance tousLesNouveaux = choix;
+    tousLesNouveaux.nouveauxParJour = kNouveauxParJourMax;
     std::vector<Question> r;
     std::set<qint16> cartes;
     std::vector<Element> ecartes;
     const auto prend = [&](const Element &e) {
-        if (static_cast<int>(r.size()) >= nombre)
+        const bool nouveau = !progres.count(e);
+        if (static_cast<int>(r.size()) >= nombre || (nouveau && nouveauxPermis == 0))
             return;
         if (auto q = ConstruitQuestion(e, textes, hasard)) {
             cartes.insert(e.carte);
             r.push_back(std::move(*q));
+            if (nouveau)
+                --nouveauxPermis;
         }
     };
-    for (const Element &e : OrdreDesElements(progres, aujourdhui, hasard)) {
+    for (const Element &e : OrdreDesElements(progres, aujourdhui, hasard, tousLesNouveaux)) {
         const auto i = progres.find(e);
         const bool du = i != progres.end() && EstDu(i->second, aujourdhui);
         // A card asked once already waits, unless it is due: one question

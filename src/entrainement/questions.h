@@ -3,7 +3,7 @@
 // lesson that explains the answer.
 #pragma once
 
-#include "leitner.h"
+#include "planification.h"
 #include "textesentrainement.h"
 
 #include <QString>
@@ -42,7 +42,7 @@ QString LibelleCarte(qint16 carte);
 // missing or do not give enough distinct answers.
 std::optional<Question> ConstruitQuestion(const Element &element, TextesEntrainement &textes, std::mt19937 &hasard);
 
-// The questions of a session, in the order of the boxes: `nombre` at most,
-// never the same item twice.
+// The questions of a session, in the order OrdreDesElements gives:
+// `choix.nombre` at most, never the same item twice.
 std::vector<Question> QuestionsDeSeance(const Progres &progres, QDate aujourdhui, TextesEntrainement &textes,
-                                        std::mt19937 &hasard, int nombre = 10);
+                                        std::mt19937 &hasard, const ChoixSeance &choix = {});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "questions.h"
+#include "registreentraine.h"
 
 #include <QDate>
 
@@ -11,7 +12,7 @@
 
 class Seance {
 public:
-    Seance(std::vector<Question> questions, Progres progres, QDate aujourdhui);
+    Seance(std::vector<Question> questions, Progres progres, QDate aujourdhui, double retention = kRetentionParDefaut);
 
     int Nombre() const { return static_cast<int>(questions_.size()); }
     // The question shown, from 0; Nombre() once the session is over.
@@ -21,9 +22,12 @@ public:
 
     // The answer given to the current question, once given.
     std::optional<int> Donnee() const { return donnee_; }
-    // Records the answer (the first one only) and moves the item's box.
-    // True when it is the right one.
-    bool Repond(int choix);
+    // Records the answer (the first one only), given after `duree` seconds
+    // at that second of the day, and moves the item's next date. True when
+    // it is the right one.
+    bool Repond(int choix, double duree = 0, int seconde = 0);
+    // The answer log's lines for the last answer recorded.
+    const QByteArray &LignesARegistrer() const { return aRegistrer_; }
     // To the next question, once this one is answered.
     void Suivante();
 
@@ -36,6 +40,8 @@ private:
     std::vector<Question> questions_;
     Progres progres_;
     QDate aujourdhui_;
+    double retention_;
+    QByteArray aRegistrer_;
     int indice_ = 0;
     std::optional<int> donnee_;
     int score_ = 0;

@@ -4,6 +4,7 @@
 #include "fichierentraine.h"
 #include "frmentrainement.h"
 #include "frmprogres.h"
+#include "registreentraine.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -112,7 +113,7 @@ TEST_F(FenetresEntrainement, WholeSessionFromTheKeyboardThenTheDueItemsTheNextDa
 
     const std::vector<Element> manques = RepondTout(f, {0, 4});
     EXPECT_EQ(f.Pages->currentIndex(), 1);
-    EXPECT_EQ(f.LabScore->text(), QStringLiteral("Score : 8 sur 10"));
+    EXPECT_EQ(f.LabScore->text(), QStringLiteral("Score\u00A0: 8 sur 10"));
     QStringList aRevoir;
     for (int i = 0; i < f.LstARevoir->count(); ++i)
         aRevoir << f.LstARevoir->item(i)->text();
@@ -155,25 +156,35 @@ TEST_F(FenetresEntrainement, UnwritableFolderSessionRunsAndSaysProgressIsNotKept
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
     f.activateWindow();
     RepondTout(f, {});
-    EXPECT_EQ(f.LabScore->text(), QStringLiteral("Score : 10 sur 10"));
+    EXPECT_EQ(f.LabScore->text(), QStringLiteral("Score\u00A0: 10 sur 10"));
     EXPECT_FALSE(f.ProgresGarde());
-    EXPECT_EQ(script->TextesMessages(), QStringList{MessageProgresNonGarde(FichierEntrainement(), {ENOTDIR})});
+    EXPECT_EQ(script->TextesMessages(), QStringList{MessageProgresNonGarde(FichierRegistre(), {ENOTDIR})});
     EXPECT_TRUE(script->TextesMessages().value(0).contains(QStringLiteral("le dossier est introuvable")));
 }
 
 TEST_F(FenetresEntrainement, DamagedLineIsToldOnceAndTheRestIsKept)
 {
     ASSERT_TRUE(EcritOctets(FichierEntrainement(), "12;MOTS;3;2026-12-10\r\nabimee\r\n05;IMAGE;2;2026-12-20\r\n"));
-    FrmEntrainement f;
-    f.Commence();
-    EXPECT_EQ(script->TextesMessages(), QStringList{MessageLignesEtrangeres(1)});
-    // The one due item first.
-    EXPECT_EQ(f.SeanceEnCours()->Courante().element, (Element{12, Sorte::MotsCles}));
-    f.Repond(f.SeanceEnCours()->Courante().bonne);
-    const QByteArray fichier = LitOctets(FichierEntrainement());
-    EXPECT_TRUE(fichier.contains("05;IMAGE;2;2026-12-20\r\n"));
-    EXPECT_TRUE(fichier.contains("12;MOTS;4;2026-12-21\r\n"));
-    EXPECT_TRUE(fichier.endsWith("abimee\r\n"));
+    {
+        FrmEntrainement f;
+        f.Commence();
+        EXPECT_EQ(script->TextesMessages(), QStringList{MessageLignesEtrangeres(1)});
+        // The one due item first.
+        EXPECT_EQ(f.SeanceEnCours()->Courante().element, (Element{12, Sorte::MotsCles}));
+        f.Repond(f.SeanceEnCours()->Courante().bonne);
+        // The answer is logged at once, from where the item stood.
+        const LectureRegistre log = LitRegistre(FichierRegistre());
+        ASSERT_EQ(log.lignes.size(), 2u);
+        EXPECT_TRUE(log.lignes[0].depart);
+        EXPECT_EQ(log.lignes[0].boite, 3);
+        EXPECT_TRUE(log.lignes[1].juste);
+    }
+    // Closed: the progress file follows, the damaged line kept at its end.
+    const LectureEntrainement lu = LitEntrainement(FichierEntrainement());
+    EXPECT_EQ(lu.progres.at({5, Sorte::Image}).echeance, QDate(2026, 12, 20));
+    EXPECT_GE(lu.progres.at({12, Sorte::MotsCles}).boite, 4);
+    EXPECT_GT(lu.progres.at({12, Sorte::MotsCles}).echeance, kJour.addDays(8));
+    EXPECT_TRUE(LitOctets(FichierEntrainement()).endsWith("abimee\r\n"));
     EXPECT_EQ(script->messages.size(), 1u);
 }
 
@@ -192,9 +203,9 @@ TEST_F(FenetresEntrainement, BackgroundTakesTheCourseWindowsColour)
 TEST_F(FenetresEntrainement, ProgressWindowShowsBoxesAndDueItemsAndPrintsThem)
 {
     Progres p;
-    p[{1, Sorte::Image}] = {3, kJour.addDays(2)};
-    p[{1, Sorte::Lecture}] = {1, kJour};
-    p[{22, Sorte::MotsCles}] = {5, kJour.addDays(-1)};
+    p[{1, Sorte::Image}] = EtapeDeBoite(3, kJour.addDays(2));
+    p[{1, Sorte::Lecture}] = EtapeDeBoite(1, kJour);
+    p[{22, Sorte::MotsCles}] = EtapeDeBoite(5, kJour.addDays(-1));
     ASSERT_TRUE(EcritEntrainement(FichierEntrainement(), p));
 
     FrmProgres f;

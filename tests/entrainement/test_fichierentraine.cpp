@@ -13,9 +13,9 @@ class FichierEntraine : public DossierEntrainement {};
 TEST_F(FichierEntraine, RoundTripKeepsEveryItem)
 {
     Progres p;
-    p[{1, Sorte::Image}] = {1, QDate(2026, 12, 14)};
-    p[{22, Sorte::Lecture}] = {5, QDate(2027, 1, 2)};
-    p[{7, Sorte::MotsCles}] = {3, QDate(2026, 12, 20)};
+    p[{1, Sorte::Image}] = EtapeDeBoite(1, QDate(2026, 12, 14));
+    p[{22, Sorte::Lecture}] = EtapeDeBoite(5, QDate(2027, 1, 2));
+    p[{7, Sorte::MotsCles}] = EtapeDeBoite(3, QDate(2026, 12, 20));
     ASSERT_TRUE(EcritEntrainement(FichierEntrainement(), p));
 
     EXPECT_EQ(LitOctets(FichierEntrainement()),
@@ -43,8 +43,8 @@ TEST_F(FichierEntraine, DamagedOrForeignLinesAreSetAsideAndKept)
 
     const LectureEntrainement l = LitEntrainement(FichierEntrainement());
     Progres attendu;
-    attendu[{3, Sorte::Image}] = {2, QDate(2026, 12, 15)};
-    attendu[{8, Sorte::Lecture}] = {1, QDate(2026, 12, 14)};
+    attendu[{3, Sorte::Image}] = EtapeDeBoite(2, QDate(2026, 12, 15));
+    attendu[{8, Sorte::Lecture}] = EtapeDeBoite(1, QDate(2026, 12, 14));
     EXPECT_EQ(l.progres, attendu);
     EXPECT_EQ(l.etrangeres.size(), 8);
     EXPECT_EQ(l.etrangeres.last(), QByteArray("\xe9t\xe9 \xe0 la plage"));
@@ -70,7 +70,7 @@ TEST_F(FichierEntraine, MissingFileIsAnEmptyProgress)
 TEST_F(FichierEntraine, UnwritableFolderFailsAndLeavesTheOldFile)
 {
     Progres p;
-    p[{2, Sorte::Image}] = {2, QDate(2026, 12, 15)};
+    p[{2, Sorte::Image}] = EtapeDeBoite(2, QDate(2026, 12, 15));
     // A file where the folder should be: nothing can be written in it,
     // whoever runs the test.
     const QString pasUnDossier = temp.filePath(QStringLiteral("pas-un-dossier"));
@@ -86,7 +86,7 @@ TEST_F(FichierEntraine, UnwritableFolderFailsAndLeavesTheOldFile)
     const QString dossier = Etat().DossierDocuments;
     QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     Progres autre = p;
-    autre[{3, Sorte::Image}] = {1, QDate(2026, 12, 14)};
+    autre[{3, Sorte::Image}] = EtapeDeBoite(1, QDate(2026, 12, 14));
     const bool ecrit = static_cast<bool>(EcritEntrainement(FichierEntrainement(), autre));
     QFile::setPermissions(dossier, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (::geteuid() != 0) {  // root writes anywhere

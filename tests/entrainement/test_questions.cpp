@@ -228,7 +228,9 @@ TEST_F(Questions, SessionMovesBoxesAndTheNextDayAsksTheMissedItemsFirst)
     EXPECT_EQ(p.size(), 10u);
     for (const auto &[e, etape] : p) {
         const bool manque = std::find(manques.begin(), manques.end(), e) != manques.end();
-        EXPECT_EQ(etape, (manque ? Etape{1, kJour.addDays(1)} : Etape{2, kJour.addDays(2)}));
+        Etape attendue = ApresReponse(std::nullopt, !manque, kJour);
+        attendue.dansRegistre = true;
+        EXPECT_EQ(etape, attendue);
     }
 
     // The next day: the four missed items are due, and come first.

@@ -1,4 +1,4 @@
-#include "leitner.h"
+#include "planification.h"
 
 #include <algorithm>
 #include <iterator>
@@ -14,10 +14,10 @@ QString CodeSorte(Sorte s)
     return {};
 }
 
-std::optional<Sorte> SorteDuCode(const QString &code)
+std::optional<Sorte> SorteDuCode(std::string_view code)
 {
     for (const Sorte s : kSortes)
-        if (CodeSorte(s) == code)
+        if (CodeSorte(s) == QLatin1StringView(code.data(), static_cast<qsizetype>(code.size())))
             return s;
     return std::nullopt;
 }
@@ -37,15 +37,31 @@ int IntervalleJours(int boite)
     return 1 << (std::clamp(boite, 1, kBoitesLeitner) - 1);
 }
 
-Etape ApresReponse(const std::optional<Etape> &avant, bool juste, QDate aujourdhui)
+int BoiteDeStabilite(double stabilite)
 {
-    // Knowing an item before its day proves less than remembering it on its
-    // day: moving it up would let a session topped up with early items
-    // carry it to the last box in days instead of weeks.
-    if (juste && avant && !EstDu(*avant, aujourdhui))
-        return *avant;
-    const int boite = !juste ? 1 : std::min((avant ? avant->boite : 1) + 1, kBoitesLeitner);
-    return {boite, aujourdhui.addDays(IntervalleJours(boite))};
+    int boite = 1;
+    while (boite < kBoitesLeitner && stabilite >= IntervalleJours(boite + 1))
+        ++boite;
+    return boite;
+}
+
+Etape EtapeDeBoite(int boite, QDate echeance)
+{
+    const int jours = IntervalleJours(boite);
+    return {boite, echeance, {double(jours), DifficulteInitiale(true)}, echeance.addDays(-jours), {}};
+}
+
+Etape ApresReponse(const std::optional<Etape> &avant, bool juste, QDate aujourdhui, double retention)
+{
+    std::optional<Memoire> memoire;
+    int jours = 0;
+    if (avant) {
+        memoire = avant->memoire;
+        jours = avant->derniere.isValid() ? static_cast<int>(avant->derniere.daysTo(aujourdhui)) : 0;
+    }
+    const ApresUneReponse r = Repasse(memoire, jours, juste, retention);
+    const QDate premiere = avant ? avant->premiere : aujourdhui;
+    return {BoiteDeStabilite(r.memoire.stabilite), aujourdhui.addDays(r.intervalle), r.memoire, aujourdhui, premiere};
 }
 
 bool EstDu(const Etape &etape, QDate aujourdhui)
@@ -59,7 +75,14 @@ int NombreDus(const Progres &progres, QDate aujourdhui)
         std::count_if(progres.begin(), progres.end(), [&](const auto &p) { return EstDu(p.second, aujourdhui); }));
 }
 
-std::vector<Element> OrdreDesElements(const Progres &progres, QDate aujourdhui, std::mt19937 &hasard)
+int NouveauxDuJour(const Progres &progres, QDate aujourdhui)
+{
+    return static_cast<int>(
+        std::count_if(progres.begin(), progres.end(), [&](const auto &p) { return p.second.premiere == aujourdhui; }));
+}
+
+std::vector<Element> OrdreDesElements(const Progres &progres, QDate aujourdhui, std::mt19937 &hasard,
+                                      const ChoixSeance &choix)
 {
     std::vector<std::pair<Element, Etape>> dus, plusTard;
     std::vector<Element> nouveaux;
@@ -97,14 +120,19 @@ std::vector<Element> OrdreDesElements(const Progres &progres, QDate aujourdhui, 
         for (const auto &liste : parSorte)
             if (rang < liste.size())
                 nouveaux.push_back(liste[rang]);
-    std::shuffle(plusTard.begin(), plusTard.end(), hasard);
-    std::stable_sort(plusTard.begin(), plusTard.end(), parEcheance);
+    const int permis =
+        std::clamp(choix.nouveauxParJour - NouveauxDuJour(progres, aujourdhui), 0, static_cast<int>(nouveaux.size()));
+    nouveaux.resize(static_cast<std::size_t>(permis));
 
     std::vector<Element> ordre;
     for (const auto &d : dus)
         ordre.push_back(d.first);
     ordre.insert(ordre.end(), nouveaux.begin(), nouveaux.end());
-    for (const auto &p : plusTard)
-        ordre.push_back(p.first);
+    if (choix.enAvance) {
+        std::shuffle(plusTard.begin(), plusTard.end(), hasard);
+        std::stable_sort(plusTard.begin(), plusTard.end(), parEcheance);
+        for (const auto &p : plusTard)
+            ordre.push_back(p.first);
+    }
     return ordre;
 }

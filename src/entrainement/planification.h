@@ -1,0 +1,82 @@
+// When the training asks each item again (one per card and question kind),
+// and which items a session asks, in which order.
+#pragma once
+
+#include "fsrs.h"
+
+#include <QDate>
+#include <QString>
+
+#include <compare>
+#include <map>
+#include <optional>
+#include <random>
+#include <string_view>
+#include <vector>
+
+enum class Sorte { Image, MotsCles, Lecture };
+inline constexpr Sorte kSortes[] = {Sorte::Image, Sorte::MotsCles, Sorte::Lecture};
+
+// "IMAGE", "MOTS", "LECTURE": the kind's word in the progress file.
+QString CodeSorte(Sorte s);
+std::optional<Sorte> SorteDuCode(std::string_view code);
+// "Image", "Mots clés", "Lecture": the kind as the windows name it.
+QString NomSorte(Sorte s);
+
+// One thing to learn: a card asked in one kind of question.
+struct Element {
+    qint16 carte = 1;
+    Sorte sorte = Sorte::Image;
+    auto operator<=>(const Element &) const = default;
+};
+
+// ENTRAINE.FIC still gives each item one of five boxes, so that an older
+// version of the program reads it: the box whose interval (1, 2, 4, 8, 16
+// days) the item's stability has reached.
+inline constexpr int kBoitesLeitner = 5;
+
+// Where an item asked at least once stands.
+struct Etape {
+    int boite = 1;              // 1..kBoitesLeitner
+    QDate echeance;             // due again on that day
+    Memoire memoire;            // what the answers tell of it
+    QDate derniere;             // the day of the last answer
+    QDate premiere;             // the day of the first answer, when the log knows it
+    bool dansRegistre = false;  // the answer log knows the item
+    bool operator==(const Etape &) const = default;
+};
+
+// Only the items already asked; the others are new.
+using Progres = std::map<Element, Etape>;
+
+// Days of a box's interval: 1, 2, 4, 8, 16.
+int IntervalleJours(int boite);
+int BoiteDeStabilite(double stabilite);
+// An item known only by its box and due date (written before answers were
+// logged): as stable as its box's interval, last answered that long before
+// its due date.
+Etape EtapeDeBoite(int boite, QDate echeance);
+
+// After an answer on `aujourdhui`. An answer before the due date counts for
+// what it proves: the earlier, the smaller the gain.
+Etape ApresReponse(const std::optional<Etape> &avant, bool juste, QDate aujourdhui,
+                   double retention = kRetentionParDefaut);
+
+bool EstDu(const Etape &etape, QDate aujourdhui);
+int NombreDus(const Progres &progres, QDate aujourdhui);
+// Items first answered on that day.
+int NouveauxDuJour(const Progres &progres, QDate aujourdhui);
+
+// What a session may ask beyond the items due.
+struct ChoixSeance {
+    int nouveauxParJour = 10;  // new items a day, those of earlier sessions that day included
+    bool enAvance = false;     // "Réviser en avance": items not yet due too
+    int nombre = 10;           // questions at most
+};
+inline constexpr int kNouveauxParJourMax = 66;
+
+// The items a session may ask, in its order: the due ones (the longest
+// overdue first), then new ones in a shuffled order up to the day's limit,
+// then, only on request, the others (the soonest due first).
+std::vector<Element> OrdreDesElements(const Progres &progres, QDate aujourdhui, std::mt19937 &hasard,
+                                      const ChoixSeance &choix = {});
