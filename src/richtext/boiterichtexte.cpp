@@ -50,9 +50,11 @@ bool BoiteRichTexte::ChargeFichier(const QString &chemin, qint64 tailleEntiere)
     {
         const MiseEnPageDifferee differee(*document());
         RemplitDocument(*document(), octets, taille);
+        // A new text is read from its beginning. Moved while nothing is laid
+        // out: the cursor comes back from the end of the text, and repainting
+        // where it was would lay out the whole text.
+        moveCursor(QTextCursor::Start);
     }
-    // A new text is read from its beginning.
-    moveCursor(QTextCursor::Start);
     ensureCursorVisible();
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,24 @@ TEST_F(Boite, chargeUnFichierRtf)
     EXPECT_TRUE(boite_.toPlainText().startsWith(u"L'Impératrice\n"_s));
     EXPECT_EQ(boite_.LongueurTexte(), boite_.toPlainText().size());
     EXPECT_EQ(boite_.textCursor().position(), 0) << "a new text is shown from its beginning";
+}
+
+// A text coming in is laid out only as far as the box shows it, the first
+// time as when it replaces another; the rest follows when the program is idle.
+TEST_F(Boite, texteLong_misEnPageSeulementCeQuiSeVoit)
+{
+    QByteArray rtf = "{\\rtf1\\ansi ";
+    for (int i = 0; i < 3000; ++i)
+        rtf += "Un paragraphe de la le\\'e7on.\\par\r\n";
+    const QString chemin = Ecrit(u"long.rtf"_s, rtf + "}");
+    boite_.resize(300, 200);
+    boite_.show();
+    for (int fois = 0; fois < 2; ++fois) {
+        ASSERT_TRUE(boite_.ChargeFichier(chemin));
+        EXPECT_EQ(boite_.textCursor().position(), 0);
+        EXPECT_GT(boite_.document()->firstBlock().layout()->lineCount(), 0);
+        EXPECT_EQ(boite_.document()->lastBlock().layout()->lineCount(), 0) << fois;
+    }
 }
 
 TEST_F(Boite, fichierQuiNEstPasDuRtf_texteBrutWindows1252)
