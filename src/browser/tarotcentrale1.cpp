@@ -296,6 +296,11 @@ void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre, qint16 ModeTexte)
     MiseEnPage();
     LabTitreTexteCarte->setText(kPrefixeTitre + TitreLame(CarteDemarre));
     LabNomCarte->setText(LibelleLame(CarteDemarre));
+    if (sansLecon_) {
+        DefinitTag(TxtCentrale, QString::number(CarteDemarre));
+        occupe_ = false;
+        return;
+    }
 
     const QString temporaire = FichierTexteTemporaire();
     // Only what the box shows is gathered; the whole size tells the reader
@@ -380,6 +385,10 @@ void TarotCentrale1::Prepare()
     if (const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen())
         e.ClasseEcran = static_cast<qint16>(ClasseEcranPour(EnTwips(ecran->geometry().width())));
 
+    // The first activation moves on to the next card at once: the start
+    // card's lesson would never be seen, so only its picture and names are
+    // put up, and its number tagged for CarteSuivante.
+    sansLecon_ = true;
     if (HScroll1->value() != e.CarteAccueil && e.CarteAccueil >= HScroll1->minimum() &&
         e.CarteAccueil <= HScroll1->maximum()) {
         HScroll1->setValue(e.CarteAccueil);
@@ -387,6 +396,7 @@ void TarotCentrale1::Prepare()
         qint16 carte = e.CarteAccueil;
         SymboliqueCarte(carte);
     }
+    sansLecon_ = false;
 
     if (CompteFichiers(FichierCouleurCentrale()) > 0) {
         e.CouleurCentrale = LitEnregistrementCouleur(FichierCouleurCentrale(), 1);

@@ -103,4 +103,5 @@ private:
     std::map<Commande, QAction *> actions_;
     bool occupe_ = false;
     bool prepare_ = false;
+    bool sansLecon_ = false;  // SymboliqueCarte leaves the lesson text as it is
 };

@@ -292,7 +292,8 @@ TEST_F(Navigateur, FichierDesLeconsAbsent_SonMessageEtUnTexteVide)
 {
     QFile::remove(programme_ + QStringLiteral("TarLecon.RTF"));
     Demarre(0);
-    ASSERT_FALSE(script_->messages.empty());
+    // Once: start-up reads one lesson, that of the card shown.
+    ASSERT_EQ(script_->messages.size(), 1u);
     EXPECT_TRUE(script_->messages.back().texte.contains(QStringLiteral("TarLecon.RTF")));
     EXPECT_EQ(CarteAffichee(), 2);
     EXPECT_TRUE(fenetre_->TxtCentrale->toPlainText().trimmed().isEmpty());
