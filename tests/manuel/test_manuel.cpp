@@ -1,8 +1,17 @@
 // The user manual in the program folder, read back with pdftotext.
+#include "tarotcentrale1.h"
+
+#include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +19,7 @@
 
 namespace {
 
-const QString kPiedDePage = QStringLiteral("Velarcane - Manuel d'utilisation");
+const QString kPiedDePage = QStringLiteral("Velarcane - Manuel d’utilisation");
 
 QString Normalise(QString texte)
 {
@@ -153,37 +162,45 @@ TEST_F(Manuel, piedDePage_numeroteChaquePageApresLaCouverture)
             << "page " << i + 1;
 }
 
-// The menus of the main window and their entries, written as the program
-// shows them, each between guillemets.
-TEST_F(Manuel, nommeChaqueEntreeEtRaccourciDesMenusDeLaFenetrePrincipale)
+// The menus of the main window, read from the window itself, and each of
+// their entries with its shortcut: the manual counts them right and quotes
+// each between guillemets as the program shows it. The small course's
+// menu, one entry per card, is named as a whole.
+TEST_F(Manuel, nommeChaqueMenuEtEntreeDeLaFenetrePrincipale)
 {
     const QString corps = Corps();
     ASSERT_FALSE(corps.isEmpty());
-    const QStringList entrees = {
-        QStringLiteral("Fichier"),
-        QStringLiteral("Ouvrir..."),
-        QStringLiteral("Imprimer le Petit Cours : "),
-        QStringLiteral("Imprimer le texte de tout le Petit Cours"),
-        QStringLiteral("Quitter"),
-        QStringLiteral("Tirage en Croix"),
-        QStringLiteral("Tarot Astrologique"),
-        QStringLiteral("Nouveau Tirage (Interprétation)"),
-        QStringLiteral("La Méthode..."),
-        QStringLiteral("Les Interprétations..."),
-        QStringLiteral("Les Exercices..."),
-        QStringLiteral("Petit cours"),
-        QStringLiteral("?"),
-        QStringLiteral("Manuel d'utilisation pdf"),
-        QStringLiteral("A propos de"),
-    };
-    for (const QString &entree : entrees) {
-        // "Imprimer le Petit Cours : " goes on with the name of the card shown.
-        const QString cherche =
-            QStringLiteral("« ") + entree + (entree.endsWith(QLatin1Char(' ')) ? QString() : QStringLiteral(" »"));
-        EXPECT_TRUE(corps.contains(cherche)) << qPrintable(cherche);
+    TarotCentrale1 fenetre;
+    fenetre.MiseEnPage();  // the print entries take their captions here
+    const auto libelle = [](const QString &texte) { return QString(texte).remove(QLatin1Char('&')); };
+    const QList<QAction *> menus = fenetre.menuBar()->actions();
+    ASSERT_GE(menus.size(), 5);
+
+    static const char *const kNombres[] = {"cinq", "six", "sept", "huit", "neuf", "dix"};
+    ASSERT_LE(menus.size(), 10);
+    EXPECT_TRUE(corps.contains(
+        QStringLiteral("La fenêtre principale a %1 menus").arg(QLatin1String(kNombres[menus.size() - 5]))))
+        << menus.size() << " menus";
+    for (const QAction *menu : menus) {
+        const QString titre = libelle(menu->text());
+        EXPECT_TRUE(corps.contains(QStringLiteral("« ") + titre + QStringLiteral(" »"))) << qPrintable(titre);
+        if (menu->menu() == fenetre.MenuPetitCours)
+            continue;
+        for (const QAction *entree : menu->menu()->actions()) {
+            if (entree->isSeparator())
+                continue;
+            QString texte = libelle(entree->text());
+            // "Imprimer le Petit Cours : " goes on with the name of the card shown.
+            const qsizetype carte = texte.indexOf(QStringLiteral(" : "));
+            const QString cherche =
+                QStringLiteral("« ") + (carte >= 0 ? texte.left(carte + 3) : texte + QStringLiteral(" »"));
+            EXPECT_TRUE(corps.contains(cherche)) << qPrintable(titre) << " : " << qPrintable(cherche);
+            if (!entree->shortcut().isEmpty()) {
+                const QString touche = entree->shortcut().toString(QKeySequence::PortableText);
+                EXPECT_TRUE(corps.contains(QStringLiteral("(%1)").arg(touche))) << qPrintable(touche);
+            }
+        }
     }
-    for (const char *touche : {"F2", "Ctrl+Q", "F4", "Ctrl+F4", "F12", "Ctrl+F12", "Ctrl+F11"})
-        EXPECT_TRUE(corps.contains(QStringLiteral("(%1)").arg(QLatin1String(touche)))) << touche;
 }
 
 // Every paragraph, item and heading of the source reaches the pages: the
@@ -234,7 +251,7 @@ TEST_F(Manuel, expliqueNomsPaquetOutilsEtModeAuteur)
     ASSERT_FALSE(corps.isEmpty());
     for (const char *attendu :
          {"Vez Irirad est le nom du produit", "Didizi Orvelia est le nom de la conception",
-          "Solvane est le nom de l'auteur", "apt-get install ./velarcane_2.5.0_amd64.deb", "apt-get remove velarcane",
+          "Solvane est le nom de l’auteur", "apt-get install ./velarcane_2.5.0_amd64.deb", "apt-get remove velarcane",
           "« Raccourci »", "velutil 1", "velarcane /470", "« Brouiller les textes... »"})
         EXPECT_TRUE(corps.contains(QString::fromUtf8(attendu))) << attendu;
     EXPECT_FALSE(corps.contains(QStringLiteral("scripts/")));
@@ -253,8 +270,74 @@ TEST_F(Manuel, montreLesFenetres)
     EXPECT_GE(images, 10);
     const QString corps = Corps();
     for (const char *legende :
-         {"La fenêtre principale sur la lame", "L'écran d'accueil", "La carte agrandie", "Un Tirage en Croix complet",
-          "Un Tarot Astrologique complet", "L'interprétation du thème Sentiments",
+         {"La fenêtre principale sur la lame", "L’écran d’accueil", "La carte agrandie", "Un Tirage en Croix complet",
+          "Un Tarot Astrologique complet", "L’interprétation du thème Sentiments",
           "La fenêtre « Ouvrir un Tirage de Didizi »", "Le cours du Tirage en Croix", "Velutil lancé en mode 1"})
         EXPECT_TRUE(corps.contains(QString::fromUtf8(legende))) << legende;
+}
+
+// A window's text never prints smaller than 7 pt: a picture of a window
+// prints at least 78 % of its size on a screen of 96 pixels per inch, where
+// the program's 9 pt text stands 12 pixels high.
+TEST_F(Manuel, imprimeLesFenetresAssezGrandesPourEtreLues)
+{
+    QProcess pdfimages;
+    pdfimages.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), CheminManuel()});
+    ASSERT_TRUE(pdfimages.waitForFinished(60000));
+    static const QRegularExpression blancs(QStringLiteral("\\s+"));
+    int images = 0;
+    for (const QString &ligne : QString::fromUtf8(pdfimages.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QStringList champs = ligne.split(blancs, Qt::SkipEmptyParts);
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+        if (champs.size() < 14 || champs[2] != QLatin1String("image"))
+            continue;
+        ++images;
+        EXPECT_LE(champs[12].toInt(), 123) << "page " << qPrintable(champs[0]) << ", image " << qPrintable(champs[1])
+                                           << " : " << qPrintable(champs[3]) << " x " << qPrintable(champs[4]);
+    }
+    EXPECT_GE(images, 10);
+}
+
+// No page of the body is less than half full, except the last page of a
+// chapter: the layout keeps headings with what follows and pictures with
+// their captions, and that must not leave holes.
+TEST_F(Manuel, chaquePageEstAuMoinsAMoitiePleineSaufEnFinDeChapitre)
+{
+    const QList<Entree> entrees = TableDesMatieres();
+    ASSERT_FALSE(entrees.isEmpty());
+    static const QRegularExpression chapitre(QStringLiteral("^\\d+\\. "));
+    QSet<int> debuts;
+    for (const Entree &entree : entrees)
+        if (chapitre.match(entree.titre).hasMatch())
+            debuts.insert(entree.page);
+
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    constexpr int kResolution = 24;
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QString::number(kResolution), QStringLiteral("-gray"), CheminManuel(),
+                    dossier.filePath(QStringLiteral("p"))});
+    ASSERT_TRUE(pdftoppm.waitForFinished(120000));
+    const QStringList fichiers = QDir(dossier.path()).entryList({QStringLiteral("p-*.pgm")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(fichiers.size(), pages_.size());
+
+    // The body's top and bottom, in pixels: the margins of the layout.
+    const auto pixels = [](double mm) { return int(mm / 25.4 * kResolution); };
+    const int haut = pixels(22), bas = pixels(297 - 26);
+    for (qsizetype i = entrees.first().page - 1; i + 1 < fichiers.size(); ++i) {
+        const int page = int(i + 1);
+        if (debuts.contains(page + 1))
+            continue;
+        const QImage image(dossier.filePath(fichiers[i]));
+        ASSERT_FALSE(image.isNull());
+        int dernier = haut;
+        for (int y = haut; y < bas; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 200) {
+                    dernier = y;
+                    break;
+                }
+        EXPECT_GE(dernier - haut, (bas - haut) / 2) << "page " << page << " is less than half full";
+    }
 }

@@ -7,7 +7,8 @@
 // screen of 1280 x 800 and grabbed: principale.png, demarrage.png,
 // carte-agrandie.png, tirage-croix.png, tirage-roue.png, interpretation.png,
 // fichier-tirages.png, cours.png, velutil.png; and, for the manual only,
-// manuel/brouillage.png (the authoring window of the course). The user's
+// manuel/brouillage.png (the authoring window of the course),
+// manuel/entrainement.png and manuel/progres.png (the training mode). The user's
 // folders are a scratch folder: nothing of the person who builds is read or
 // written.
 #include "catalogue.h"
@@ -18,6 +19,7 @@
 #include "feuilles.h"
 #include "fichetirage.h"
 #include "frmbmp.h"
+#include "frmentrainement.h"
 #include "frmgestcry.h"
 #include "frmoutils.h"
 #include "impressionpetitcours.h"
@@ -292,6 +294,24 @@ int main(int argc, char *argv[])
         Laisse();
         Enregistre(&auteur, "manuel/brouillage.png");
     }
+    // The training mode as its menu opens it: a question of a session, then
+    // the progress window.
+    const auto prendOuverte = [](const char *classe, const char *nom) {
+        QWidget *trouvee = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->inherits(classe))
+                trouvee = w;
+        Enregistre(trouvee, nom);
+        if (trouvee)
+            trouvee->close();
+        Laisse();
+    };
+    OuvreEntrainement(*principale);
+    Laisse(300);
+    prendOuverte("FrmEntrainement", "manuel/entrainement.png");
+    OuvreProgres(*principale);
+    Laisse(300);
+    prendOuverte("FrmProgres", "manuel/progres.png");
 
     // Velutil, as its launcher starts it from the program's Outils folder, in
     // the mode that shows its "Raccourci" menu.

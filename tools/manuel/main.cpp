@@ -47,8 +47,8 @@ int main(int argc, char *argv[])
     // Written beside the target and renamed at the end, so that a failed run
     // never leaves half a manual in the program folder.
     const QString provisoire = args[2] + QStringLiteral(".part");
-    const ManuelProduit produit = EcritManuel(source, feuille, QStringLiteral("Velarcane - Manuel d'utilisation"),
-                                              QStringLiteral("Velarcane - Manuel d'utilisation"), provisoire, args[3]);
+    const ManuelProduit produit = EcritManuel(source, feuille, QStringLiteral("Velarcane - Manuel d’utilisation"),
+                                              QStringLiteral("Velarcane - Manuel d’utilisation"), provisoire, args[3]);
     if (!produit.erreur.isEmpty()) {
         QFile::remove(provisoire);
         return Echec(args[0] + QStringLiteral(" : ") + produit.erreur);

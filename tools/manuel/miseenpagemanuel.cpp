@@ -81,16 +81,32 @@ QString Sommaire(const QList<Titre> &titres)
 }
 
 // The pictures the source names, read from their folder into the document.
-// A picture too fine for its place on paper is scaled down first.
+// "principale.png#x,y,l,h" is the part of the picture whose top left corner
+// is at (x, y), l by h pixels: a window is shown large enough to be read by
+// showing only what the text explains. A picture too fine for its place on
+// paper is scaled down first.
 QString ChargeImages(QTextDocument &doc, const QString &html, const QString &dossierImages)
 {
     static const QRegularExpression image(QStringLiteral("<img\\b[^>]*\\bsrc=\"([^\"]+)\"[^>]*\\bwidth=\"(\\d+)\""));
+    static const QRegularExpression recadrage(QStringLiteral("^(.+)#(\\d+),(\\d+),(\\d+),(\\d+)$"));
     for (auto it = image.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QString nom = m.captured(1);
-        QImage img(QDir(dossierImages).filePath(nom));
+        const QRegularExpressionMatch r = recadrage.match(nom);
+        const QString fichier = r.hasMatch() ? r.captured(1) : nom;
+        QImage img(QDir(dossierImages).filePath(fichier));
         if (img.isNull())
-            return QStringLiteral("image %1 introuvable dans %2").arg(nom, dossierImages);
+            return QStringLiteral("image %1 introuvable dans %2").arg(fichier, dossierImages);
+        if (r.hasMatch()) {
+            const QRect partie(r.captured(2).toInt(), r.captured(3).toInt(), r.captured(4).toInt(),
+                               r.captured(5).toInt());
+            if (partie.isEmpty() || !img.rect().contains(partie))
+                return QStringLiteral("%1 : la partie %2 sort de l'image de %3 x %4")
+                    .arg(fichier, nom.section(u'#', 1))
+                    .arg(img.width())
+                    .arg(img.height());
+            img = img.copy(partie);
+        }
         const int largeurMax = int(m.captured(2).toInt() * FinesseImages);
         if (img.width() > largeurMax)
             img = img.scaledToWidth(largeurMax, Qt::SmoothTransformation);

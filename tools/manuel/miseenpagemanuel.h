@@ -21,6 +21,7 @@ struct ManuelProduit {
 // the page of every heading (laying the document out as many times as the
 // numbers need to settle), and writes the pages with `piedDePage` and the
 // page number in the footer (not on the title page). The pictures named by
-// <img src="..." width="..."> are read from `dossierImages`.
+// <img src="..." width="..."> are read from `dossierImages`; a source
+// "name.png#x,y,w,h" shows only that part of the picture.
 ManuelProduit EcritManuel(const QString &source, const QString &feuilleDeStyle, const QString &titreDocument,
                           const QString &piedDePage, const QString &cheminPdf, const QString &dossierImages);
