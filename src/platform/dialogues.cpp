@@ -98,7 +98,8 @@ std::unique_ptr<Dialogues> DefinitDialogues(std::unique_ptr<Dialogues> nouveaux)
     return nouveaux;
 }
 
-Reponse DialoguesQt::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
+Reponse DialoguesQt::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre,
+                             std::optional<Reponse> parDefaut)
 {
     const CurseursEcartes ecartes;
     const FenetreDuDialogue fenetre(parent_);
@@ -119,6 +120,14 @@ Reponse DialoguesQt::Message(const QString &texte, Boutons boutons, Icone icone,
     case Boutons::OuiNonAnnuler:
         boite.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         break;
+    }
+    if (parDefaut) {
+        switch (*parDefaut) {
+        case Reponse::Ok: boite.setDefaultButton(QMessageBox::Ok); break;
+        case Reponse::Annuler: boite.setDefaultButton(QMessageBox::Cancel); break;
+        case Reponse::Oui: boite.setDefaultButton(QMessageBox::Yes); break;
+        case Reponse::Non: boite.setDefaultButton(QMessageBox::No); break;
+        }
     }
     switch (boite.exec()) {
     case QMessageBox::Yes: return Reponse::Oui;
@@ -159,14 +168,17 @@ bool DialoguesQt::ChoisitImprimante(QPrinter &imprimante)
     return dialogue.exec() == QDialog::Accepted;
 }
 
-Reponse DialoguesScript::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre)
+Reponse DialoguesScript::Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre,
+                                 std::optional<Reponse> parDefaut)
 {
-    messages.push_back({texte, titre, boutons, icone});
+    messages.push_back({texte, titre, boutons, icone, parDefaut});
     if (!reponses.empty()) {
         const Reponse r = reponses.front();
         reponses.pop_front();
         return r;
     }
+    if (parDefaut)
+        return *parDefaut;
     return boutons == Boutons::Ok || boutons == Boutons::OkAnnuler ? Reponse::Ok : Reponse::Oui;
 }
 

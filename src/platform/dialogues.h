@@ -20,9 +20,11 @@ class Dialogues {
 public:
     virtual ~Dialogues() = default;
 
-    // A message box; an empty title means the program's title.
+    // A message box; an empty title means the program's title. Enter
+    // answers `parDefaut` when given (a question before anything is lost
+    // defaults to Non), else the first button.
     virtual Reponse Message(const QString &texte, Boutons boutons = Boutons::Ok, Icone icone = Icone::Aucune,
-                            const QString &titre = {}) = 0;
+                            const QString &titre = {}, std::optional<Reponse> parDefaut = {}) = 0;
     // An input box; nothing when cancelled.
     virtual std::optional<QString> Saisie(const QString &invite, const QString &titre, const QString &defaut = {}) = 0;
     // An open-file dialog; empty when cancelled.
@@ -44,15 +46,16 @@ std::unique_ptr<Dialogues> DefinitDialogues(std::unique_ptr<Dialogues> nouveaux)
 // The program's dialogs.
 class DialoguesQt : public Dialogues {
 public:
-    Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre) override;
+    Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre,
+                    std::optional<Reponse> parDefaut) override;
     std::optional<QString> Saisie(const QString &invite, const QString &titre, const QString &defaut) override;
     QString FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre) override;
     bool ChoisitImprimante(QPrinter &imprimante) override;
 };
 
 // Tests' dialogs: every request is recorded, answers come from queues, and
-// a request with no scripted answer gets the default one (OK / Oui, cancel
-// for input, file and print dialogs).
+// a request with no scripted answer gets the default one (the default
+// button, else OK / Oui; cancel for input, file and print dialogs).
 class DialoguesScript : public Dialogues {
 public:
     struct Trace {
@@ -60,9 +63,11 @@ public:
         QString titre;
         Boutons boutons;
         Icone icone;
+        std::optional<Reponse> parDefaut = {};
     };
 
-    Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre) override;
+    Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre,
+                    std::optional<Reponse> parDefaut) override;
     std::optional<QString> Saisie(const QString &invite, const QString &titre, const QString &defaut) override;
     QString FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre) override;
     bool ChoisitImprimante(QPrinter &imprimante) override;

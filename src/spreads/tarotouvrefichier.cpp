@@ -145,13 +145,13 @@ TarotOuvreFichier::TarotOuvreFichier(QWidget *parent) : QDialog(parent)
     CmdQuitter->setGeometry(RectangleEnPixels(240, 3480, 1000, 495));
 
     // Saving: the list holds the new record, not a record of the file, so
-    // there is nothing to delete, and Enter saves.
+    // there is nothing to delete. Enter opens or saves, never deletes: a
+    // deletion is asked for by its own button, and its question defaults to
+    // Non.
     CmdSup->setEnabled(!enregistrement_);
-    CmdSup->setDefault(!enregistrement_);
-    CmdOk->setDefault(enregistrement_);
-    CmdSup->setAutoDefault(false);
-    CmdOk->setAutoDefault(false);
-    CmdQuitter->setAutoDefault(false);
+    CmdOk->setDefault(true);
+    Drive1->installEventFilter(this);
+    List1->installEventFilter(this);
 
     connect(CmdSup, &QPushButton::clicked, this, &TarotOuvreFichier::Supprimer);
     connect(CmdOk, &QPushButton::clicked, this, &TarotOuvreFichier::Ok);
@@ -269,6 +269,24 @@ void TarotOuvreFichier::showEvent(QShowEvent *evenement)
         });
 }
 
+bool TarotOuvreFichier::eventFilter(QObject *objet, QEvent *evenement)
+{
+    // Enter does what its list is for: a drive not yet gone to is gone to, a
+    // record opened (or, saving, saved) as Ok does. On the drive of the open
+    // folder it is Ok's too: going to the root would lose the folder.
+    if (evenement->type() == QEvent::KeyPress && (objet == Drive1 || objet == List1)) {
+        const int touche = static_cast<QKeyEvent *>(evenement)->key();
+        if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+            if (objet == Drive1 && Drive1->currentData().toString() != QStorageInfo(Dir1->Chemin()).rootPath())
+                ChangeLecteur(Drive1->currentIndex());
+            else
+                Ok();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objet, evenement);
+}
+
 void TarotOuvreFichier::CreeFichierTarot()
 {
     if (FichierTirageExiste(DossierChoisi()))
@@ -334,7 +352,7 @@ void TarotOuvreFichier::Supprimer()
     // The padding of the record would let the closing quote wrap alone.
     const QString question = QStringLiteral("Etes vous sûr de vouloir supprimer le tirage :") + QChar(u'\r') +
                              QLatin1Char('"') + FicheMontree(texte) + QStringLiteral("\"\u00A0?");
-    if (dialogues().Message(question, Boutons::OuiNon, Icone::Question) != Reponse::Oui)
+    if (dialogues().Message(question, Boutons::OuiNon, Icone::Question, {}, Reponse::Non) != Reponse::Oui)
         return;
     // The file is replaced whole, in one step: no work file is needed on the way.
     const ResultatSuppression r = SupprimeFicheTirage(FichierTirage(DossierChoisi()), position, texte);

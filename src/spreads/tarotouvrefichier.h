@@ -65,6 +65,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *evenement) override;
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     void RemplitLecteurs();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPrinter>
 #include <QScreen>
 #include <QTest>
@@ -27,8 +28,12 @@ TEST(DialoguesScript, RecordsAndAnswersFromTheScript)
         Reponse::Non);
     EXPECT_EQ(dialogues().Message(QStringLiteral("Encore ?"), Boutons::OuiNon), Reponse::Oui);
     EXPECT_EQ(dialogues().Message(QStringLiteral("Info")), Reponse::Ok);
-    EXPECT_EQ(d->TextesMessages(),
-              (QStringList{QStringLiteral("Question ?"), QStringLiteral("Encore ?"), QStringLiteral("Info")}));
+    EXPECT_EQ(dialogues().Message(QStringLiteral("Supprimer ?"), Boutons::OuiNon, Icone::Question, {}, Reponse::Non),
+              Reponse::Non)
+        << "unscripted: the default button";
+    EXPECT_EQ(d->TextesMessages(), (QStringList{QStringLiteral("Question ?"), QStringLiteral("Encore ?"),
+                                                QStringLiteral("Info"), QStringLiteral("Supprimer ?")}));
+    EXPECT_EQ(d->messages[3].parDefaut, Reponse::Non);
     EXPECT_EQ(d->messages[0].titre, QStringLiteral("Titre"));
     EXPECT_EQ(d->messages[0].icone, Icone::Question);
 
@@ -113,7 +118,7 @@ TEST(DialoguesQt, ABoxIsCentredOnItsWindowWhenShownElseOnTheScreen)
                 boite->close();
             }
         });
-        d.Message(QStringLiteral("Vérification"), Boutons::Ok, Icone::Aucune, {});
+        d.Message(QStringLiteral("Vérification"), Boutons::Ok, Icone::Aucune, {}, {});
         const QPoint attendu = montree ? fenetre.geometry().center() : ecran.center();
         EXPECT_LE((centre - attendu).manhattanLength(), 8) << centre.x() << "," << centre.y();
     }
@@ -161,5 +166,40 @@ TEST(DialoguesQt, EveryDialogStandsOverTheWindowThatAskedAndGivesItTheFocusBack)
         EXPECT_EQ(parent, &cours);
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &cours; }))
             << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+    }
+}
+
+// Enter answers the question's default button: the first one unless the
+// caller names another (Non, before anything is deleted).
+TEST(DialoguesQt, EnterAnswersTheDefaultButton)
+{
+    struct Cas {
+        Boutons boutons;
+        std::optional<Reponse> parDefaut;
+        Reponse attendue;
+    };
+    const std::vector<Cas> cas = {
+        {Boutons::OuiNon, std::nullopt, Reponse::Oui},
+        {Boutons::OuiNon, Reponse::Non, Reponse::Non},
+        {Boutons::OuiNonAnnuler, Reponse::Non, Reponse::Non},
+        {Boutons::OkAnnuler, Reponse::Annuler, Reponse::Annuler},
+    };
+    DialoguesQt d;
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.attendue));
+        bool vu = false;
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            QWidget *boite = QApplication::activeModalWidget();
+            if (!boite || !boite->isVisible() || vu)
+                return;
+            vu = true;
+            QKeyEvent entree(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(boite, &entree);
+        });
+        guet.start(10);
+        EXPECT_EQ(d.Message(QStringLiteral("Supprimer ?"), c.boutons, Icone::Question, {}, c.parDefaut), c.attendue);
+        guet.stop();
+        EXPECT_TRUE(vu);
     }
 }

@@ -125,9 +125,11 @@ TEST_F(FenetreFichier, DeleteAsksThenRewritesTheFileWithoutTheRecord)
                                                  QStringLiteral(" V-VI-VII-VIII-\"\u00A0?"));
     f->List1->setCurrentRow(2);
     EXPECT_EQ(script->messages.back().boutons, Boutons::OuiNon);
+    EXPECT_EQ(script->messages.back().parDefaut, Reponse::Non) << "Enter on the question deletes nothing";
     EXPECT_EQ(f->List1->count(), 3);
 
-    QTest::keyClick(f->List1, Qt::Key_Return);  // Enter: the default button, Supprimer
+    script->reponses = {Reponse::Oui};
+    f->CmdSup->click();
     EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), a + b);
     EXPECT_EQ(f->List1->count(), 2);
     EXPECT_EQ(f->List1->currentRow(), 0);
@@ -183,6 +185,39 @@ TEST_F(FenetreFichier, EnterOnAFolderOpensItAndDoesNothingElse)
         EXPECT_EQ(ContenuDe(autre + QStringLiteral("TIRAGE.FIC")), a + a) << enregistrement;
         EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), a) << enregistrement;
         EXPECT_EQ(f->List1->count(), enregistrement ? 1 : 2) << enregistrement;
+    }
+}
+
+// Enter never presses Supprimer: on a folder it opens the folder, on a
+// record or on the drive already open it opens the record as Ok does, and
+// Supprimer is nobody's default.
+TEST_F(FenetreFichier, EnterInAListOpensAndNeverDeletes)
+{
+    const QByteArray a = Octets("A", "I-II-III-IIII-"), b = Octets("B", "V-VI-VII-VIII-");
+    const QString fichier = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+    Ecrit(Etat().DossierDocuments, a + b);
+    struct Cas {
+        const char *liste;
+        bool ouvreLaFiche;
+    };
+    for (const Cas &c : {Cas{"Drive1", true}, Cas{"Dir1", false}, Cas{"List1", true}}) {
+        SCOPED_TRACE(c.liste);
+        EchangeTirage().FicheChoisie.clear();
+        auto f = Ouvre();
+        EXPECT_FALSE(f->CmdSup->isDefault());
+        EXPECT_TRUE(f->CmdOk->isDefault());
+        f->List1->setCurrentRow(1);
+        auto *liste = f->findChild<QWidget *>(QLatin1String(c.liste));
+        ASSERT_NE(liste, nullptr);
+        liste->setFocus();
+        QTest::keyClick(liste, Qt::Key_Return);
+        EXPECT_EQ(ContenuDe(fichier), a + b);
+        EXPECT_TRUE(script->messages.empty());
+        EXPECT_EQ(f->isVisible(), !c.ouvreLaFiche);
+        EXPECT_EQ(EchangeTirage().FicheChoisie.isEmpty(), !c.ouvreLaFiche);
+        if (c.ouvreLaFiche) {
+            EXPECT_EQ(NomDeFiche(EchangeTirage().FicheChoisie), QStringLiteral("B"));
+        }
     }
 }
 
