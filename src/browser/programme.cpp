@@ -3,6 +3,7 @@
 #include "demarrage.h"
 #include "impressionpetitcours.h"
 #include "tarotcentrale1.h"
+#include "touchestenues.h"
 #include "traduction.h"
 
 #include <QApplication>
@@ -48,6 +49,7 @@ int Velarcane(int argc, char *argv[])
     // Closing the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
     InstalleTraductionFrancaise();
+    InstalleFiltreTouchesTenues();
     if (const QIcon icone = IconeDuProgramme(); !icone.isNull())
         QApplication::setWindowIcon(icone);
 

@@ -1,6 +1,7 @@
 // Velutil: the tools program installed beside Velarcane.
 #include "frmoutils.h"
 #include "outils.h"
+#include "touchestenues.h"
 #include "traduction.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     // No display name: the platform would add it to the window's caption.
     QApplication::setApplicationName(QStringLiteral("Velutil"));
     InstalleTraductionFrancaise();
+    InstalleFiltreTouchesTenues();
     if (const auto message = MessageDeLigne(QApplication::arguments().mid(1)))
         return MontreMessage(*message);
 
