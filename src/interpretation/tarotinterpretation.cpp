@@ -124,6 +124,10 @@ TarotInterpretation::TarotInterpretation(QWidget *parent) : QDialog(parent)
     BQuitter->hide();
     RTBInterprete = new BoiteRichTexte(this);
     RTBInterprete->setObjectName(QStringLiteral("RTBInterprete"));
+    // What is shown is what gets printed and exported: read, selected and
+    // copied, never typed into.
+    RTBInterprete->setReadOnly(true);
+    RTBInterprete->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     connect(BExportWordpad, &QToolButton::clicked, this, [this] { Exporte(QStringLiteral("WORDPAD")); });
     connect(BExportWord, &QToolButton::clicked, this, [this] { Exporte(QStringLiteral("WINWORD")); });

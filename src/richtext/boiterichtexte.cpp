@@ -13,7 +13,9 @@
 BoiteRichTexte::BoiteRichTexte(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(true);
-    setTabChangesFocus(false);
+    // The boxes show texts to read, print and export: Tab goes on to the
+    // next control instead of typing into what gets printed.
+    setTabChangesFocus(true);
 }
 
 namespace {

@@ -117,6 +117,25 @@ TEST_F(FenetreInterpretation, EscapeAndQuitCloseTheWindow)
     }
 }
 
+// The text is what gets printed and exported: keys read it, never change
+// it, and Tab leaves it for the buttons.
+TEST_F(FenetreInterpretation, KeysInTheTextChangeNothingAndTabLeavesIt)
+{
+    TarotInterpretation fenetre;
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    auto *texte = Controle<BoiteRichTexte>(fenetre, "RTBInterprete");
+    const QString avant = texte->toPlainText();
+    texte->setFocus();
+    QTest::keyClicks(texte, QStringLiteral("abc"));
+    for (const Qt::Key touche : {Qt::Key_Return, Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Down})
+        QTest::keyClick(texte, touche);
+    EXPECT_EQ(texte->toPlainText(), avant);
+    QTest::keyClick(texte, Qt::Key_Tab);
+    EXPECT_EQ(texte->toPlainText(), avant);
+    EXPECT_NE(QApplication::focusWidget(), texte);
+}
+
 TEST_F(FenetreInterpretation, EachOpeningBuildsTheInterpretationAnew)
 {
     {
