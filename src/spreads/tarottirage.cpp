@@ -286,6 +286,12 @@ void TarotTirage::MarqueLaPlace(int place, bool prendLeFocus)
 bool TarotTirage::ToucheSurLePaquet(int place, int touche)
 {
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter || touche == Qt::Key_Space) {
+        // As a press of the mouse: one card too many is told, not taken for
+        // the interpretation.
+        if (table_.Complet()) {
+            SignaleTirageComplet();
+            return true;
+        }
         ChoisitLaCarte(place);
         if (isVisible() && !table_.Complet() && table_.PlacePrise(place))
             MarqueLaPlace(PlaceSuivante(place, [this](int p) { return !table_.PlacePrise(p); }));
@@ -517,13 +523,18 @@ void TarotTirage::ChoisitLaCarte(int place)
     }
 }
 
+void TarotTirage::SignaleTirageComplet()
+{
+    dialogues().Message(QStringLiteral("Vous dépassez le Nombre de Tirages autorisés"), Boutons::Ok, Icone::Aucune,
+                        TitreFenetrePrincipale());
+}
+
 bool TarotTirage::PrendLaCarte(int place, QPoint point)
 {
     lacheSurUneCase_ = false;
     if (table_.Complet()) {
         clicPermis_ = false;
-        dialogues().Message(QStringLiteral("Vous dépassez le Nombre de Tirages autorisés"), Boutons::Ok, Icone::Aucune,
-                            TitreFenetrePrincipale());
+        SignaleTirageComplet();
         return false;
     }
     clicPermis_ = true;

@@ -95,6 +95,8 @@ private:
     void MarqueLaPlace(int place, bool prendLeFocus = true);
     void RemetLaMarque();
     bool ToucheSurLePaquet(int place, int touche);
+    // A card asked for when the spread is complete.
+    void SignaleTirageComplet();
     void Imprime();
     void Interprete(int bouton);
     double Largeur() const;  // inner size, in twips

@@ -61,6 +61,16 @@ proportion_de_carte() {
   eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
   ((WIDTH * 1000 / HEIGHT >= 490 && WIDTH * 1000 / HEIGHT <= 510))
 }
+# tient <seconds> <key...>: holds the keys down that long, with the X
+# server's own auto-repeat, then lets them go in the reverse order.
+tient() {
+  local duree=$1
+  shift
+  local t
+  for t in "$@"; do xdotool keydown "$t"; done
+  sleep "$duree"
+  for ((t = $#; t >= 1; t--)); do xdotool keyup "${!t}"; done
+}
 carte_ouverte() { fenetres | cut -d' ' -f2- | grep -qE '^[IVX]* - '; }
 touches() { xdotool key --delay 30 "$@"; }
 
@@ -111,9 +121,10 @@ touches alt+i
 attend "l'interprétation s'ouvre (le tirage est complet)" sh -c '! xdotool getactivewindow getwindowname | grep -qx Tarot'
 interpretation=$(xdotool getactivewindow getwindowname)
 [ "$interpretation" != "$principale" ] || echec "Alt+I a ouvert autre chose que l'interprétation (le tirage est-il complet ?)"
-xdotool keydown alt keydown q
-attend "Alt+Q ferme l'interprétation" active Tarot
-xdotool keyup q keyup alt
+# Held for 1.5 s with the server's auto-repeat: the repeats that reach the
+# spread window once the interpretation is gone close nothing there.
+tient 1.5 alt q
+attend "Alt+Q tenu ferme l'interprétation" active Tarot
 # Alt+I again: answered only if the spread window is still there.
 touches alt+i
 attend "le tirage reste ouvert après Alt+Q dans l'interprétation" sh -c '! xdotool getactivewindow getwindowname | grep -qx Tarot'
@@ -156,6 +167,29 @@ fiche "Premier" "I-II-III-IIII-" >"$documents/TIRAGE.FIC"
 { fiche "Ailleurs un" "V-VI-VII-VIII-"; fiche "Ailleurs deux" "X-XI-XII-XIII-"; } >"$documents/Autres/TIRAGE.FIC"
 cp "$documents/TIRAGE.FIC" "$travail/avant_documents"
 cp "$documents/Autres/TIRAGE.FIC" "$travail/avant_autres"
+# F2, Enter, Enter: the focus starts on the drive of the open folder, where
+# Enter opens the first record as Ok does; the second Enter, on the deck of
+# that complete spread, is told it asks one card too many. Nothing deleted.
+touches F2
+attend "la fenêtre des tirages enregistrés s'ouvre" active "Ouvrir un Tirage de Didizi"
+touches Return
+attend "Entrée ouvre le premier tirage" active Tarot
+touches Return
+attend "une carte de trop est signalée" active "$principale"
+existe Tarot || echec "la seconde Entrée a fermé le tirage"
+touches Return
+attend "retour au tirage" active Tarot
+touches alt+q
+attend "Alt+Q ferme le tirage ouvert par Entrée" active "$principale"
+cmp -s "$documents/TIRAGE.FIC" "$travail/avant_documents" || echec "F2, Entrée, Entrée a changé TIRAGE.FIC"
+# Enter on a record opens it too.
+touches F2
+attend "la fenêtre des tirages enregistrés s'ouvre" active "Ouvrir un Tirage de Didizi"
+touches Tab Tab Return
+attend "Entrée sur une fiche l'ouvre" active Tarot
+touches alt+q
+attend "Alt+Q ferme le tirage ouvert par Entrée" active "$principale"
+cmp -s "$documents/TIRAGE.FIC" "$travail/avant_documents" || echec "Entrée sur une fiche a changé TIRAGE.FIC"
 touches F2
 attend "la fenêtre des tirages enregistrés s'ouvre" active "Ouvrir un Tirage de Didizi"
 touches Tab End Return
@@ -208,5 +242,30 @@ au_dessus "$principale" "$cours" || echec "la fenêtre principale est passée de
 touches Escape
 attend "le cours retrouve la main après le dialogue" active "$cours"
 au_dessus "$principale" "$cours" || echec "la fenêtre principale est passée devant le cours"
+programme_arrete
+
+# 6. Alt+P held 1.5 s on a complete spread, with the real print dialog: one
+#    dialog, in which the repeats press nothing; once it is cancelled no
+#    second one comes and nothing was printed.
+rm -f "$travail/tirage.pdf"
+programme_lance dialogue
+touches F4
+attend "la fenêtre du tirage s'ouvre" active Tarot
+touches Down Right space Return space space
+tient 1.5 alt p
+attend "Alt+P tenu ouvre la boîte d'impression" sh -c '! xdotool getactivewindow getwindowname | grep -qx Tarot'
+boite=$(xdotool getactivewindow getwindowname)
+[ "$boite" != "$principale" ] || echec "Alt+P tenu a fermé le tirage"
+[ "$(fenetres | cut -d' ' -f2- | grep -cxF -- "$boite")" = 1 ] || echec "plus d'une boîte d'impression : $boite"
+touches Escape
+attend "Échap ferme la boîte d'impression" active Tarot
+touches alt+i
+attend "aucune seconde boîte d'impression (Alt+I ouvre l'interprétation)" \
+  sh -c '! xdotool getactivewindow getwindowname | grep -qxF -e Tarot -e "$0"' "$boite"
+touches Escape
+attend "Échap ferme l'interprétation" active Tarot
+[ -z "$(find "$maison" "$travail" -name '*.pdf' -print -quit)" ] || echec "Alt+P tenu a imprimé"
+touches alt+q
+attend "Alt+Q ferme le tirage" active "$principale"
 programme_arrete
 echo "bureau : tout va bien"

@@ -321,6 +321,11 @@ TEST_F(FenetreTirage, TheWholeSpreadFromTheKeyboardWithWhatAScreenReaderHears)
     EXPECT_EQ(f->Table().CarteDeLaCase(0), premiere);
     EXPECT_EQ(nom(f->PictureSel[0]), NomAccessibleCase(premiere, QStringLiteral("1ère carte")));
     EXPECT_EQ(nom(f->LabImage1[13]), QStringLiteral("Place vide, 13ème du paquet"));
+    // One more card asked for is told, as with the mouse, and opens nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(themes.isEmpty());
+    ASSERT_FALSE(script->messages.empty());
+    EXPECT_EQ(script->messages.back().texte, QStringLiteral("Vous dépassez le Nombre de Tirages autorisés"));
 
     // Tab goes round every button shown, in the order they stand.
     QStringList vus;
