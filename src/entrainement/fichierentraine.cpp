@@ -145,9 +145,9 @@ QString MessageLignesEtrangeres(int nombre)
     if (nombre <= 0)
         return {};
     if (nombre == 1)
-        return QStringLiteral("Une ligne du fichier des progrès n'est pas lisible : elle est laissée de côté, "
+        return QStringLiteral("Une ligne du fichier des progrès n’est pas lisible\u00A0: elle est laissée de côté, "
                               "et gardée telle quelle à la fin du fichier.");
-    return QStringLiteral("%1 lignes du fichier des progrès ne sont pas lisibles : elles sont laissées de côté, "
+    return QStringLiteral("%1 lignes du fichier des progrès ne sont pas lisibles\u00A0: elles sont laissées de côté, "
                           "et gardées telles quelles à la fin du fichier.")
         .arg(nombre);
 }

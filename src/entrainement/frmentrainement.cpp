@@ -136,7 +136,7 @@ FrmEntrainement::FrmEntrainement(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FrmEntrainement"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Séance d'entraînement"));
+    setWindowTitle(QStringLiteral("Séance d’entraînement"));
     Construit();
     resize(TailleFenetre(this, QSize(1100, 800)));
 
@@ -233,7 +233,7 @@ void FrmEntrainement::Construit()
     auto *f = new QVBoxLayout(fin);
     LabScore = Etiquette(fin, "LabScore", 16, true);
     auto *titreRevoir = Etiquette(fin, "LabTitreARevoir", 11, false);
-    titreRevoir->setText(QStringLiteral("Cartes à revoir (Entrée ouvre la leçon) :"));
+    titreRevoir->setText(QStringLiteral("Cartes à revoir (Entrée ouvre la leçon)\u00A0:"));
     LstARevoir = new QListWidget(fin);
     LstARevoir->setObjectName(QStringLiteral("LstARevoir"));
     LstARevoir->setAccessibleName(QStringLiteral("Cartes à revoir"));
@@ -371,10 +371,9 @@ void FrmEntrainement::Repond(int choix)
         CmdReponse[static_cast<std::size_t>(choix)]->setAccessibleDescription(QStringLiteral("Votre réponse"));
     }
     const QString nom = NomCarte(q.Carte());
-    LabResultat->setText(juste ? QStringLiteral("Juste : c'est bien %1.").arg(nom)
-                               : QStringLiteral("Non : la bonne réponse est la %1, %2.").arg(q.bonne + 1).arg(nom));
+    LabResultat->setText(LigneResultat(q, juste));
     LabPourquoi->setText(q.pourquoi);
-    CmdLecon->setText(QStringLiteral("Voir la &leçon : ") + nom);
+    CmdLecon->setText(QStringLiteral("Voir la &leçon\u00A0: ") + nom);
     CmdLecon->show();
     CmdSuivante->setText(seance_->Indice() + 1 < seance_->Nombre() ? QStringLiteral("&Suivante")
                                                                    : QStringLiteral("&Terminer"));
@@ -423,7 +422,7 @@ void FrmEntrainement::MontreFin()
         item->setData(Qt::AccessibleTextRole, NomCarte(carte));
     }
     if (LstARevoir->count() == 0)
-        new QListWidgetItem(QStringLiteral("Aucune : toutes les réponses étaient justes."), LstARevoir);
+        new QListWidgetItem(QStringLiteral("Aucune\u00A0: toutes les réponses étaient justes."), LstARevoir);
     LstARevoir->setCurrentRow(0);
     if (seance_->CartesARevoir().empty())
         CmdNouvelle->setFocus();

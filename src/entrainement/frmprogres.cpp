@@ -13,14 +13,19 @@
 #include "registreentraine.h"
 
 #include <QBoxLayout>
+#include <QFontDatabase>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -28,10 +33,11 @@ constexpr int kLargeurCase = 175;
 constexpr int kHauteurImage = 84;
 }  // namespace
 
-BarreMaitrise::BarreMaitrise(Sorte sorte, int boite, QWidget *parent) : QWidget(parent), boite_(boite)
+BarreMaitrise::BarreMaitrise(Sorte sorte, std::optional<double> souvenir, QWidget *parent)
+    : QWidget(parent), souvenir_(souvenir)
 {
     setObjectName(QStringLiteral("Barre") + CodeSorte(sorte));
-    setAccessibleName(DescriptionMaitrise(sorte, boite));
+    setAccessibleName(DescriptionSouvenir(sorte, souvenir));
     setToolTip(accessibleName());
     setMinimumSize(60, 10);
 }
@@ -39,19 +45,19 @@ BarreMaitrise::BarreMaitrise(Sorte sorte, int boite, QWidget *parent) : QWidget(
 void BarreMaitrise::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const int largeur = width() / kBoitesLeitner;
-    for (int i = 0; i < kBoitesLeitner; ++i) {
-        const QRect segment(i * largeur, 0, largeur - 2, height() - 1);
-        p.fillRect(segment, CouleurBoite(i < boite_ ? boite_ : 0));
-        p.setPen(Qt::darkGray);
-        p.drawRect(segment);
-    }
+    const QRect cadre(0, 0, width() - 1, height() - 1);
+    p.fillRect(cadre, CouleurSouvenir(std::nullopt).lighter(120));
+    if (souvenir_)
+        p.fillRect(QRect(0, 0, static_cast<int>(std::lround(*souvenir_ * (width() - 1))), height() - 1),
+                   CouleurSouvenir(souvenir_));
+    p.setPen(Qt::darkGray);
+    p.drawRect(cadre);
 }
 
 FrmProgres::FrmProgres(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FrmProgres"));
-    setWindowTitle(QStringLiteral("Progrès de l'entraînement"));
+    setWindowTitle(QStringLiteral("Progrès de l’entraînement"));
     setAttribute(Qt::WA_DeleteOnClose);
     auto *racine = new QVBoxLayout(this);
     LabDus = new QLabel(this);
@@ -61,6 +67,34 @@ FrmProgres::FrmProgres(QWidget *parent) : QDialog(parent)
     gras.setBold(true);
     LabDus->setFont(gras);
     racine->addWidget(LabDus);
+    LabJustes = new QLabel(this);
+    LabJustes->setObjectName(QStringLiteral("LabJustes"));
+    racine->addWidget(LabJustes);
+    auto *pratique = new QHBoxLayout;
+    LabJours = new QLabel(this);
+    LabJours->setObjectName(QStringLiteral("LabJours"));
+    LabJours->setAlignment(Qt::AlignTop);
+    LabCalendrier = new QLabel(this);
+    LabCalendrier->setObjectName(QStringLiteral("LabCalendrier"));
+    LabCalendrier->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    LabCalendrier->setAccessibleName(QStringLiteral("Jours d’entraînement des cinq dernières semaines"));
+    pratique->addWidget(LabJours);
+    pratique->addWidget(LabCalendrier);
+    pratique->addStretch(1);
+    auto *reglages = new QFormLayout;
+    SpnRetention = new QSpinBox(this);
+    SpnRetention->setObjectName(QStringLiteral("SpnRetention"));
+    SpnRetention->setRange(static_cast<int>(std::lround(kRetentionMin * 100)),
+                           static_cast<int>(std::lround(kRetentionMax * 100)));
+    SpnRetention->setSuffix(QStringLiteral(" %"));
+    SpnRetention->setToolTip(QStringLiteral("Plus la réussite visée est haute, plus les lames reviennent souvent."));
+    SpnNouveaux = new QSpinBox(this);
+    SpnNouveaux->setObjectName(QStringLiteral("SpnNouveaux"));
+    SpnNouveaux->setRange(0, kNouveauxParJourMax);
+    reglages->addRow(QStringLiteral("Réussite &visée :"), SpnRetention);
+    reglages->addRow(QStringLiteral("&Nouvelles questions par jour :"), SpnNouveaux);
+    pratique->addLayout(reglages);
+    racine->addLayout(pratique);
 
     auto *defilement = new QScrollArea(this);
     defilement->setObjectName(QStringLiteral("Defilement"));
@@ -84,14 +118,46 @@ FrmProgres::FrmProgres(QWidget *parent) : QDialog(parent)
     connect(CmdFermer, &QPushButton::clicked, this, &QWidget::close);
     resize(TailleFenetre(this, QSize(1200, 900)));
     Actualise();
+    connect(SpnRetention, &QSpinBox::valueChanged, this, &FrmProgres::ChangeReglages);
+    connect(SpnNouveaux, &QSpinBox::valueChanged, this, &FrmProgres::ChangeReglages);
+}
+
+void FrmProgres::ChangeReglages()
+{
+    const ReglagesEntrainement reglages{SpnRetention->value() / 100.0, SpnNouveaux->value()};
+    if (reglages == LitReglages(FichierReglages()))
+        return;
+    if (const ResultatEcriture r = EcritReglages(FichierReglages(), reglages); !r) {
+        dialogues().Message(MessageEchecEcriture(FichierReglages(), r));
+        return;
+    }
+    Actualise();
 }
 
 void FrmProgres::Actualise()
 {
-    aujourdhui_ = HorlogeEntrainement()();
     const ReglagesEntrainement reglages = LitReglages(FichierReglages());
-    progres_ = ChargeEntrainement(FichierEntrainement(), FichierRegistre(), reglages.retention).progres;
-    LabDus->setText(LigneDus(progres_, aujourdhui_));
+    ChargementEntrainement c = ChargeEntrainement(FichierEntrainement(), FichierRegistre(), reglages.retention);
+    bilan_ = {std::move(c.progres), std::move(c.joursPratiques), std::move(c.aLEcheance), reglages.retention,
+              HorlogeEntrainement()()};
+    LabDus->setText(LigneEcheances(bilan_.progres, bilan_.aujourdhui));
+    LabJustes->setText(LigneJustesALEcheance(bilan_.aLEcheance, bilan_.aujourdhui, bilan_.retention));
+    LabJours->setText(LigneJoursPratiques(bilan_.joursPratiques, bilan_.aujourdhui));
+    constexpr int kSemaines = 5;
+    const std::vector<bool> jours = CalendrierPratique(bilan_.joursPratiques, bilan_.aujourdhui, kSemaines);
+    QString calendrier = QStringLiteral("L M M J V S D");
+    for (int s = 0; s < kSemaines; ++s) {
+        calendrier += QLatin1Char('\n');
+        for (int j = 0; j < 7; ++j)
+            calendrier += (jours[static_cast<std::size_t>(7 * s + j)] ? QChar(0x25A0) : QChar(0x25A1)) +
+                          QString(j < 6 ? QStringLiteral(" ") : QString());
+    }
+    LabCalendrier->setText(calendrier);
+    {
+        const QSignalBlocker a(SpnRetention), b(SpnNouveaux);
+        SpnRetention->setValue(static_cast<int>(std::lround(reglages.retention * 100)));
+        SpnNouveaux->setValue(reglages.nouveauxParJour);
+    }
 
     // As many cards a row as the window holds without scrolling sideways.
     const int colonnes = std::clamp((width() - 60) / kLargeurCase, 3, 6);
@@ -120,7 +186,7 @@ void FrmProgres::Actualise()
             auto *ligne = new QHBoxLayout;
             auto *legende = new QLabel(NomSorte(s), case_);
             legende->setMinimumWidth(60);
-            auto *barre = new BarreMaitrise(s, BoiteAtteinte(progres_, {carte, s}), case_);
+            auto *barre = new BarreMaitrise(s, Souvenir(bilan_.progres, {carte, s}, bilan_.aujourdhui), case_);
             barre->setAccessibleName(NomCarte(carte) + QStringLiteral(", ") + barre->accessibleName());
             ligne->addWidget(legende);
             ligne->addWidget(barre, 1);
@@ -143,7 +209,7 @@ void FrmProgres::Imprime()
     Sablier sablier;
     BoiteRichTexte boite;
     boite.resize(800, 600);
-    DocumentProgres(*boite.document(), progres_, aujourdhui_);
+    DocumentProgres(*boite.document(), bilan_);
     try {
         TravailImprimante travail(windowTitle());
         qint16 page = 0;

@@ -1,31 +1,37 @@
-// The progress window: the 22 cards with the box reached in each kind of
-// question, and the number of items due today; printable.
+// The progress window: what falls due in the coming days, the share of right
+// answers when due against the share wanted (which the user sets here, with
+// the new items a day), the days practised, and the 22 cards with the
+// chance of remembering each kind of question today; printable.
 #pragma once
 
+#include "bilan.h"
 #include "planification.h"
 
 #include <QDate>
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 
-// A bar of five segments: the box an item reached, in the box's colour.
+// A bar filled as far as the chance of remembering an item today, in a
+// colour from red to green: it fades as the days go by.
 class BarreMaitrise : public QWidget {
     Q_OBJECT
 public:
-    BarreMaitrise(Sorte sorte, int boite, QWidget *parent = nullptr);
-    int Boite() const { return boite_; }
+    BarreMaitrise(Sorte sorte, std::optional<double> souvenir, QWidget *parent = nullptr);
+    std::optional<double> Souvenir() const { return souvenir_; }
     QSize sizeHint() const override { return {90, 12}; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    int boite_;
+    std::optional<double> souvenir_;
 };
 
 class FrmProgres : public QDialog {
@@ -38,6 +44,11 @@ public:
     void Imprime();
 
     QLabel *LabDus = nullptr;
+    QLabel *LabJustes = nullptr;
+    QLabel *LabJours = nullptr;
+    QLabel *LabCalendrier = nullptr;
+    QSpinBox *SpnRetention = nullptr;
+    QSpinBox *SpnNouveaux = nullptr;
     QPushButton *CmdImprimer = nullptr;
     QPushButton *CmdFermer = nullptr;
     std::array<QLabel *, 23> ImgCarte{};  // cards 1 to 22
@@ -45,8 +56,9 @@ public:
     BarreMaitrise *Barre(qint16 carte, Sorte sorte) const;
 
 private:
-    Progres progres_;
-    QDate aujourdhui_;
+    void ChangeReglages();
+
+    BilanEntrainement bilan_;
     QGridLayout *grille_ = nullptr;
 };
 

@@ -49,9 +49,36 @@ QString ALaCarte(const QString &nom)
         return QStringLiteral("au ") + nom.mid(3);
     if (nom.startsWith(QStringLiteral("La ")))
         return QStringLiteral("à la ") + nom.mid(3);
-    if (nom.startsWith(QStringLiteral("L'")))
-        return QStringLiteral("à l'") + nom.mid(2);
+    if (nom.startsWith(QStringLiteral("L’")))
+        return QStringLiteral("à l’") + nom.mid(2);
     return QStringLiteral("à ") + nom;
+}
+
+// "du Monde", "de la Lune", "de l’Hermite".
+QString DeLaCarte(const QString &nom)
+{
+    if (nom.startsWith(QStringLiteral("Le ")))
+        return QStringLiteral("du ") + nom.mid(3);
+    if (nom.startsWith(QStringLiteral("La ")))
+        return QStringLiteral("de la ") + nom.mid(3);
+    if (nom.startsWith(QStringLiteral("L’")))
+        return QStringLiteral("de l’") + nom.mid(2);
+    return QStringLiteral("de ") + nom;
+}
+
+// "le Monde", "la Lune", "l’Hermite": a name within a sentence.
+QString DansLaPhrase(const QString &nom)
+{
+    if (nom.startsWith(QStringLiteral("Le ")) || nom.startsWith(QStringLiteral("La ")) ||
+        nom.startsWith(QStringLiteral("L’")))
+        return nom.left(1).toLower() + nom.mid(1);
+    return nom;
+}
+
+// "1re", "4e".
+QString Rang(int n)
+{
+    return QString::number(n) + (n == 1 ? QStringLiteral("re") : QStringLiteral("e"));
 }
 
 }  // namespace
@@ -65,7 +92,13 @@ QString NomCarte(qint16 carte)
 {
     if (carte < 1 || carte > kNombreLames)
         return {};
-    return CatalogueLames()[static_cast<std::size_t>(carte)].Nom.trimmed();
+    // The catalogue keeps the names as the stored files spell them; the
+    // windows write them as French print does.
+    QString nom = CatalogueLames()[static_cast<std::size_t>(carte)].Nom.trimmed();
+    nom.replace(QLatin1Char('\''), QChar(0x2019));
+    if (nom.endsWith(QStringLiteral("Etoile")))
+        nom.replace(nom.size() - 6, 1, QChar(0x00C9));
+    return nom;
 }
 
 QString LibelleCarte(qint16 carte)
@@ -73,7 +106,19 @@ QString LibelleCarte(qint16 carte)
     const QString numeral = carte >= 1 && carte <= kNombreLames
                                 ? CatalogueLames()[static_cast<std::size_t>(carte)].ChiffreRomain.trimmed()
                                 : QString();
-    return numeral.isEmpty() ? NomCarte(carte) : LibelleLame(carte);
+    return numeral.isEmpty() ? NomCarte(carte) : numeral + QStringLiteral(" - ") + NomCarte(carte);
+}
+
+QString LigneResultat(const Question &q, bool juste)
+{
+    const QString nom = NomCarte(q.Carte());
+    const QString reponse = q.element.sorte == Sorte::Lecture
+                                ? QStringLiteral("la lecture ") + DeLaCarte(nom) + QStringLiteral(" en ") +
+                                      Rang(q.position) + QStringLiteral(" position")
+                                : DansLaPhrase(nom);
+    if (juste)
+        return QStringLiteral("Juste\u00A0: c’est ") + reponse + QLatin1Char('.');
+    return QStringLiteral("Non\u00A0: c’était la réponse %1, ").arg(q.bonne + 1) + reponse + QLatin1Char('.');
 }
 
 std::optional<Question> ConstruitQuestion(const Element &element, TextesEntrainement &textes, std::mt19937 &hasard)
@@ -91,7 +136,7 @@ std::optional<Question> ConstruitQuestion(const Element &element, TextesEntraine
     case Sorte::Image:
         if (!textes.AImage(carte))
             return std::nullopt;
-        q.enonce = QStringLiteral("Quelle est cette lame ?");
+        q.enonce = QStringLiteral("Quelle est cette lame\u00A0?");
         for (const qint16 n : AutresCartes(carte, hasard))
             if (static_cast<int>(q.choix.size()) < voulus)
                 q.choix.push_back({n, NomCarte(n)});
@@ -100,7 +145,7 @@ std::optional<Question> ConstruitQuestion(const Element &element, TextesEntraine
         // The answers are the cards' pictures.
         if (lecon.motsCles.isEmpty() || !textes.AImage(carte))
             return std::nullopt;
-        q.enonce = QStringLiteral("Quelle lame ces mots clés décrivent-ils ?");
+        q.enonce = QStringLiteral("Quelle lame ces mots clés décrivent-ils\u00A0?");
         q.indice = lecon.motsCles;
         for (const qint16 n : AutresCartes(carte, hasard)) {
             if (static_cast<int>(q.choix.size()) == voulus)
@@ -120,7 +165,8 @@ std::optional<Question> ConstruitQuestion(const Element &element, TextesEntraine
             return std::nullopt;
         const QString nomPosition = textes.Position(q.position);
         const QString nomTheme = textes.Theme(q.theme);
-        q.enonce = QStringLiteral("Quelle lecture convient %1 dans cette position ?").arg(ALaCarte(NomCarte(carte)));
+        q.enonce =
+            QStringLiteral("Quelle lecture convient %1 dans cette position\u00A0?").arg(ALaCarte(NomCarte(carte)));
         q.indice = (nomPosition.isEmpty() ? QStringLiteral("Position %1").arg(q.position) : nomPosition) +
                    QStringLiteral(" – ") + (nomTheme.isEmpty() ? QString::fromStdString(q.theme) : nomTheme);
         for (const qint16 n : AutresCartes(carte, hasard)) {

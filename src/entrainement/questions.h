@@ -38,6 +38,10 @@ QString NomCarte(qint16 carte);
 // With its numeral when it has one ("I - Le Bateleur", "Le Mat").
 QString LibelleCarte(qint16 carte);
 
+// What the window says once the question is answered: "Juste : c’est la
+// lecture du Monde en 4e position.", "Non : c’était la réponse 4, l’Empereur."
+QString LigneResultat(const Question &q, bool juste);
+
 // The question for that item, or nothing when the texts it needs are
 // missing or do not give enough distinct answers.
 std::optional<Question> ConstruitQuestion(const Element &element, TextesEntrainement &textes, std::mt19937 &hasard);

@@ -212,7 +212,8 @@ ResultatEcriture AjouteAuRegistre(const QString &chemin, const QByteArray &ligne
     return {erreur};
 }
 
-Progres Reconstruit(const Progres &duFichier, const std::vector<LigneRegistre> &lignes, double retention)
+Progres Reconstruit(const Progres &duFichier, const std::vector<LigneRegistre> &lignes, double retention,
+                    const std::function<void(const LigneRegistre &, const std::optional<Etape> &)> &suivi)
 {
     // Two instances append in their own order; the answers are replayed in
     // the order they were given.
@@ -236,6 +237,8 @@ Progres Reconstruit(const Progres &duFichier, const std::vector<LigneRegistre> &
                 i->second = EtapeDeBoite(l->boite, l->echeance);
             continue;
         }
+        if (suivi)
+            suivi(*l, i->second);
         i->second = ApresReponse(i->second, l->juste, l->jour, retention);
     }
     for (auto &[e, etape] : duRegistre)
@@ -306,7 +309,13 @@ ChargementEntrainement ChargeEntrainement(const QString &fichier, const QString 
     ChargementEntrainement c;
     c.fichier = LitEntrainement(fichier);
     c.registre = LitRegistre(registre);
-    c.progres = Reconstruit(c.fichier.progres, c.registre.lignes, retention);
+    c.progres = Reconstruit(c.fichier.progres, c.registre.lignes, retention,
+                            [&](const LigneRegistre &l, const std::optional<Etape> &avant) {
+                                if (c.joursPratiques.empty() || c.joursPratiques.back() != l.jour)
+                                    c.joursPratiques.push_back(l.jour);
+                                if (avant && EstDu(*avant, l.jour))
+                                    c.aLEcheance.emplace_back(l.jour, l.juste);
+                            });
     return c;
 }
 

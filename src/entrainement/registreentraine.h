@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,8 +54,10 @@ ResultatEcriture AjouteAuRegistre(const QString &chemin, const QByteArray &ligne
 
 // Every item as the log tells it, replayed at that retention; the items of
 // ENTRAINE.FIC that the log never mentions as they stand there.
+// `suivi`, when given, sees every answer with where its item stood before.
 Progres Reconstruit(const Progres &duFichier, const std::vector<LigneRegistre> &lignes,
-                    double retention = kRetentionParDefaut);
+                    double retention = kRetentionParDefaut,
+                    const std::function<void(const LigneRegistre &, const std::optional<Etape> &)> &suivi = {});
 
 // What the user is told of the skipped lines; empty when none.
 QString MessageRegistre(const LectureRegistre &lecture);
@@ -76,6 +79,9 @@ struct ChargementEntrainement {
     LectureEntrainement fichier;
     LectureRegistre registre;
     Progres progres;
+    std::vector<QDate> joursPratiques;  // the days with answers, in order
+    // The answers given to items due (not new, not early): day and right.
+    std::vector<std::pair<QDate, bool>> aLEcheance;
 };
 ChargementEntrainement ChargeEntrainement(const QString &fichier, const QString &registre, double retention);
 

@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -60,9 +61,7 @@ protected:
             const int choix = manque ? (q.bonne + 1) % static_cast<int>(q.choix.size()) : q.bonne;
             Touche(static_cast<Qt::Key>(Qt::Key_1 + choix));
             EXPECT_EQ(s.Donnee(), choix);
-            const QString nom = NomCarte(q.Carte());
-            EXPECT_TRUE(f.LabResultat->text().startsWith(manque ? QStringLiteral("Non") : QStringLiteral("Juste")));
-            EXPECT_TRUE(f.LabResultat->text().contains(nom));
+            EXPECT_EQ(f.LabResultat->text(), LigneResultat(q, !manque));
             EXPECT_EQ(f.LabPourquoi->text(), q.pourquoi);
             EXPECT_TRUE(f.CmdLecon->isVisible());
             EXPECT_EQ(QApplication::focusWidget(), f.CmdSuivante);
@@ -200,49 +199,76 @@ TEST_F(FenetresEntrainement, BackgroundTakesTheCourseWindowsColour)
     EXPECT_EQ(f.CouleurFond(), CouleurPalette(9));
 }
 
-TEST_F(FenetresEntrainement, ProgressWindowShowsBoxesAndDueItemsAndPrintsThem)
+TEST_F(FenetresEntrainement, ProgressWindowShowsWhatIsDueAndWhatIsRememberedAndPrintsIt)
 {
     Progres p;
     p[{1, Sorte::Image}] = EtapeDeBoite(3, kJour.addDays(2));
     p[{1, Sorte::Lecture}] = EtapeDeBoite(1, kJour);
     p[{22, Sorte::MotsCles}] = EtapeDeBoite(5, kJour.addDays(-1));
     ASSERT_TRUE(EcritEntrainement(FichierEntrainement(), p));
+    // A new item answered right, then on its due day, then early and wrong:
+    // one answer when due, right.
+    QByteArray log;
+    for (const auto &[jours, juste] : {std::pair{-10, true}, {-7, true}, {-6, false}}) {
+        LigneRegistre l;
+        l.jour = kJour.addDays(jours);
+        l.element = {5, Sorte::Image};
+        l.juste = juste;
+        log += FormateLigne(l);
+    }
+    ASSERT_TRUE(EcritOctets(FichierRegistre(), log));
 
     FrmProgres f;
-    EXPECT_EQ(f.LabDus->text(), QStringLiteral("Éléments à revoir aujourd'hui : 2"));
+    EXPECT_EQ(f.LabDus->text(),
+              QStringLiteral("À revoir aujourd’hui\u00A0: 3 – demain\u00A0: 3 – d’ici 7 jours\u00A0: 4 – "
+                             "d’ici 30 jours\u00A0: 4"));
+    EXPECT_EQ(f.LabJustes->text(), QStringLiteral("Réponses justes à l’échéance ces 30 derniers jours\u00A0: "
+                                                  "100\u00A0% (1 sur 1) – visé\u00A0: 90\u00A0%"));
+    EXPECT_EQ(f.LabJours->text(), QStringLiteral("Jours d’entraînement ces 30 derniers jours\u00A0: 3"));
     struct Cas {
         qint16 carte;
         Sorte sorte;
-        int boite;
         const char *nom;
     };
     const Cas cas[] = {
-        {1, Sorte::Image, 3, "Le Bateleur, Image : boîte 3 sur 5"},
-        {1, Sorte::MotsCles, 0, "Le Bateleur, Mots clés : pas encore vue"},
-        {1, Sorte::Lecture, 1, "Le Bateleur, Lecture : boîte 1 sur 5"},
-        {22, Sorte::MotsCles, 5, "Le Mat, Mots clés : boîte 5 sur 5"},
-        {13, Sorte::Image, 0, "L'Arcane sans Nom, Image : pas encore vue"},
+        {1, Sorte::Image, "Le Bateleur, Image\u00A0: 94\u00A0% de chances de s’en souvenir aujourd’hui"},
+        {1, Sorte::MotsCles, "Le Bateleur, Mots clés\u00A0: pas encore vue"},
+        {1, Sorte::Lecture, "Le Bateleur, Lecture\u00A0: 90\u00A0% de chances de s’en souvenir aujourd’hui"},
+        {22, Sorte::MotsCles, "Le Mat, Mots clés\u00A0: 90\u00A0% de chances de s’en souvenir aujourd’hui"},
+        {13, Sorte::Image, "L’Arcane sans Nom, Image\u00A0: pas encore vue"},
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.nom);
         const BarreMaitrise *b = f.Barre(c.carte, c.sorte);
         ASSERT_NE(b, nullptr);
-        EXPECT_EQ(b->Boite(), c.boite);
         EXPECT_EQ(b->accessibleName(), QString::fromUtf8(c.nom));
     }
+    // The bars fade as the days go by.
+    EXPECT_GT(*f.Barre(1, Sorte::Image)->Souvenir(), *f.Barre(22, Sorte::MotsCles)->Souvenir() - 0.001);
+    jour = kJour.addDays(60);
+    f.Actualise();
+    EXPECT_LT(*f.Barre(1, Sorte::Image)->Souvenir(), 0.7);
+    jour = kJour;
+    f.Actualise();
     for (qint16 carte = 1; carte <= 22; ++carte) {
         EXPECT_EQ(f.ImgCarte[static_cast<std::size_t>(carte)]->accessibleName(), NomCarte(carte));
         EXPECT_FALSE(f.ImgCarte[static_cast<std::size_t>(carte)]->pixmap().isNull());
     }
+
+    // The share wanted moves the due dates.
+    f.SpnRetention->setValue(95);
+    EXPECT_EQ(LitReglages(FichierReglages()).retention, 0.95);
+    EXPECT_TRUE(f.LabJustes->text().endsWith(QStringLiteral("95\u00A0%")));
 
     const QString pdf = temp.filePath(QStringLiteral("progres.pdf"));
     qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf.toUtf8());
     QTest::mouseClick(f.CmdImprimer, Qt::LeftButton);
     qunsetenv("VELARCANE_IMPRESSION");
     const QString texte = PagesPdf(pdf).join(u'\n');
-    EXPECT_TRUE(texte.contains(QStringLiteral("Progrès de l'entraînement")));
-    EXPECT_TRUE(texte.contains(QStringLiteral("Éléments à revoir aujourd'hui : 2")));
-    for (const char *ligne : {"I - Le Bateleur", "XXI - Le Monde", "Le Mat", "3/5", "5/5", "1/5"})
+    EXPECT_TRUE(texte.contains(QStringLiteral("Progrès de l’entraînement")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("À revoir aujourd’hui")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("Réponses justes à l’échéance")));
+    for (const char *ligne : {"I - Le Bateleur", "XXI - Le Monde", "Le Mat", "94", "LMMJVSD"})
         EXPECT_TRUE(texte.contains(QString::fromUtf8(ligne))) << ligne;
     EXPECT_TRUE(script->messages.empty()) << script->TextesMessages().join(u'|').toStdString();
 }

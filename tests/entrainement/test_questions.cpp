@@ -46,9 +46,9 @@ TEST_F(Questions, EveryItemGivesOneRightAnswerAmongDistinctOnes)
             ASSERT_TRUE(q.has_value());
             VerifieQuestion(*q);
             if (s == Sorte::Lecture && carte == 5) {
-                EXPECT_EQ(q->enonce, QStringLiteral("Quelle lecture convient au Pape dans cette position ?"));
+                EXPECT_EQ(q->enonce, QStringLiteral("Quelle lecture convient au Pape dans cette position\u00A0?"));
             } else if (s == Sorte::Lecture && carte == 9) {
-                EXPECT_EQ(q->enonce, QStringLiteral("Quelle lecture convient à l'Hermite dans cette position ?"));
+                EXPECT_EQ(q->enonce, QStringLiteral("Quelle lecture convient à l’Hermite dans cette position\u00A0?"));
             } else if (s == Sorte::Image) {
                 EXPECT_EQ(q->choix[static_cast<std::size_t>(q->bonne)].texte, NomCarte(carte));
             } else if (s == Sorte::MotsCles) {
@@ -248,6 +248,39 @@ TEST_F(Questions, SessionMovesBoxesAndTheNextDayAsksTheMissedItemsFirst)
         cartesNouvelles.insert(suivantes[i].Carte());
     }
     EXPECT_EQ(cartesNouvelles.size(), 6u) << "new items of six different cards";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ResultatQuestion, ResultLinesNameTheAnswerInFrenchPrint)
+{
+    struct Cas {
+        qint16 carte;
+        Sorte sorte;
+        int position;
+        int bonne;
+        bool juste;
+        const char *ligne;
+    };
+    const Cas cas[] = {
+        {21, Sorte::Lecture, 4, 0, true, "Juste\u00A0: c’est la lecture du Monde en 4e position."},
+        {18, Sorte::Lecture, 1, 2, false, "Non\u00A0: c’était la réponse 3, la lecture de la Lune en 1re position."},
+        {9, Sorte::Lecture, 2, 0, true, "Juste\u00A0: c’est la lecture de l’Hermite en 2e position."},
+        {4, Sorte::Image, 0, 3, false, "Non\u00A0: c’était la réponse 4, l’Empereur."},
+        {17, Sorte::MotsCles, 0, 0, true, "Juste\u00A0: c’est l’Étoile."},
+        {22, Sorte::Image, 0, 1, true, "Juste\u00A0: c’est le Mat."},
+    };
+    for (const Cas &c : cas) {
+        Question q;
+        q.element = {c.carte, c.sorte};
+        q.position = c.position;
+        q.bonne = c.bonne;
+        EXPECT_EQ(LigneResultat(q, c.juste), QString::fromUtf8(c.ligne));
+    }
+    EXPECT_EQ(NomCarte(17), QStringLiteral("L’Étoile"));
+    EXPECT_EQ(LibelleCarte(13), QStringLiteral("XIII - L’Arcane sans Nom"));
 }
 
 }  // namespace
