@@ -1,7 +1,9 @@
 #include "programme.h"
 
 #include "demarrage.h"
+#include "etat.h"
 #include "impressionpetitcours.h"
+#include "remplacementfichier.h"
 #include "tarotcentrale1.h"
 #include "touchestenues.h"
 #include "traduction.h"
@@ -31,6 +33,14 @@ std::unique_ptr<TarotCentrale1> DemarreFenetrePrincipale()
 {
     if (!SequenceDeDemarrage(TarotCentrale1::TitreConception()))
         return nullptr;
+    // A crash between writing a file and renaming it leaves its temporary
+    // copy behind; without this, one more would gather per crash.
+    const QStringList stockes = {QStringLiteral("TIRAGE.FIC"),   QStringLiteral("ENTRAINE.FIC"),
+                                 QStringLiteral("CENTRFON.FIC"), QStringLiteral("TAROTFON.FIC"),
+                                 QStringLiteral("Rep.Dat"),      QStringLiteral("Interpretation.RTF"),
+                                 QStringLiteral("Temp.Rtf")};
+    for (const QString &dossier : {Etat().DossierDocuments, Etat().DossierTravail})
+        RetireTemporairesAbandonnes(dossier, stockes, std::chrono::minutes(1));
     auto fenetre = std::make_unique<TarotCentrale1>();
     fenetre->FinitChargement();
     return fenetre;

@@ -1,8 +1,10 @@
 #include "remplacementfichier.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -201,6 +203,27 @@ QByteArray LitFichierEntier(const QString &chemin, bool *ok)
     if (ok)
         *ok = static_cast<bool>(l);
     return std::move(l.octets);
+}
+
+int RetireTemporairesAbandonnes(const QString &dossier, const QStringList &noms, std::chrono::seconds age)
+{
+    if (dossier.isEmpty() || noms.isEmpty())
+        return 0;
+    QStringList echappes;
+    for (const QString &nom : noms)
+        echappes << QRegularExpression::escape(nom);
+    static const QString kModele = QStringLiteral("^\\.(%1)(\\.bak(\\.[0-9]+)?)?\\.[A-Za-z0-9]{6}$");
+    const QRegularExpression modele(kModele.arg(echappes.join(QLatin1Char('|'))));
+    const QDir d(dossier);
+    const auto limite = QDateTime::currentDateTime().addSecs(-age.count());
+    int retires = 0;
+    for (const QFileInfo &info : d.entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        if (!modele.match(info.fileName()).hasMatch() || !info.isFile() || info.ownerId() != ::geteuid() ||
+            info.lastModified() > limite)
+            continue;
+        retires += QFile::remove(info.absoluteFilePath()) ? 1 : 0;
+    }
+    return retires;
 }
 
 namespace {

@@ -8,6 +8,9 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <QStringList>
+
+#include <chrono>
 #include <memory>
 #include <sys/types.h>
 
@@ -63,6 +66,13 @@ QString MessageEchecEcriture(const QString &chemin, const ResultatEcriture &resu
 // What the user is told when `chemin` could not be read: the file's full
 // name and the cause.
 QString MessageEchecLecture(const QString &chemin, int erreur);
+
+// Removes from `dossier` the temporary files a replacement of one of the
+// files `noms` left behind when the program was stopped half way (".NAME."
+// and six letters or digits, or the same for a rescue copy "NAME.bak…"):
+// only this user's regular files, untouched for `age`, so that a copy of the
+// program writing right now keeps its own. Returns how many went.
+int RetireTemporairesAbandonnes(const QString &dossier, const QStringList &noms, std::chrono::seconds age);
 
 // The system calls of a replacement. Tests install their own to make each
 // step fail in turn; each returns what the system call returns, errno set.

@@ -49,7 +49,8 @@ QString ModeleFiches::Fiche(int rang) const
 {
     if (rang < 0 || rang >= rowCount())
         return {};
-    return DepuisWindows1252(QByteArrayView(octets_).sliced(static_cast<qsizetype>(rang) * kLongueurFiche, kLongueurFiche));
+    return DepuisWindows1252(
+        QByteArrayView(octets_).sliced(static_cast<qsizetype>(rang) * kLongueurFiche, kLongueurFiche));
 }
 
 int ModeleFiches::rowCount(const QModelIndex &parent) const

@@ -16,6 +16,7 @@
 #include "tarotouvrefichier.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -417,4 +418,46 @@ TEST_F(EcritureSure, OnlyARegularFileIsReadAndNothingWaits)
               QStringLiteral("Le fichier ") + d +
                   QStringLiteral("tube ne peut pas être lu : ce n'est pas un fichier ordinaire (un tube, une prise "
                                  "ou un périphérique porte ce nom)."));
+}
+
+// Only the program's own leftovers go: its pattern, this user's regular
+// files, older than the limit.
+TEST_F(EcritureSure, LeftoversOfAStoppedReplacementAreRemoved)
+{
+    const QString d = Etat().DossierDocuments;
+    const QDateTime vieux = QDateTime::currentDateTime().addSecs(-3600);
+    const struct {
+        const char *nom;
+        bool ancien;
+        bool retire;
+    } cas[] = {
+        {".TIRAGE.FIC.a1B2c3", true, true},
+        {".ENTRAINE.FIC.XyZ123", true, true},
+        {".TIRAGE.FIC.bak.2.q9W8e7", true, true},
+        {".TIRAGE.FIC.a1B2c4", false, false},  // a copy of the program writing now
+        {".TIRAGE.FIC.notes", true, false},
+        {".TIRAGE.FIC.a1B2c3d", true, false},
+        {".AUTRE.FIC.a1B2c3", true, false},
+        {"TIRAGE.FIC", true, false},
+        {".velarcane-verrou", true, false},
+    };
+    for (const auto &c : cas) {
+        const QString chemin = d + QString::fromLatin1(c.nom);
+        Depose(chemin, "x");
+        QFile f(chemin);
+        if (c.ancien) {
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(vieux, QFileDevice::FileModificationTime));
+        }
+    }
+    QDir().mkdir(d + QStringLiteral(".ENTRAINE.FIC.dOsSiE"));
+    const int retires = RetireTemporairesAbandonnes(d, {QStringLiteral("TIRAGE.FIC"), QStringLiteral("ENTRAINE.FIC")},
+                                                    std::chrono::minutes(1));
+    int attendus = 0;
+    for (const auto &c : cas) {
+        EXPECT_EQ(QFile::exists(d + QString::fromLatin1(c.nom)), !c.retire) << c.nom;
+        attendus += c.retire;
+    }
+    EXPECT_EQ(retires, attendus);
+    EXPECT_TRUE(QFileInfo(d + QStringLiteral(".ENTRAINE.FIC.dOsSiE")).isDir());
 }
