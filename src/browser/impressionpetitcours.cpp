@@ -10,9 +10,19 @@
 #include "tarotcentrale1.h"
 
 #include <QFileInfo>
+#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -75,10 +85,58 @@ private:
     QString charge_;
 };
 
+// The lessons are sized for the screen; on paper their running text reads
+// at 10.5 pt (14 pixels of the page layout, which sets whole pixels), the
+// headings in proportion.
+constexpr double kCorpsSurPapier = 10.5;
+
+std::unique_ptr<QTextDocument> PourLePapier(const QTextDocument &document)
+{
+    std::unique_ptr<QTextDocument> copie(document.clone());
+    const double parDefaut = copie->defaultFont().pointSizeF();
+    const auto taille = [parDefaut](const QTextCharFormat &format) {
+        return format.fontPointSize() > 0 ? format.fontPointSize() : parDefaut;
+    };
+    struct Morceau {
+        int debut, longueur;
+        double points;
+    };
+    std::vector<Morceau> morceaux;
+    // The running text is the size most of the characters have.
+    std::map<double, int> tailles;
+    for (QTextBlock bloc = copie->begin(); bloc.isValid(); bloc = bloc.next())
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            morceaux.push_back({f.position(), f.length(), taille(f.charFormat())});
+            tailles[morceaux.back().points] += f.length();
+        }
+    const auto corps = std::max_element(tailles.cbegin(), tailles.cend(),
+                                        [](const auto &a, const auto &b) { return a.second < b.second; });
+    if (corps == tailles.cend() || corps->first <= 0)
+        return copie;
+    const double facteur = kCorpsSurPapier / corps->first;
+    QFont police = copie->defaultFont();
+    police.setPointSizeF(parDefaut * facteur);
+    copie->setDefaultFont(police);
+    // Collected first: changing a format splits and merges the fragments.
+    for (const Morceau &m : morceaux) {
+        QTextCursor selection(copie.get());
+        selection.setPosition(m.debut);
+        selection.setPosition(m.debut + m.longueur, QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setFontPointSize(m.points * facteur);
+        selection.mergeCharFormat(format);
+    }
+    return copie;
+}
+
 void Imprime(TravailImpression &travail, qint16 &page, TarotCentrale1 &f, const QString &titre, bool avecImage)
 {
-    ImprimeRTF(travail, page, *f.TxtCentrale->document(), kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, titre,
-               true, avecImage);
+    const std::unique_ptr<QTextDocument> papier = PourLePapier(*f.TxtCentrale->document());
+    // The picture's header sits in the top margin; a header of text alone
+    // needs the usual one to stay clear of the text.
+    ImprimeRTF(travail, page, *papier, kMargeGaucheLecon, avecImage ? kMargeHautLecon : kMargeHaut, kMargeDroiteLecon,
+               kMargeBasLecon, titre, true, avecImage);
 }
 
 }  // namespace

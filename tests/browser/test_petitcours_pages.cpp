@@ -16,11 +16,16 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -83,10 +88,10 @@ TEST_F(PetitCoursReel, EachLessonPrintsOnOnePageAfterTheIntroduction)
 
     const QStringList pages = PagesPdf(pdf_);
     ASSERT_GE(pages.size(), 23) << "no PDF, or texts missing from the program folder";
-    // The introduction may take two pages; then one page per lesson, each
-    // with its own title and number.
+    // The introduction on one page; then one page per lesson, each with its
+    // own title and number.
     const int introduction = int(pages.size()) - 22;
-    EXPECT_LE(introduction, 2) << pages.size() << " pages";
+    EXPECT_EQ(introduction, 1) << pages.size() << " pages";
     for (int p = 0; p < introduction; ++p)
         EXPECT_TRUE(pages[p].contains(QStringLiteral("SOLVANE - "))) << "page " << p + 1;
     for (qint16 n = 1; n <= 22; ++n) {
@@ -100,4 +105,50 @@ TEST_F(PetitCoursReel, EachLessonPrintsOnOnePageAfterTheIntroduction)
         EXPECT_FALSE(fin.isEmpty()) << n;
         EXPECT_TRUE(pages[p].simplified().contains(fin)) << "lesson " << n << " does not end on its page";
     }
+}
+
+// On paper the running text reads at 10 to 10.5 pt, and no page is left
+// less than half full. Read back from the words' boxes: a word of Liberation
+// Sans stands 1.117 times its size high.
+TEST_F(PetitCoursReel, PrintsAtTenPointsAndMoreWithNoPageHalfEmpty)
+{
+    TarotCentrale1 fenetre;
+    ASSERT_TRUE(fenetre.Charge());
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    BrancheImagesImpression(fenetre);
+    ImprimePetitCours(fenetre);
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf_, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(60000));
+    const QString boites = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">(.*?)</page>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression mot(
+        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">"));
+    int numero = 0;
+    for (auto p = page.globalMatch(boites); p.hasNext();) {
+        const auto m = p.next();
+        ++numero;
+        const double hauteur = m.captured(2).toDouble();
+        // The body between the margins every print passes (twips from the edges).
+        const double haut = kMargeHautLecon / 20.0, bas = hauteur - kMargeBasLecon / 20.0;
+        double dernier = 0;
+        std::map<int, int> tailles;  // word heights in tenths of a point, and how many
+        for (auto w = mot.globalMatch(m.captured(3)); w.hasNext();) {
+            const auto b = w.next();
+            const double y0 = b.captured(1).toDouble(), y1 = b.captured(2).toDouble();
+            dernier = std::max(dernier, y1);
+            ++tailles[qRound((y1 - y0) * 10)];
+        }
+        EXPECT_GE(dernier, (haut + bas) / 2) << "page " << numero << " is less than half full";
+        const auto courante = std::max_element(tailles.cbegin(), tailles.cend(),
+                                               [](const auto &a, const auto &b) { return a.second < b.second; });
+        ASSERT_NE(courante, tailles.cend()) << "page " << numero;
+        const double points = courante->first / 10.0 / 1.117;
+        EXPECT_GE(points, 9.95) << "page " << numero;
+        EXPECT_LE(points, 10.55) << "page " << numero;
+    }
+    EXPECT_EQ(numero, 23);
 }
