@@ -1,5 +1,6 @@
 #include "basejournal.h"
 
+#include "catalogue.h"
 #include "fichesjournal.h"
 #include "fichetirage.h"
 
@@ -11,6 +12,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <map>
+#include <tuple>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -70,6 +74,17 @@ QString Horodatage(const QDateTime &quand)
     return quand.isValid() ? quand.toString(Qt::ISODate).left(19) : QString();
 }
 
+// The stored "yyyy-MM-ddTHH:mm:ss" read without the general parser: a list of
+// 10,000 entries reads its dates within a frame.
+QDateTime LitHorodatage(const QString &texte)
+{
+    if (texte.size() != 19)
+        return QDateTime::fromString(texte, Qt::ISODate);
+    const QStringView t(texte);
+    auto n = [&t](qsizetype debut, qsizetype longueur) { return t.mid(debut, longueur).toInt(); };
+    return QDateTime(QDate(n(0, 4), n(5, 2), n(8, 2)), QTime(n(11, 2), n(14, 2), n(17, 2)));
+}
+
 QVariant Valeur(const QString &texte)
 {
     // A null text would be stored as NULL, which the columns refuse.
@@ -122,26 +137,23 @@ Conditions ConditionsDe(const Filtre &f)
     else if (!f.texte.trimmed().isEmpty())
         ajoute(QStringLiteral("0"), {});  // only signs were typed: nothing has such words
     if (f.carte && f.position)
-        ajoute(QStringLiteral("EXISTS(SELECT 1 FROM cartes p WHERE p.entree = e.id AND p.carte = ? AND "
-                              "p.position = ?)"),
+        ajoute(QStringLiteral("e.id IN (SELECT entree FROM cartes WHERE carte = ? AND position = ?)"),
                {*f.carte, *f.position});
     else if (f.carte)
-        ajoute(QStringLiteral("EXISTS(SELECT 1 FROM cartes p WHERE p.entree = e.id AND p.carte = ?)"), {*f.carte});
+        ajoute(QStringLiteral("e.id IN (SELECT entree FROM cartes WHERE carte = ?)"), {*f.carte});
     if (f.genre)
         ajoute(QStringLiteral("e.genre = ?"), {static_cast<int>(*f.genre)});
     if (!f.theme.isEmpty())
         ajoute(QStringLiteral("instr(' ' || e.themes || ' ', ?) > 0"),
                {QString(QLatin1Char(' ') + f.theme + QLatin1Char(' '))});
     if (!f.etiquette.isEmpty())
-        ajoute(QStringLiteral("EXISTS(SELECT 1 FROM etiquettes t WHERE t.entree = e.id AND t.etiquette = ?)"),
-               {f.etiquette});
+        ajoute(QStringLiteral("e.id IN (SELECT entree FROM etiquettes WHERE etiquette = ?)"), {f.etiquette});
     if (f.du.isValid())
         ajoute(QStringLiteral("e.quand >= ?"), {f.du.toString(Qt::ISODate)});
     if (f.au.isValid())
         ajoute(QStringLiteral("e.quand < ?"), {f.au.addDays(1).toString(Qt::ISODate)});
     if (f.issue)
-        ajoute(QStringLiteral("EXISTS(SELECT 1 FROM suites s2 WHERE s2.entree = e.id AND s2.issue = ?)"),
-               {static_cast<int>(*f.issue)});
+        ajoute(QStringLiteral("e.id IN (SELECT entree FROM suites WHERE issue = ?)"), {static_cast<int>(*f.issue)});
     return c;
 }
 
@@ -636,7 +648,7 @@ QList<ResumeEntree> BaseJournal::Cherche(const Filtre &filtre)
         ResumeEntree e;
         e.id = q.value(0).toLongLong();
         if (!q.value(1).isNull())
-            e.quand = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
+            e.quand = LitHorodatage(q.value(1).toString());
         e.genre = GenreDuCode(q.value(2).toInt()).value_or(GenreEntree::Abime);
         e.nom = q.value(3).toString();
         e.cartes = CartesDuTexte(q.value(4).toString());
@@ -662,32 +674,63 @@ Statistiques BaseJournal::Compte(const Filtre &filtre, const QDate &aujourdhui)
     const Conditions c = ConditionsDe(filtre);
     QSqlQuery q(base_);
     q.setForwardOnly(true);
-    if (Prepare(q, QStringLiteral("SELECT COUNT(*) FROM entrees e WHERE 1") + c.sql, c.valeurs) && q.exec() && q.next())
-        s.entrees = q.value(0).toInt();
-    q.finish();
-
-    const QString parCarte = QStringLiteral("SELECT c.carte, COUNT(*) AS n FROM cartes c JOIN entrees e ON e.id = "
-                                            "c.entree WHERE c.carte BETWEEN 1 AND 22");
-    const QString ordre = QStringLiteral(" GROUP BY c.carte ORDER BY n DESC, c.carte");
-    if (Prepare(q, parCarte + c.sql + ordre, c.valeurs) && q.exec())
-        s.plusTirees = LitComptes(q);
-    for (const auto &[jours, cible] : {std::pair{30, &s.trenteJours}, std::pair{90, &s.quatreVingtDixJours}}) {
-        QVariantList v = c.valeurs;
-        v << aujourdhui.addDays(1 - jours).toString(Qt::ISODate) << aujourdhui.addDays(1).toString(Qt::ISODate);
-        if (Prepare(q, parCarte + c.sql + QStringLiteral(" AND e.quand >= ? AND e.quand < ?") + ordre, v) && q.exec())
-            *cible = LitComptes(q);
+    // One pass over the entries the filter keeps: counting here costs less
+    // than one grouped query per figure over every card row.
+    if (!Prepare(q, QStringLiteral("SELECT e.quand, e.genre, e.cartes FROM entrees e WHERE 1") + c.sql, c.valeurs) ||
+        !q.exec()) {
+        Echec(q.lastError());
+        return s;
     }
-    if (Prepare(q,
-                QStringLiteral("SELECT e.genre, c.position, c.carte, COUNT(*) AS n FROM cartes c JOIN entrees e ON "
-                               "e.id = c.entree WHERE c.carte BETWEEN 1 AND 22 AND e.genre IN (4, 12)") +
-                    c.sql +
-                    QStringLiteral(" GROUP BY e.genre, c.position, c.carte ORDER BY e.genre, c.position, n "
-                                   "DESC, c.carte"),
-                c.valeurs) &&
-        q.exec())
-        while (q.next())
-            s.parPosition.push_back({GenreDuCode(q.value(0).toInt()).value_or(GenreEntree::Croix), q.value(1).toInt(),
-                                     static_cast<qint16>(q.value(2).toInt()), q.value(3).toInt()});
+    const QString debut30 = aujourdhui.addDays(-29).toString(Qt::ISODate);
+    const QString debut90 = aujourdhui.addDays(-89).toString(Qt::ISODate);
+    const QString fin = aujourdhui.addDays(1).toString(Qt::ISODate);
+    std::array<int, kNombreLames + 1> toutes{}, trente{}, quatreVingtDix{};
+    std::map<std::tuple<int, int, int>, int> positions;  // kind, position, card
+    while (q.next()) {
+        ++s.entrees;
+        const QString quand = q.value(0).toString();
+        const bool dans90 = !quand.isEmpty() && quand >= debut90 && quand < fin;
+        const bool dans30 = dans90 && quand >= debut30;
+        const int genre = q.value(1).toInt();
+        const bool place =
+            genre == static_cast<int>(GenreEntree::Croix) || genre == static_cast<int>(GenreEntree::Roue);
+        int position = 0;
+        for (const qint16 carte : CartesDuTexte(q.value(2).toString())) {
+            if (carte >= 1 && carte <= kNombreLames) {
+                const auto n = static_cast<std::size_t>(carte);
+                ++toutes[n];
+                trente[n] += dans30;
+                quatreVingtDix[n] += dans90;
+                if (place)
+                    ++positions[{genre, position, carte}];
+            }
+            ++position;
+        }
+    }
+    q.finish();
+    auto classe = [](const std::array<int, kNombreLames + 1> &comptes) {
+        std::vector<CompteCarte> r;
+        for (int carte = 1; carte <= kNombreLames; ++carte)
+            if (const int n = comptes[static_cast<std::size_t>(carte)])
+                r.push_back({static_cast<qint16>(carte), n});
+        std::stable_sort(r.begin(), r.end(),
+                         [](const CompteCarte &a, const CompteCarte &b) { return a.nombre > b.nombre; });
+        return r;
+    };
+    s.plusTirees = classe(toutes);
+    s.trenteJours = classe(trente);
+    s.quatreVingtDixJours = classe(quatreVingtDix);
+    for (const auto &[cle, n] : positions)
+        s.parPosition.push_back({GenreDuCode(std::get<0>(cle)).value_or(GenreEntree::Croix), std::get<1>(cle),
+                                 static_cast<qint16>(std::get<2>(cle)), n});
+    // By kind and position (the map's order), the most drawn first.
+    std::stable_sort(s.parPosition.begin(), s.parPosition.end(), [](const ComptePosition &a, const ComptePosition &b) {
+        return std::tie(a.genre, a.position) == std::tie(b.genre, b.position)
+                   ? a.nombre > b.nombre
+                   : std::make_pair(static_cast<int>(a.genre), a.position) <
+                         std::make_pair(static_cast<int>(b.genre), b.position);
+    });
+
     for (const Issue i : kIssues)
         s.issues.emplace_back(i, 0);
     if (Prepare(q,

@@ -8,6 +8,7 @@
 #include "fenetrestirage.h"
 #include "fichetirage.h"
 #include "reglestirage.h"
+#include "vuestatistiques.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -306,6 +308,7 @@ void FenetreJournal::Construit()
     CmdInterpretation = bouton(QStringLiteral("&Interprétation"), "CmdInterpretation");
     CmdExportPdf = bouton(QStringLiteral("Exporter en &PDF..."), "CmdExportPdf");
     CmdExportMarkdown = bouton(QStringLiteral("Exporter en &Markdown..."), "CmdExportMarkdown");
+    CmdStatistiques = bouton(QStringLiteral("&Statistiques..."), "CmdStatistiques");
 
     auto *filtres = new QHBoxLayout;
     for (QWidget *w : std::initializer_list<QWidget *>{ComboCarte, ComboGenre, ComboTheme, ComboEtiquette})
@@ -324,7 +327,10 @@ void FenetreJournal::Construit()
     g->addLayout(filtres);
     g->addLayout(dates);
     g->addWidget(ListeEntrees, 1);
-    g->addWidget(LabNombre);
+    auto *bas = new QHBoxLayout;
+    bas->addWidget(LabNombre, 1);
+    bas->addWidget(CmdStatistiques);
+    g->addLayout(bas);
 
     auto *droite = new QWidget;
     auto *d = new QVBoxLayout(droite);
@@ -359,16 +365,24 @@ void FenetreJournal::Construit()
     auto *tout = new QVBoxLayout(this);
     tout->addWidget(separation);
 
-    connect(TxtRecherche, &QLineEdit::textChanged, this, &FenetreJournal::AppliqueFiltre);
+    // A control changed by the user: what a figure of the statistics added
+    // goes, since no control shows it.
+    auto change = [this] {
+        position_.reset();
+        issue_.reset();
+        AppliqueFiltre();
+    };
+    connect(TxtRecherche, &QLineEdit::textChanged, this, change);
     for (QComboBox *c : {ComboCarte, ComboGenre, ComboTheme, ComboEtiquette})
-        connect(c, &QComboBox::currentIndexChanged, this, &FenetreJournal::AppliqueFiltre);
-    connect(CaseDates, &QCheckBox::toggled, this, [this](bool oui) {
+        connect(c, &QComboBox::currentIndexChanged, this, change);
+    connect(CaseDates, &QCheckBox::toggled, this, [this, change](bool oui) {
         DateDu->setEnabled(oui);
         DateAu->setEnabled(oui);
-        AppliqueFiltre();
+        change();
     });
     for (QDateEdit *e : {DateDu, DateAu})
-        connect(e, &QDateEdit::dateChanged, this, &FenetreJournal::AppliqueFiltre);
+        connect(e, &QDateEdit::dateChanged, this, change);
+    connect(CmdStatistiques, &QPushButton::clicked, this, &FenetreJournal::MontreStatistiques);
     connect(ListeEntrees->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &index, const QModelIndex &avant) {
                 if (chargement_)
@@ -424,7 +438,57 @@ Filtre FenetreJournal::FiltreCourant() const
         f.du = DateDu->date();
         f.au = DateAu->date();
     }
+    f.position = f.carte ? position_ : std::nullopt;
+    f.issue = issue_;
     return f;
+}
+
+void FenetreJournal::AppliqueFiltreDe(const Filtre &f)
+{
+    {
+        const QSignalBlocker a(TxtRecherche), b(ComboCarte), c(ComboGenre), d(ComboTheme), e(ComboEtiquette),
+            g(CaseDates), h(DateDu), i(DateAu);
+        TxtRecherche->setText(f.texte);
+        ComboCarte->setCurrentIndex(std::max(0, ComboCarte->findData(f.carte ? *f.carte : 0)));
+        ComboGenre->setCurrentIndex(std::max(0, ComboGenre->findData(f.genre ? static_cast<int>(*f.genre) : -1)));
+        ComboTheme->setCurrentIndex(std::max(0, ComboTheme->findData(f.theme)));
+        ComboEtiquette->setCurrentIndex(std::max(0, ComboEtiquette->findData(f.etiquette)));
+        const bool dates = f.du.isValid() || f.au.isValid();
+        CaseDates->setChecked(dates);
+        DateDu->setEnabled(dates);
+        DateAu->setEnabled(dates);
+        if (dates) {
+            DateDu->setDate(f.du.isValid() ? f.du : QDate(1900, 1, 1));
+            DateAu->setDate(f.au.isValid() ? f.au : QDate::currentDate());
+        }
+    }
+    position_ = f.position;
+    issue_ = f.issue;
+    AppliqueFiltre();
+    raise();
+    activateWindow();
+}
+
+QWidget *FenetreJournal::MontreStatistiques()
+{
+    if (!statistiques_) {
+        auto *fenetre = new QScrollArea(this);
+        fenetre->setWindowFlag(Qt::Window);
+        fenetre->setAttribute(Qt::WA_DeleteOnClose);
+        fenetre->setObjectName(QStringLiteral("FenetreStatistiques"));
+        fenetre->setWindowTitle(QStringLiteral("Ce que disent les lames"));
+        fenetre->setWidgetResizable(true);
+        auto *vue = new VueStatistiques;
+        fenetre->setWidget(vue);
+        connect(vue, &VueStatistiques::FiltreChoisi, this, &FenetreJournal::AppliqueFiltreDe);
+        fenetre->resize(620, 640);
+        statistiques_ = fenetre;
+    }
+    if (auto *vue = statistiques_->findChild<VueStatistiques *>())
+        vue->Definit(base_->Compte(FiltreCourant(), QDate::currentDate()), FiltreCourant(), QDate::currentDate());
+    statistiques_->show();
+    statistiques_->raise();
+    return statistiques_;
 }
 
 void FenetreJournal::AppliqueFiltre()

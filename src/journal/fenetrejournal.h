@@ -7,6 +7,7 @@
 #include "journalprogramme.h"
 
 #include <QAbstractListModel>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -77,6 +78,11 @@ public:
 
     Filtre FiltreCourant() const;
     void AppliqueFiltre();
+    // Shows the entries `filtre` keeps, its criteria set in the controls (a
+    // figure of the statistics clicked).
+    void AppliqueFiltreDe(const Filtre &filtre);
+    // The statistics of what the list shows, in a window of their own.
+    QWidget *MontreStatistiques();
     // Selects the entry (when the list shows it).
     void Selectionne(qint64 id);
     qint64 EntreeCourante() const { return courante_.id; }
@@ -109,6 +115,7 @@ public:
     QPushButton *CmdInterpretation;
     QPushButton *CmdExportPdf;
     QPushButton *CmdExportMarkdown;
+    QPushButton *CmdStatistiques;
 
     BaseJournal &Base() { return *base_; }
 
@@ -134,4 +141,8 @@ private:
     Entree courante_;
     bool chargement_ = false;
     bool modifiee_ = false;
+    // What a figure of the statistics adds that no control shows.
+    std::optional<int> position_;
+    std::optional<Issue> issue_;
+    QPointer<QWidget> statistiques_;
 };

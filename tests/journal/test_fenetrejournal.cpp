@@ -8,8 +8,10 @@
 #include "fenetrejournal.h"
 #include "fenetrelamedujour.h"
 #include "journalprogramme.h"
+#include "journaltest.h"
 #include "lamedujour.h"
 #include "tarotouvrefichier.h"
+#include "vuestatistiques.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -37,6 +39,11 @@ protected:
     }
     void TearDown() override
     {
+        // The journal window of this test goes with its folder.
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<FenetreJournal *>(w))
+                w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         SuiviTirages() = {};
         FenetresTirage::TearDown();
     }
@@ -239,6 +246,70 @@ TEST_F(Journal, theCardOfTheDay_isTheSameAllDay_andKeptAsAnEntry)
         EXPECT_EQ(LameDuJour(jour.addDays(i)), c);
     }
     EXPECT_EQ(vues.size(), 22u);
+}
+
+TEST_F(Journal, everyFigureOfTheStatistics_leadsToTheEntriesItCounts)
+{
+    {
+        BaseJournal base;
+        ASSERT_TRUE(base.Ouvre(CheminJournal()));
+        const QDate aujourdhui = QDate::currentDate();
+        const struct {
+            int joursAvant;
+            GenreEntree genre;
+            std::vector<qint16> cartes;
+            std::optional<Issue> issue;
+        } entrees[] = {
+            {0, GenreEntree::Croix, {3, 5, 6, 8}, Issue::Realise},
+            {10, GenreEntree::Croix, {3, 9, 10, 11}, Issue::Non},
+            {45, GenreEntree::Croix, {4, 5, 12, 13}, Issue::Realise},
+            {200, GenreEntree::Roue, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, std::nullopt},
+            {-1, GenreEntree::Croix, {3, 14, 15, 16}, Issue::TropTot},  // unknown date
+            {1, GenreEntree::LameDuJour, {3}, std::nullopt},
+        };
+        for (const auto &k : entrees) {
+            Entree e =
+                UneEntree(k.genre, k.cartes,
+                          k.joursAvant < 0 ? QDateTime() : QDateTime(aujourdhui.addDays(-k.joursAvant), QTime(9, 0)));
+            if (k.issue)
+                e.suites = {{0, aujourdhui, QStringLiteral("suite"), *k.issue}};
+            ASSERT_TRUE(base.Ajoute(e));
+        }
+    }
+    auto *f = qobject_cast<FenetreJournal *>(OuvreFenetreJournal(nullptr, {}));
+    ASSERT_NE(f, nullptr);
+    QWidget *statistiques = f->MontreStatistiques();
+    auto *vue = statistiques->findChild<VueStatistiques *>();
+    ASSERT_NE(vue, nullptr);
+    int figures = 0;
+    for (const ZoneStatistique &z : vue->Zones()) {
+        if (z.titre || z.barre < 0 || z.nombre == 0)
+            continue;
+        ++figures;
+        EXPECT_EQ(f->Base().Cherche(z.filtre).size(), z.nombre) << z.texte.toStdString();
+    }
+    EXPECT_GT(figures, 20);
+
+    // Card III came back three times in 30 days: a click shows those three.
+    const auto &zones = vue->Zones();
+    const auto trente = std::find_if(zones.begin(), zones.end(), [](const ZoneStatistique &z) {
+        return z.titre && z.texte.contains(QStringLiteral("30 derniers jours"));
+    });
+    ASSERT_NE(trente, zones.end());
+    const ZoneStatistique &premiere = *(trente + 1);
+    EXPECT_EQ(premiere.texte, LibelleLame(3));
+    EXPECT_EQ(premiere.nombre, 3);
+    vue->resize(600, vue->minimumHeight());
+    const ZoneStatistique cliquee =
+        *(std::find_if(vue->Zones().begin(), vue->Zones().end(),
+                       [](const ZoneStatistique &z) {
+                           return z.titre && z.texte.contains(QStringLiteral("30 derniers jours"));
+                       }) +
+          1);
+    QTest::mouseClick(vue, Qt::LeftButton, {}, cliquee.rectangle.center().toPoint());
+    EXPECT_EQ(f->ListeEntrees->model()->rowCount(), 3);
+    EXPECT_EQ(f->ComboCarte->currentData().toInt(), 3);
+    f->close();
 }
 
 TEST_F(Journal, aDamagedJournal_isSetAsideOnlyWhenTheUserAgrees)
