@@ -28,7 +28,7 @@ ecrit_entree() {
     printf '%s\n' "$velarcane_section"
     printf 'UninstallString=REG_SZ:%s\n' "$2"
     printf 'DisplayName=REG_SZ:Vez Irirad\n'
-    printf 'DisplayVersion=REG_SZ:2.5.0\n'
+    printf 'DisplayVersion=REG_SZ:%s\n' '@VERSION@'
     printf 'Publisher=REG_SZ:Solvane\n'
   } >> "$1"
 }

@@ -3,6 +3,7 @@
 #include "demarrage.h"
 #include "etat.h"
 #include "impressionpetitcours.h"
+#include "regles.h"
 #include "remplacementfichier.h"
 #include "tarotcentrale1.h"
 #include "touchestenues.h"
@@ -52,10 +53,7 @@ int Velarcane(int argc, char *argv[])
     // No display name: the platform would add it to every window caption,
     // and the captions are the program's own.
     QApplication::setApplicationName(QStringLiteral("Velarcane"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(VELARCANE_VERSION_MAJEURE)
-                                            .arg(VELARCANE_VERSION_MINEURE)
-                                            .arg(VELARCANE_VERSION_REVISION));
+    QApplication::setApplicationVersion(VersionComplete());
     // Closing the main window ends the program, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
     InstalleTraductionFrancaise();

@@ -48,3 +48,18 @@ QString VersionCourte()
 {
     return QStringLiteral("%1.%2").arg(VELARCANE_VERSION_MAJEURE).arg(VELARCANE_VERSION_MINEURE);
 }
+
+QString UsageVelarcane()
+{
+    return QStringLiteral(
+        "Usage : velarcane [NOMBRE] [STOP] [/470] [DOSSIER]\n"
+        "        velarcane --help | --version\n"
+        "Apprendre et pratiquer le tarot avec les 22 arcanes majeurs.\n"
+        "  NOMBRE         en tête : 14 saute le test de l'administrateur et l'annonce du programme ;\n"
+        "                 15 refuse un utilisateur qui n'est pas administrateur\n"
+        "  STOP           montre un message à chaque étape du démarrage\n"
+        "  /470           montre le menu d'édition des textes dans la fenêtre du cours\n"
+        "  DOSSIER        un chemin absolu, qui remplace le dossier du programme\n"
+        "  -h, --help     affiche cette aide et quitte\n"
+        "  -V, --version  affiche la version et quitte\n");
+}

@@ -21,3 +21,6 @@ QString MessageLecteurPdfAbsent();
 // The program's version as the windows show it.
 QString VersionComplete();  // "2.5.0"
 QString VersionCourte();    // "2.5"
+
+// What "velarcane --help" prints: every argument the program reads.
+QString UsageVelarcane();

@@ -1,20 +1,17 @@
 // Velutil: the tools program installed beside Velarcane.
 #include "frmoutils.h"
+#include "lignecommande.h"
 #include "outils.h"
 #include "touchestenues.h"
 #include "traduction.h"
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
     // The usage needs no screen: it is printed before the application starts.
-    if (QStringList arguments; argc > 1 && DemandeUsage(arguments << QString::fromLocal8Bit(argv[1]))) {
-        std::fputs(UsageOutils().toLocal8Bit().constData(), stdout);
+    if (RepondAuTerminal(argc, argv, UsageOutils(), QStringLiteral("Velutil")))
         return 0;
-    }
     QApplication application(argc, argv);
     // No display name: the platform would add it to the window's caption.
     QApplication::setApplicationName(QStringLiteral("Velutil"));

@@ -123,14 +123,9 @@ QString UsageOutils()
     r += QStringLiteral("DOSSIER : le dossier du programme (chemin absolu), à la place du dossier parent "
                         "d'« Outils ».\n"
                         "--question, --information, --erreur : une fenêtre de question ou de message, pour les "
-                        "programmes de désinstallation.\n");
+                        "programmes de désinstallation.\n"
+                        "-h, --help : affiche cette aide et quitte ; -V, --version : affiche la version et quitte.\n");
     return r;
-}
-
-bool DemandeUsage(const QStringList &arguments)
-{
-    return !arguments.isEmpty() &&
-           (arguments.first() == QLatin1String("--help") || arguments.first() == QLatin1String("-h"));
 }
 
 DossierOutils DossierProgrammeOutils(const QString &dossierExecutable, const QString &ligneCommande)

@@ -39,8 +39,6 @@ QString RefusLigneOutils(const QString &ligneCommande);
 QString PresentationOutils();
 // The usage that "--help" prints.
 QString UsageOutils();
-// Whether the arguments (after the program's name) ask for the usage.
-bool DemandeUsage(const QStringList &arguments);
 
 struct DossierOutils {
     QString dossier;                   // ends with "/"

@@ -49,3 +49,23 @@ TEST(LigneCommande, TraceModeAndLeadingNumber)
         EXPECT_EQ(NombreDeLaLigneCommande(QString::fromUtf8(c.ligne)), c.nombre) << c.ligne;
     }
 }
+
+TEST(LigneCommande, HelpAndVersionAskedByTheFirstArgumentOnly)
+{
+    const struct {
+        QStringList arguments;
+        DemandeTerminal demande;
+    } cas[] = {
+        {{}, DemandeTerminal::Aucune},
+        {{QStringLiteral("--help")}, DemandeTerminal::Aide},
+        {{QStringLiteral("-h"), QStringLiteral("14")}, DemandeTerminal::Aide},
+        {{QStringLiteral("--version")}, DemandeTerminal::Version},
+        {{QStringLiteral("-V")}, DemandeTerminal::Version},
+        // A start-up line that merely contains the words starts the program.
+        {{QStringLiteral("14"), QStringLiteral("--help")}, DemandeTerminal::Aucune},
+        {{QStringLiteral("/home/a/--version")}, DemandeTerminal::Aucune},
+        {{QStringLiteral("--help=oui")}, DemandeTerminal::Aucune},
+    };
+    for (const auto &c : cas)
+        EXPECT_EQ(DemandeDuTerminal(c.arguments), c.demande) << c.arguments.join(u' ').toStdString();
+}

@@ -8,7 +8,7 @@
 #   tests/installation/aller-retour-paquet.sh [PAQUET.deb] [:ECRAN] [DOSSIER_CAPTURES]
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/../.." && pwd)
-deb=$(readlink -f "${1:-$racine/build/paquet/velarcane_2.5.0_amd64.deb}")
+deb=$(readlink -f "${1:-$racine/build/paquet/velarcane_$("$racine/scripts/version" --paquet)_$(dpkg --print-architecture).deb}")
 ecran=${2:-:121}
 captures=${3:-$(mktemp -d)}
 echec() { echo "ÉCHEC : $*" >&2; exit 1; }

@@ -16,7 +16,7 @@ if ! ls "$captures"/principale.png > /dev/null 2>&1; then
   exit 77
 fi
 deb=$(CAPTURES="$captures" "$racine/scripts/paquet" | tail -n 1)
-[ "$deb" = "$racine/build/paquet/velarcane_2.5.0_amd64.deb" ] || echec "paquet inattendu : $deb"
+[ "$deb" = "$racine/build/paquet/velarcane_$("$racine/scripts/version" --paquet)_$(dpkg --print-architecture).deb" ] || echec "paquet inattendu : $deb"
 
 # Exactly these files, and nothing else (no plain texts, no tests, no build
 # paths).

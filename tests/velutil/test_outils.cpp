@@ -108,10 +108,6 @@ TEST(RefusLigneOutils, anUnknownModeOrOptionIsRefused_noModeIsNot)
 
 TEST(UsageOutils, everyModeIsDescribed_inTheUsageAndTheWindowsLine)
 {
-    EXPECT_TRUE(DemandeUsage({QStringLiteral("--help")}));
-    EXPECT_TRUE(DemandeUsage({QStringLiteral("-h")}));
-    EXPECT_FALSE(DemandeUsage({QStringLiteral("1"), QStringLiteral("--help")}));
-    EXPECT_FALSE(DemandeUsage({}));
     const QString usage = UsageOutils();
     const QString ligne = PresentationOutils();
     EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage : velutil [MODE] [DOSSIER]\n")));
