@@ -30,10 +30,10 @@ bool LecteurPdfAbsent(int reponseSysteme, const QString &cheminLecteur)
 
 QString MessageLecteurPdfAbsent()
 {
+    // What a user of this system can act on: a package to install, not a
+    // download for another system.
     return QStringLiteral(
-        "Le logiciel Acrobat Reader permettant de lire les documents PDF ne semble pas installé sur votre "
-        "ordinateur. Vous pouvez le télécharger sur le site https://get.adobe.com/fr/reader/, ou l'installer à "
-        "partir du fichier 'AdbeRdr920_fr_FR.exe' qui se trouve sur le cédérom, dans le répertoire 'Adobe'.");
+        "Aucun lecteur de documents PDF n'a pu ouvrir le manuel : installez-en un, par exemple evince.");
 }
 
 QString VersionComplete()

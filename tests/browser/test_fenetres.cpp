@@ -525,12 +525,7 @@ TEST_F(Navigateur, Manuel_MessageQuandAucunLecteurPdf)
         EXPECT_EQ(plateforme_->documents[0].second, programme_);
         ASSERT_EQ(script_->messages.size(), c.message ? 1u : 0u);
         if (c.message) {
-            EXPECT_EQ(script_->messages[0].texte,
-                      QStringLiteral("Le logiciel Acrobat Reader permettant de lire les documents PDF ne semble "
-                                     "pas installé sur votre ordinateur. Vous pouvez le télécharger sur le site "
-                                     "https://get.adobe.com/fr/reader/, ou l'installer à partir du fichier "
-                                     "'AdbeRdr920_fr_FR.exe' qui se trouve sur le cédérom, dans le répertoire "
-                                     "'Adobe'."));
+            EXPECT_EQ(script_->messages[0].texte, MessageLecteurPdfAbsent());
         }
     }
 }

@@ -60,7 +60,9 @@ TEST(LecteurPdf, MessageSelonLaReponseDuSysteme)
                        {42, "/x", false}};
     for (const Cas &c : cas)
         EXPECT_EQ(LecteurPdfAbsent(c.reponse, QString::fromLatin1(c.chemin)), c.message) << c.reponse << c.chemin;
-    EXPECT_TRUE(MessageLecteurPdfAbsent().contains(QStringLiteral("https://get.adobe.com/fr/reader/")));
+    EXPECT_EQ(MessageLecteurPdfAbsent(),
+              QStringLiteral("Aucun lecteur de documents PDF n'a pu ouvrir le manuel : installez-en un, par "
+                             "exemple evince."));
 }
 
 TEST(Version, CommeLaMontrentLesFenetres)
