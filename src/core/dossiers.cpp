@@ -95,19 +95,31 @@ void DecouvreDossiers()
     CreeDossier(e.DossierTravail);
     CreeDossier(e.DossierDocuments);
 
-    auto chemin = [&](const char *programme) {
-        QString v = LitValeurRegistre(
-            {}, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") + QLatin1String(programme),
-            {});
-        RemplaceTout(v, QStringLiteral("%ProgramFiles%\\"), e.DossierProgrammes);
-        RemplaceTout(v, QStringLiteral("%PROGRAMFILES%\\"), e.DossierProgrammes);
-        RemplaceTout(v, QStringLiteral("%SystemRoot%\\"), e.DossierWindows);
-        RemplaceTout(v, QStringLiteral("%SYSTEMROOT%\\"), e.DossierWindows);
-        return v;
-    };
-    e.CheminWordPad = chemin("WORDPAD.EXE");
-    e.CheminWord = chemin("WinWord.exe");
-    e.CheminAcrobat = chemin("AcroRd32.exe");
+    e.CheminWordPad = CheminProgrammeInscrit("WORDPAD.EXE");
+    e.CheminWord = CheminProgrammeInscrit("WinWord.exe");
+    e.CheminAcrobat = CheminProgrammeInscrit("AcroRd32.exe");
+}
+
+QString CheminProgrammeInscrit(const char *programme)
+{
+    const auto &e = Etat();
+    QString v = LitValeurRegistre(
+        {}, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") + QLatin1String(programme), {});
+    RemplaceTout(v, QStringLiteral("%ProgramFiles%\\"), e.DossierProgrammes);
+    RemplaceTout(v, QStringLiteral("%PROGRAMFILES%\\"), e.DossierProgrammes);
+    RemplaceTout(v, QStringLiteral("%SystemRoot%\\"), e.DossierWindows);
+    RemplaceTout(v, QStringLiteral("%SYSTEMROOT%\\"), e.DossierWindows);
+    return v;
+}
+
+void RechercheTraitementsTexteManquants()
+{
+    // A path found before, or chosen by the user, is kept as it is.
+    auto &e = Etat();
+    if (e.CheminWordPad.isEmpty())
+        e.CheminWordPad = CheminProgrammeInscrit("WORDPAD.EXE");
+    if (e.CheminWord.isEmpty())
+        e.CheminWord = CheminProgrammeInscrit("WinWord.exe");
 }
 
 QString FichierTexteTemporaire()

@@ -11,6 +11,12 @@ void EtablitDossierProgramme();
 // Documents, work and user-data folders (created), and the registered
 // programs (WordPad, Word and the PDF reader).
 void DecouvreDossiers();
+// The path the registry gives a program ("WinWord.exe"...), or the Linux
+// program that stands in for it; empty when there is none.
+QString CheminProgrammeInscrit(const char *programme);
+// Looks again for the word processors not found yet, so that one installed
+// while the program runs is used without a restart.
+void RechercheTraitementsTexteManquants();
 
 // The temporary text file that the lesson and course windows load,
 // "Temp.RTF" in the work folder.

@@ -10,6 +10,7 @@
 #include "imprimante.h"
 #include "twips.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
@@ -169,9 +170,29 @@ void TarotInterpretation::Disposition()
 
     RTBInterprete->setEnabled(true);
     BImprimer->setEnabled(true);
-    BExportWordpad->setEnabled(!Etat().CheminWordPad.isEmpty());
-    BExportWord->setEnabled(!Etat().CheminWord.isEmpty());
+    MontreTraitementsTexte();
     BQuitter->setVisible(true);
+}
+
+void TarotInterpretation::changeEvent(QEvent *evenement)
+{
+    QDialog::changeEvent(evenement);
+    // Back from installing a word processor (a terminal, a software centre):
+    // it is looked for again, so that no restart is needed.
+    if (evenement->type() == QEvent::ActivationChange && isActiveWindow()) {
+        RechercheTraitementsTexteManquants();
+        MontreTraitementsTexte();
+    }
+}
+
+void TarotInterpretation::MontreTraitementsTexte()
+{
+    const auto montre = [](QToolButton *bouton, const QString &Logiciel, const QString &chemin) {
+        bouton->setEnabled(!chemin.isEmpty());
+        bouton->setToolTip(InfoBulleTraitementTexte(Logiciel, chemin));
+    };
+    montre(BExportWordpad, QStringLiteral("WORDPAD"), Etat().CheminWordPad);
+    montre(BExportWord, QStringLiteral("WINWORD"), Etat().CheminWord);
 }
 
 void TarotInterpretation::BImprimerClick()

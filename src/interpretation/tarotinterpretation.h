@@ -21,9 +21,13 @@ public:
 protected:
     void showEvent(QShowEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
+    void changeEvent(QEvent *evenement) override;
 
 private:
     void Disposition();
+    // Each hand-over button enabled when its word processor is found, and
+    // its tooltip saying which one, or how to install one.
+    void MontreTraitementsTexte();
     void BImprimerClick();
     void Exporte(const QString &Logiciel);
     QString EnregistreTexteExporte() const;

@@ -5,6 +5,7 @@
 #include "etat.h"
 #include "feuilles.h"
 #include "plateforme.h"
+#include "plateformelinux.h"
 #include "remplacementfichier.h"
 #include "windows1252.h"
 
@@ -66,6 +67,22 @@ QString MessageEchecTraitementTexte(const QString &programme, int statut)
     return QStringLiteral("Le traitement de texte %1 s'est arrêté sur une erreur (code %2) sans ouvrir le texte.")
         .arg(nom)
         .arg(statut);
+}
+
+QString InfoBulleTraitementTexte(const QString &Logiciel, const QString &chemin)
+{
+    if (!chemin.isEmpty())
+        return QStringLiteral("Ouvre l'interprétation dans le traitement de texte %1.").arg(NomProgramme(chemin));
+    const auto remplacants =
+        RemplacantsDe(EstWord(Logiciel) ? QStringLiteral("WINWORD.EXE") : QStringLiteral("WORDPAD.EXE"));
+    QStringList programmes;
+    for (const Remplacant &r : remplacants)
+        programmes << QLatin1String(r.programme);
+    // The window looks again each time it comes to the front.
+    return QStringLiteral("Aucun traitement de texte trouvé : Velarcane cherche %1. Installez-en un, par exemple "
+                          "avec « apt-get install %2 » en administrateur ; ce bouton s'active dès que vous revenez "
+                          "à cette fenêtre.")
+        .arg(programmes.join(QStringLiteral(" ou ")), QLatin1String(remplacants.front().paquet));
 }
 
 bool EstWord(const QString &Logiciel)

@@ -32,6 +32,11 @@ inline constexpr int kNonDemarre = -1000;
 QString MessageEchecTraitementTexte(const QString &programme, int statut);
 inline const QString kTitreEchecTraitementTexte = QStringLiteral("Traitement de texte");
 
+// The tooltip of a hand-over button (Logiciel "WINWORD" or "WORDPAD"): the
+// program it opens, or, when `chemin` is empty, which programs are looked for
+// and how to install one.
+QString InfoBulleTraitementTexte(const QString &Logiciel, const QString &chemin);
+
 class TraitementTexte {
 public:
     // True while the word processor asked for is taken as found.

@@ -44,16 +44,8 @@ QString ProgrammeDeRemplacement(const QString &cle)
     const QString c = NormaliseChemin(cle);
     if (!c.startsWith(kAppPaths))
         return {};
-    const QString nom = c.mid(kAppPaths.size());
-    QStringList candidats;
-    if (nom == QLatin1String("WINWORD.EXE"))
-        candidats = {QStringLiteral("lowriter"), QStringLiteral("libreoffice")};
-    else if (nom == QLatin1String("WORDPAD.EXE"))
-        candidats = {QStringLiteral("abiword"), QStringLiteral("lowriter")};
-    else if (nom == QLatin1String("ACRORD32.EXE"))
-        candidats = {QStringLiteral("xdg-open")};
-    for (const QString &p : candidats)
-        if (const QString chemin = QStandardPaths::findExecutable(p); !chemin.isEmpty())
+    for (const Remplacant &r : RemplacantsDe(c.mid(kAppPaths.size())))
+        if (const QString chemin = QStandardPaths::findExecutable(QLatin1String(r.programme)); !chemin.isEmpty())
             return chemin;
     return {};
 }
@@ -345,4 +337,19 @@ bool DemarreProgramme(const QString &programme, const QStringList &arguments, co
 bool PlateformeLinux::ChangeDossierCourant(const QString &dossier)
 {
     return !dossier.isEmpty() && QDir::setCurrent(dossier);
+}
+
+std::span<const Remplacant> RemplacantsDe(const QString &nomWindows)
+{
+    static constexpr Remplacant kWord[] = {{"lowriter", "libreoffice-writer"}, {"libreoffice", "libreoffice"}};
+    static constexpr Remplacant kWordPad[] = {{"abiword", "abiword"}, {"lowriter", "libreoffice-writer"}};
+    static constexpr Remplacant kLecteurPdf[] = {{"xdg-open", "xdg-utils"}};
+    const QString nom = nomWindows.toUpper();
+    if (nom == QLatin1String("WINWORD.EXE"))
+        return kWord;
+    if (nom == QLatin1String("WORDPAD.EXE"))
+        return kWordPad;
+    if (nom == QLatin1String("ACRORD32.EXE"))
+        return kLecteurPdf;
+    return {};
 }

@@ -3,6 +3,8 @@
 
 #include "plateforme.h"
 
+#include <span>
+
 class PlateformeLinux : public Plateforme {
 public:
     PlateformeLinux();
@@ -43,3 +45,13 @@ bool DemarreProgramme(const QString &programme, const QStringList &arguments, co
 // REG_EXPAND_SZ (text kept as written) or another type (not a text).
 // Key paths and names compare without regard to case.
 QString ValeurDansRegistre(const QString &contenu, const QString &cle, const QString &valeur, bool *trouvee = nullptr);
+
+// A Linux program looked for in place of a Windows one that the registry file
+// does not name, with the Debian package that installs it.
+struct Remplacant {
+    const char *programme;
+    const char *paquet;
+};
+// Those of "WINWORD.EXE", "WORDPAD.EXE" or "ACRORD32.EXE" (any case), in the
+// order they are looked for; none for another name.
+std::span<const Remplacant> RemplacantsDe(const QString &nomWindows);

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <tuple>
+
 #include "sorties.h"
 
 namespace {
@@ -100,6 +102,44 @@ TEST_F(FenetreInterpretation, ShowsTheInterpretationWithItsButtonsLaidOut)
     fenetre.resize(EnPixels(10620), EnPixels(5670));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return Bouton(fenetre, "BExportWord")->geometry() == RectangleEnPixels(265, 1868, 1400, 800); }));
+}
+
+TEST_F(FenetreInterpretation, HandOverButtonsSayWhyAndFindAWordProcessorInstalledMeanwhile)
+{
+    TarotInterpretation fenetre;
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    QToolButton *word = Bouton(fenetre, "BExportWord");
+    QToolButton *wordpad = Bouton(fenetre, "BExportWordpad");
+    ASSERT_FALSE(word->isEnabled());
+    ASSERT_FALSE(wordpad->isEnabled());
+    // Greyed, each says what is looked for and how to install it.
+    for (const auto &[bouton, cherche, paquet] :
+         {std::tuple{word, "lowriter ou libreoffice", "apt-get install libreoffice-writer"},
+          std::tuple{wordpad, "abiword ou lowriter", "apt-get install abiword"}}) {
+        EXPECT_TRUE(bouton->toolTip().contains(QLatin1String(cherche))) << bouton->toolTip().toStdString();
+        EXPECT_TRUE(bouton->toolTip().contains(QLatin1String(paquet))) << bouton->toolTip().toStdString();
+    }
+
+    // A word processor installed while the window is open, a path the user
+    // chose for the other: coming back to the window finds the first and
+    // keeps the second.
+    plateformeTest->registre.insert(
+        QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\APP PATHS\\WINWORD.EXE"), writer);
+    plateformeTest->registre.insert(
+        QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\APP PATHS\\WORDPAD.EXE"),
+        QStringLiteral("/usr/bin/autre"));
+    const QString choisi = Dossier(QStringLiteral("choisi")) + QStringLiteral("abiword");
+    Etat().CheminWordPad = choisi;
+    QEvent activation(QEvent::ActivationChange);
+    fenetre.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    QApplication::sendEvent(&fenetre, &activation);
+    EXPECT_TRUE(word->isEnabled());
+    EXPECT_TRUE(word->toolTip().contains(writer)) << word->toolTip().toStdString();
+    EXPECT_EQ(Etat().CheminWordPad, choisi);
+    EXPECT_TRUE(wordpad->isEnabled());
+    EXPECT_TRUE(wordpad->toolTip().contains(choisi)) << wordpad->toolTip().toStdString();
 }
 
 TEST_F(FenetreInterpretation, EscapeAndQuitCloseTheWindow)
