@@ -20,9 +20,11 @@ double Declin()
     return -w[20];
 }
 
+// Computed once: a session rebuilds every item from its whole log.
 double Facteur()
 {
-    return Arrondi8(std::exp(std::log(0.9) / Declin()) - 1);
+    static const double facteur = Arrondi8(std::exp(std::log(0.9) / Declin()) - 1);
+    return facteur;
 }
 
 enum Note { Encore = 1, Difficile = 2, Bien = 3, Facile = 4 };
@@ -42,15 +44,22 @@ double DifficulteSuivante(double d, int note)
     const double delta = -w[6] * (note - 3);
     const double suivante = d + Arrondi8(delta * (10 - d) / 9);
     // Drawn slowly back toward the difficulty of an easy first answer.
-    const double retour = Arrondi8(w[7] * DifficulteDeDepart(Facile) + (1 - w[7]) * suivante);
+    static const double facile = DifficulteDeDepart(Facile);
+    const double retour = Arrondi8(w[7] * facile + (1 - w[7]) * suivante);
     return std::clamp(retour, 1.0, 10.0);
 }
 
-double StabiliteApresRappel(double d, double s, double r, int note)
+// What a recall adds, before the penalty of a hard answer.
+double GainDeRappel(double d, double s, double r)
+{
+    static const double base = std::exp(w[8]);
+    return base * (11 - d) * std::pow(s, -w[9]) * (std::exp((1 - r) * w[10]) - 1);
+}
+
+double StabiliteApresRappel(double s, double gain, int note)
 {
     const double penalite = note == Difficile ? w[15] : 1;
     const double bonus = note == Facile ? w[16] : 1;
-    const double gain = std::exp(w[8]) * (11 - d) * std::pow(s, -w[9]) * (std::exp((1 - r) * w[10]) - 1);
     return Arrondi8(std::clamp(s * (1 + gain * penalite * bonus), kStabiliteMin, double(kIntervalleMax)));
 }
 
@@ -61,12 +70,12 @@ double StabiliteApresOubli(double d, double s, double r)
     return std::min(Arrondi8(std::clamp(f, kStabiliteMin, double(kIntervalleMax))), std::max(s, kStabiliteMin));
 }
 
-Memoire Suivante(const std::optional<Memoire> &avant, int note, double r)
+Memoire Suivante(const std::optional<Memoire> &avant, int note, double r, double gain)
 {
     if (!avant)
         return {StabiliteInitiale(note), std::clamp(DifficulteDeDepart(note), 1.0, 10.0)};
     const double s = note == Encore ? StabiliteApresOubli(avant->difficulte, avant->stabilite, r)
-                                    : StabiliteApresRappel(avant->difficulte, avant->stabilite, r, note);
+                                    : StabiliteApresRappel(avant->stabilite, gain, note);
     return {s, DifficulteSuivante(avant->difficulte, note)};
 }
 
@@ -84,24 +93,33 @@ double Recuperabilite(double jours, double stabilite)
     return Arrondi8(std::pow(1 + Facteur() * std::max(jours, 0.0) / stabilite, Declin()));
 }
 
+namespace {
+int Intervalle(double stabilite, double modificateur)
+{
+    const double jours = std::round(stabilite * modificateur);
+    return static_cast<int>(std::clamp(jours, 1.0, double(kIntervalleMax)));
+}
+}  // namespace
+
 int IntervalleMemoire(double stabilite, double retention)
 {
-    retention = std::clamp(retention, kRetentionMin, kRetentionMax);
-    const double jours = std::round(stabilite * ModificateurIntervalle(retention));
-    return static_cast<int>(std::clamp(jours, 1.0, double(kIntervalleMax)));
+    return Intervalle(stabilite, ModificateurIntervalle(std::clamp(retention, kRetentionMin, kRetentionMax)));
 }
 
 ApresUneReponse Repasse(const std::optional<Memoire> &avant, int jours, bool juste, double retention)
 {
     jours = std::max(jours, 0);
     const double r = avant ? Recuperabilite(jours, avant->stabilite) : 1;
-    // The four possible answers are weighed together so that a better
-    // answer never brings its item back sooner than a worse one.
-    std::array<Memoire, 5> m{};
-    std::array<int, 5> i{};
-    for (int note = Encore; note <= Facile; ++note) {
-        m[static_cast<std::size_t>(note)] = Suivante(avant, note, r);
-        i[static_cast<std::size_t>(note)] = IntervalleMemoire(m[static_cast<std::size_t>(note)].stabilite, retention);
+    const double modificateur = ModificateurIntervalle(std::clamp(retention, kRetentionMin, kRetentionMax));
+    const double gain = avant ? GainDeRappel(avant->difficulte, avant->stabilite, r) : 0;
+    // The possible answers are weighed together so that a better answer
+    // never brings its item back sooner than a worse one (an easy answer,
+    // never given here, would only come after a good one).
+    std::array<Memoire, 4> m{};
+    std::array<int, 4> i{};
+    for (int note = Encore; note <= Bien; ++note) {
+        m[static_cast<std::size_t>(note)] = Suivante(avant, note, r, gain);
+        i[static_cast<std::size_t>(note)] = Intervalle(m[static_cast<std::size_t>(note)].stabilite, modificateur);
     }
     i[Encore] = std::min(i[Encore], i[Difficile]);
     i[Difficile] = std::max(i[Difficile], i[Encore] + 1);
