@@ -158,7 +158,10 @@ std::vector<Ecrivain> Ecrivains()
              if (l.illisible)
                  return l.erreur;
              Progres p = l.progres;
-             p[Element{8, Sorte::MotsCles}] = Etape{1, QDate(2026, 12, 14)};
+             Etape etape;
+             etape.boite = 1;
+             etape.echeance = QDate(2026, 12, 14);
+             p[Element{8, Sorte::MotsCles}] = etape;
              return EcritEntrainement(f, p, l.etrangeres).erreur;
          }},
     };
