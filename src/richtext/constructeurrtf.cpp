@@ -31,6 +31,8 @@ namespace {
 constexpr int kProfondeurMax = 256;
 constexpr int kTabulationsMax = 64;
 constexpr int kColonnesMax = 64;
+// Rows made ahead of the text at most: a count gone wrong costs little.
+constexpr int kRangeesMax = 1 << 16;
 constexpr int kTwipsParPixel = 15;  // layout pixels are 1/96 inch
 
 enum class Destination : unsigned char {
@@ -103,6 +105,147 @@ int Borne(long long v, int bas, int haut)
     return static_cast<int>(std::clamp<long long>(v, bas, haut));
 }
 
+// How many rows a table will have, from a token inside it on: the reader's
+// rules for rows, paragraphs and destinations, without building anything.
+// Qt rebuilds a table's grid after each row it appends, so a table made one
+// row at a time costs the square of its rows; made at its size at once, it
+// costs its rows. Only an estimate: the reader still makes what the bytes
+// say, adding or removing the rows the count got wrong.
+class CompteurRangees {
+public:
+    struct Etat {
+        bool tableau = true;
+        bool texte = true;
+        bool cache = false;
+    };
+
+    CompteurRangees(std::vector<Etat> pile, Etat etat) : pile_(std::move(pile)), etat_(etat) {}
+
+    bool Fini() const { return fini_; }
+    int Rangees() const { return rangees_; }
+
+    void Ouvre()
+    {
+        etoile_ = false;
+        pile_.push_back(etat_);
+    }
+    void Ferme()
+    {
+        etoile_ = false;
+        if (pile_.empty()) {
+            fini_ = true;
+            return;
+        }
+        etat_ = pile_.back();
+        pile_.pop_back();
+    }
+    void MotLu(Mot mot, bool avecParametre, int n)
+    {
+        if (!etat_.texte)
+            return;
+        if (etoile_) {
+            etoile_ = false;
+            switch (mot) {
+            case Mot::Shppict:
+            case Mot::Nonshppict:
+            case Mot::Ud:
+            case Mot::Listtext:
+            case Mot::Pntext: break;
+            default: etat_.texte = false; return;
+            }
+        }
+        const bool active = !avecParametre || n != 0;
+        switch (mot) {
+        case Mot::Fonttbl:
+        case Mot::Colortbl:
+        case Mot::Fldinst:
+        case Mot::Ignorer:
+        case Mot::Upr: etat_.texte = false; break;
+        case Mot::Pict:
+            Contenu(etat_.tableau);
+            etat_.texte = false;
+            break;
+        case Mot::Pard: etat_.tableau = false; break;
+        case Mot::Intbl: etat_.tableau = active; break;
+        case Mot::Plain: etat_.cache = false; break;
+        case Mot::V: etat_.cache = active; break;
+        case Mot::Row: attente_ = true; break;
+        case Mot::Cell: Contenu(true); break;
+        case Mot::Par:
+        case Mot::Sect:
+        case Mot::Page:
+        case Mot::Nestcell:
+        case Mot::Nestrow: Contenu(etat_.tableau); break;
+        case Mot::U:
+        case Mot::Line:
+        case Mot::Tab:
+        case Mot::Emdash:
+        case Mot::Endash:
+        case Mot::Bullet:
+        case Mot::Lquote:
+        case Mot::Rquote:
+        case Mot::Ldblquote:
+        case Mot::Rdblquote:
+        case Mot::Emspace:
+        case Mot::Enspace:
+        case Mot::Qmspace:
+        case Mot::Zwj:
+        case Mot::Zwnj:
+        case Mot::Ltrmark:
+        case Mot::Rtlmark:
+        case Mot::Chftn: Texte(); break;
+        default: break;
+        }
+    }
+    void Symbole(unsigned char c)
+    {
+        if (c == '*')
+            etoile_ = true;
+        else if (c == '\\' || c == '{' || c == '}' || c == '~' || c == '-' || c == '_')
+            Texte();
+        else if (c == '\r' || c == '\n')
+            Contenu(etat_.tableau);
+    }
+    void OctetHexa(bool lu, unsigned char)
+    {
+        if (lu)
+            Texte();
+    }
+    void TexteLu(const char *, qsizetype n)
+    {
+        if (n > 0)
+            Texte();
+    }
+    void Binaire(const char *, qsizetype) {}
+
+private:
+    void Texte()
+    {
+        if (etat_.texte && !etat_.cache)
+            Contenu(etat_.tableau);
+    }
+    // Something goes into a paragraph: a new row after a row's end, or,
+    // outside a table, the table's end.
+    void Contenu(bool dansTableau)
+    {
+        if (!etat_.texte)
+            return;
+        if (!dansTableau) {
+            fini_ = true;
+        } else if (attente_) {
+            ++rangees_;
+            attente_ = false;
+        }
+    }
+
+    std::vector<Etat> pile_;
+    Etat etat_;
+    int rangees_ = 1;
+    bool attente_ = false;
+    bool etoile_ = false;
+    bool fini_ = false;
+};
+
 class ConstructeurDocument {
 public:
     ConstructeurDocument(QByteArrayView octets, QTextDocument &document)
@@ -120,6 +263,7 @@ public:
     void OctetHexa(bool lu, unsigned char c);
     void TexteLu(const char *debut, qsizetype n);
     void Binaire(const char *debut, qsizetype n);
+    void Position(const char *p) { position_ = p; }
 
 private:
     void MotControle(Mot mot, bool avecParametre, int parametre);
@@ -141,6 +285,9 @@ private:
     void FinLigne();
     void NouveauBloc();
     void FermeTableau();
+    // The rows the table opened at the current token will have from there.
+    int RangeesAVenir() const;
+    void RetireRangeesEnTrop();
     void SautDePage();
     bool BlocCourantVide() const { return curseur_.block().length() <= 1; }
 
@@ -192,7 +339,9 @@ private:
     bool blocSautAvant_ = false;
     bool alternativeVue_ = false;
 
+    const char *position_ = nullptr;  // where the current token starts
     QTextTable *tableau_ = nullptr;
+    int rangees_ = 0;  // rows the table has, written or not yet
     int ligne_ = 0;
     int colonne_ = 0;
     bool celluleSuivante_ = false;
@@ -222,6 +371,8 @@ void ConstructeurDocument::Lis()
     EcritTexte();
     if (!blocEnAttente_)
         FinParagraphe(false);
+    if (tableau_)
+        RetireRangeesEnTrop();
 
     QTextOption option = document_.defaultTextOption();
     option.setTabStopDistance(std::max(tabulationDefaut_, 15) / double(kTwipsParPixel));
@@ -761,14 +912,22 @@ void ConstructeurDocument::AssureParagraphe()
                 curseur_.setBlockFormat(structure);
             }
             const int colonnes = std::max<int>(1, static_cast<int>(cellx_.size()));
-            tableau_ = curseur_.insertTable(1, colonnes, FormatTableau());
+            rangees_ = RangeesAVenir();
+            tableau_ = curseur_.insertTable(rangees_, colonnes, FormatTableau());
             ligne_ = colonne_ = 0;
             celluleSuivante_ = ligneSuivante_ = false;
             blocEnAttente_ = false;
             nouveau = true;
         } else if (ligneSuivante_) {
-            tableau_->appendRows(1);
-            ligne_ = tableau_->rows() - 1;
+            if (ligne_ + 1 >= rangees_) {
+                // Fewer than counted: never less than a quarter more, so
+                // that a count that keeps failing still grows the table in
+                // few steps.
+                const int plus = std::max(RangeesAVenir(), std::max(rangees_ / 4, 1));
+                tableau_->appendRows(plus);
+                rangees_ += plus;
+            }
+            ++ligne_;
             colonne_ = 0;
             if (static_cast<int>(cellx_.size()) > tableau_->columns())
                 tableau_->appendColumns(static_cast<int>(cellx_.size()) - tableau_->columns());
@@ -822,8 +981,30 @@ void ConstructeurDocument::NouveauBloc()
     formatPose_ = FormatPose{g_.para, g_.car, blocSautAvant_};
 }
 
+int ConstructeurDocument::RangeesAVenir() const
+{
+    if (!position_)
+        return 1;
+    std::vector<CompteurRangees::Etat> pile;
+    pile.reserve(pile_.size());
+    for (const Groupe &g : pile_)
+        pile.push_back({g.para.dansTableau, g.destination == Destination::Texte, g.car.cache});
+    CompteurRangees compteur(std::move(pile), {true, g_.destination == Destination::Texte, g_.car.cache});
+    const char *fin = rtf_.constData() + rtf_.size();
+    rtf::DecoupeRtf(QByteArrayView(position_, fin - position_), compteur);
+    return std::min(compteur.Rangees(), kRangeesMax);
+}
+
+void ConstructeurDocument::RetireRangeesEnTrop()
+{
+    if (ligne_ + 1 < rangees_)
+        tableau_->removeRows(ligne_ + 1, rangees_ - ligne_ - 1);
+    rangees_ = ligne_ + 1;
+}
+
 void ConstructeurDocument::FermeTableau()
 {
+    RetireRangeesEnTrop();
     curseur_ = tableau_->lastCursorPosition();
     curseur_.movePosition(QTextCursor::NextBlock);
     tableau_ = nullptr;

@@ -31,6 +31,8 @@ inline int ValeurHexa(unsigned char c)
 //   OctetHexa(bool lu, unsigned char c)      \'hh; `lu` is false when no digit followed
 //   TexteLu(const char *, qsizetype)         the bytes up to the next brace, backslash or line end
 //   Binaire(const char *, qsizetype)         the bytes \binN announces, as many as are left
+// and, when it has them, Position(const char *) before each token and Fini()
+// to stop early.
 // A template, so that the reader's calls are inlined: it runs once per token.
 template <class Recepteur>
 void DecoupeRtf(QByteArrayView octets, Recepteur &recepteur)
@@ -42,6 +44,12 @@ void DecoupeRtf(QByteArrayView octets, Recepteur &recepteur)
     const char *p = octets.constData();
     const char *const fin = p + octets.size();
     while (p < fin) {
+        // A receiver may want to know where the next token starts, or stop.
+        if constexpr (requires { recepteur.Position(p); })
+            recepteur.Position(p);
+        if constexpr (requires { recepteur.Fini(); })
+            if (recepteur.Fini())
+                return;
         const auto c = static_cast<unsigned char>(*p);
         switch (c) {
         case '{':

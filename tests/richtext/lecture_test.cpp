@@ -271,6 +271,41 @@ TEST(LectureTableaux, rangeesColonnesEtLargeurs)
     EXPECT_EQ(TexteDocument(*document), u"a\nb\nc\nd1\nd2\nfin\n"_s);
 }
 
+// Tables are made at the size the rows ahead announce: whatever follows a
+// row, each table has the rows written into it, none empty left over.
+TEST(LectureTableaux, autantDeRangeesQueDeRangeesEcrites)
+{
+    const QByteArray a = R"(\trowd\cellx1000\pard\intbl a\cell\row)";
+    const QByteArray b = R"(\trowd\cellx1000\pard\intbl b\cell\row)";
+    struct Cas {
+        const char *nom;
+        QByteArray corps;
+        QList<int> rangees;
+        QString texte;
+    };
+    const Cas cas[] = {
+        {"suivi d'un paragraphe", a + b + R"(\pard fin\par)", {2}, u"a\nb\nfin\n"_s},
+        {"en fin de document", a + b, {2}, u"a\nb\n\n"_s},
+        {"rangees en groupes", "{" + a + "}{" + b + R"(}\pard fin\par)", {2}, u"a\nb\nfin\n"_s},
+        {"texte repris hors du tableau", a + R"(\intbl x\pard\par fin\par)", {1}, u"a\nx\nfin\n"_s},
+        {"cellule apres un paragraphe", a + R"(\pard x\intbl\cell\row\pard fin\par)", {2}, u"a\nx\nfin\n"_s},
+        {"texte cache apres", a + b + R"(\pard{\v cach\'e9}\par fin\par)", {2}, u"a\nb\n\nfin\n"_s},
+        {"deux tableaux",
+         a + R"(\pard entre\par)" + a + b + a + R"(\pard fin\par)",
+         {1, 3},
+         u"a\nentre\na\nb\na\nfin\n"_s},
+    };
+    for (const Cas &c : cas) {
+        const auto document = Lis(Rtf(c.corps));
+        QList<int> rangees;
+        for (QTextFrame *cadre : document->rootFrame()->childFrames())
+            if (auto *tableau = qobject_cast<QTextTable *>(cadre))
+                rangees.append(tableau->rows());
+        EXPECT_EQ(rangees, c.rangees) << c.nom;
+        EXPECT_EQ(TexteDocument(*document), c.texte) << c.nom;
+    }
+}
+
 int NombreImages(const QTextDocument &document, QSizeF *taille = nullptr)
 {
     int n = 0;

@@ -1,0 +1,89 @@
+// RTF tables of 80, 800 and 8,000 rows, three columns, as the writer makes
+// them: reading them, and printing the last page of each (the layout made
+// once, as in a print run), whose cost should not depend on the rows before.
+//   build/bench/richtext/bench_tableaux
+#include "lecteurrtf.h"
+#include "rendupage.h"
+
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray Tableau(int rangees)
+{
+    QByteArray r = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
+                   "\\pard\\f0\\fs20 Avant le tableau.\\par\r\n";
+    for (int i = 0; i < rangees; ++i) {
+        r += "\\trowd\\trgaph108";
+        for (int c = 1; c <= 3; ++c)
+            r += "\\clbrdrt\\brdrs\\brdrw10\\clbrdrl\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10"
+                 "\\cellx" +
+                 QByteArray::number(c * 3000);
+        r += "\r\n\\pard\\intbl\\ql Tirage " + QByteArray::number(i) +
+             "\\cell\\pard\\intbl\\ql L'Imp\\'e9ratrice\\cell\\pard\\intbl\\qj Une d\\'e9cision m\\'fbrie vaut "
+             "mieux qu'une h\\'e2te.\\cell\\row\r\n";
+    }
+    return r + "\\pard Apr\\'e8s le tableau.\\par}\r\n";
+}
+
+void LitTableau(benchmark::State &etat)
+{
+    const QByteArray rtf = Tableau(static_cast<int>(etat.range(0)));
+    for (auto _ : etat) {
+        QTextDocument document;
+        LitRtf(rtf, document);
+        benchmark::DoNotOptimize(document.characterCount());
+    }
+    etat.SetComplexityN(etat.range(0));
+}
+BENCHMARK(LitTableau)->RangeMultiplier(10)->Range(80, 8000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void DernierePageDuTableau(benchmark::State &etat)
+{
+    QTextDocument document;
+    LitRtf(Tableau(static_cast<int>(etat.range(0))), document);
+    QTemporaryDir dossier;
+    QPdfWriter pdf(dossier.filePath(QStringLiteral("tableau.pdf")));
+    pdf.setResolution(1200);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter peintre(&pdf);
+    const double twip = 1200 / 1440.0;
+    const QRectF corps(2000 * twip, 2500 * twip, pdf.width() - 3000 * twip, pdf.height() - 3940 * twip);
+    const int longueur = LongueurTexte(document);
+    int derniere = 0;
+    int pages = 0;
+    for (int premier = 0; premier < longueur; ++pages) {
+        derniere = premier;
+        premier = RendPage(document, peintre, corps, premier);
+        pdf.newPage();
+    }
+    for (auto _ : etat) {
+        benchmark::DoNotOptimize(RendPage(document, peintre, corps, derniere));
+        pdf.newPage();
+    }
+    peintre.end();
+    etat.counters["pages"] = pages;
+    etat.SetComplexityN(etat.range(0));
+}
+BENCHMARK(DernierePageDuTableau)->RangeMultiplier(10)->Range(80, 8000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
