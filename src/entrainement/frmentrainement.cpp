@@ -37,15 +37,17 @@ QPixmap ImageCarte(qint16 carte, int hauteur)
     return p.isNull() ? p : p.scaledToHeight(hauteur, Qt::SmoothTransformation);
 }
 
-// The card's name is written in a strip at the foot of its picture: a
-// question on the picture shows it without that strip, or it would answer
+// The card's numeral is written in a strip at the top of its picture and its
+// name in one at the foot (46 and 46 of its 502 units of height): a question
+// on the picture shows only the figure between them, or it would answer
 // itself.
 QPixmap ImageSansNom(qint16 carte, int hauteur)
 {
     const QPixmap p = ImageDuFichier(FichierImageLame(carte));
     if (p.isNull())
         return p;
-    return p.copy(0, 0, p.width(), p.height() * 91 / 100).scaledToHeight(hauteur, Qt::SmoothTransformation);
+    const int haut = p.height() * 46 / 502, figure = p.height() * 410 / 502;
+    return p.copy(0, haut, p.width(), figure).scaledToHeight(hauteur, Qt::SmoothTransformation);
 }
 
 QLabel *Etiquette(QWidget *parent, const char *nom, double points, bool gras)
