@@ -192,7 +192,7 @@ QStringList IconesDuProgramme(const QString &dossierProgramme)
     return r;
 }
 
-QString TexteRaccourci(const QString &dossierProgramme, const QString &icone)
+QString TexteRaccourci(const QString &dossierProgramme, const QString &icone, const QString &commande)
 {
     QString t = QStringLiteral("[Desktop Entry]\n"
                                "Type=Application\n"
@@ -200,8 +200,14 @@ QString TexteRaccourci(const QString &dossierProgramme, const QString &icone)
                                "Name=Velarcane\n"
                                "GenericName=Tarot des arcanes majeurs\n"
                                "Comment=Apprendre et pratiquer le tarot avec les 22 arcanes majeurs\n");
-    t += QStringLiteral("Exec=") + ValeurEchappee(ArgumentExec(dossierProgramme + kProgrammePrincipal)) +
-         QLatin1Char('\n');
+    if (commande.isEmpty()) {
+        t += QStringLiteral("Exec=") + ValeurEchappee(ArgumentExec(dossierProgramme + kProgrammePrincipal)) +
+             QLatin1Char('\n');
+    } else {
+        // The command's name is found on PATH, like the package's entry.
+        const QString nom = ValeurEchappee(QFileInfo(commande).fileName());
+        t += QStringLiteral("TryExec=") + nom + QStringLiteral("\nExec=") + nom + QLatin1Char('\n');
+    }
     t += QStringLiteral("Path=") + ValeurEchappee(dossierProgramme) + QLatin1Char('\n');
     if (!icone.isEmpty())
         t += QStringLiteral("Icon=") + ValeurEchappee(icone) + QLatin1Char('\n');
@@ -211,7 +217,8 @@ QString TexteRaccourci(const QString &dossierProgramme, const QString &icone)
     return t;
 }
 
-Raccourci CreeRaccourci(const QString &dossierProgramme, const QString &dossierApplications)
+Raccourci CreeRaccourci(const QString &dossierProgramme, const QString &dossierApplications,
+                        const QString &commandePaquet)
 {
     if (!EstUnProgramme(dossierProgramme + kProgrammePrincipal))
         return Raccourci::ProgrammeAbsent;
@@ -221,7 +228,12 @@ Raccourci CreeRaccourci(const QString &dossierProgramme, const QString &dossierA
     QSaveFile fichier(QDir(dossierApplications).filePath(kFichierRaccourci));
     if (!fichier.open(QIODevice::WriteOnly))
         return Raccourci::EcritureImpossible;
-    const QByteArray texte = TexteRaccourci(dossierProgramme, icones.isEmpty() ? QString() : icones.last()).toUtf8();
+    const QString cible = QFileInfo(commandePaquet).canonicalFilePath();
+    const bool duPaquet =
+        !cible.isEmpty() && cible == QFileInfo(dossierProgramme + kProgrammePrincipal).canonicalFilePath();
+    const QByteArray texte = TexteRaccourci(dossierProgramme, icones.isEmpty() ? QString() : icones.last(),
+                                            duPaquet ? commandePaquet : QString())
+                                 .toUtf8();
     if (fichier.write(texte) != texte.size() || !fichier.commit())
         return Raccourci::EcritureImpossible;
     return Raccourci::Cree;

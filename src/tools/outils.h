@@ -87,12 +87,21 @@ QStringList IconesDuProgramme(const QString &dossierProgramme);
 // The launcher of Velarcane for the desktop's application menu
 // (freedesktop.org desktop entry), and writing it.
 inline const QString kFichierRaccourci = QStringLiteral("velarcane.desktop");
-QString TexteRaccourci(const QString &dossierProgramme, const QString &icone);
+// With `commande` (the package's "velarcane"), the launcher starts that
+// command and the menus hide it once the command is gone (TryExec).
+QString TexteRaccourci(const QString &dossierProgramme, const QString &icone, const QString &commande = {});
+
+// The package's command: a link to the Velarcane it installed.
+inline const QString kCommandePaquet = QStringLiteral("/usr/bin/velarcane");
 
 enum class Raccourci { Cree, ProgrammeAbsent, EcritureImpossible };
 // Writes kFichierRaccourci into `dossierApplications` (created when
 // missing), replacing an earlier one only once the new one is complete.
-Raccourci CreeRaccourci(const QString &dossierProgramme, const QString &dossierApplications);
+// When `commandePaquet` leads to this folder's Velarcane, the launcher
+// starts the package's command: it stands for the package's own menu entry
+// and does not outlive the package as a dead entry.
+Raccourci CreeRaccourci(const QString &dossierProgramme, const QString &dossierApplications,
+                        const QString &commandePaquet = kCommandePaquet);
 
 // The uninstallers' windows, which Velutil shows when started as
 // "Velutil --question|--information|--erreur TITRE TEXTE": an uninstaller

@@ -366,6 +366,29 @@ TEST_F(CreeRaccourciTest, replacesAnEarlierLauncher)
     EXPECT_EQ(Lit(), TexteRaccourci(programme, {}));
 }
 
+TEST_F(CreeRaccourciTest, packagedCopy_startsThePackagesCommand_hiddenOnceItIsGone)
+{
+    // The package's command is a link to the program folder's Velarcane;
+    // a link elsewhere, or none, keeps the folder's own path.
+    ASSERT_TRUE(EcritFichier(programme + QStringLiteral("Velarcane"), kScript, true));
+    const QString bin = racine_.path() + QStringLiteral("/usr/bin/");
+    ASSERT_TRUE(QDir().mkpath(bin));
+    ASSERT_TRUE(QFile::link(programme + QStringLiteral("Velarcane"), bin + QStringLiteral("velarcane")));
+    ASSERT_TRUE(QFile::link(racine_.path() + QStringLiteral("/ailleurs"), bin + QStringLiteral("autre")));
+    const struct {
+        const char *commande;
+        bool duPaquet;
+    } cas[] = {{"velarcane", true}, {"autre", false}, {"absente", false}};
+    for (const auto &c : cas) {
+        ASSERT_EQ(CreeRaccourci(programme, applications, bin + QLatin1String(c.commande)), Raccourci::Cree);
+        const QString texte = Lit();
+        EXPECT_EQ(texte.contains(QStringLiteral("\nExec=velarcane\n")), c.duPaquet) << c.commande;
+        EXPECT_EQ(texte.contains(QStringLiteral("\nTryExec=velarcane\n")), c.duPaquet) << c.commande;
+        EXPECT_EQ(texte.contains(QStringLiteral("Exec=\"") + programme + QStringLiteral("Velarcane\"\n")), !c.duPaquet)
+            << c.commande;
+    }
+}
+
 TEST_F(CreeRaccourciTest, refusals_leaveNothingBehind)
 {
     // No program Velarcane, or one that cannot run.
