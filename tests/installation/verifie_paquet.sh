@@ -64,6 +64,8 @@ done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 grep -q "libreoffice-writer | abiword" <<< "$recommends" || echec "traitement de texte non recommandé"
 grep -q "pdf-viewer" <<< "$recommends" || echec "lecteur PDF non recommandé"
+# Without it xdg-open cannot tell a PDF outside a desktop session.
+grep -q "libfile-mimeinfo-perl" <<< "$recommends" || echec "libfile-mimeinfo-perl non recommandé"
 
 # The maintainer scripts and the uninstaller parse; the registry entry they
 # write names the uninstaller the package ships.
@@ -77,6 +79,15 @@ grep -q "ecrit_entree /etc/velarcane/registre.ini /opt/velarcane/unins000" "$t/c
 desktop-file-validate "$t/racine/usr/share/applications/"*.desktop || echec "desktop-file-validate"
 appstreamcli validate --no-net "$t/racine/usr/share/metainfo/fr.solvane.velarcane.metainfo.xml" ||
   echec "appstreamcli validate"
+# The changelog's version in the pages the package ships.
+version=$("$racine/scripts/version")
+for p in velarcane velutil velarcane-textes; do
+  zcat "$t/racine/usr/share/man/man1/$p.1.gz" > "$t/page"
+  head -n 1 "$t/page" | grep -qF "\"Velarcane $version\"" ||
+    echec "page de manuel $p sans la version $version"
+done
+grep -qF "<release version=\"$version\"" "$t/racine/usr/share/metainfo/fr.solvane.velarcane.metainfo.xml" ||
+  echec "metainfo sans la version $version"
 debut=$(date +%s)
 lintian --fail-on error --tag-display-limit 0 "$deb" > "$t/lintian" 2>&1 || {
   cat "$t/lintian" >&2
