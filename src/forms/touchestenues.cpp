@@ -65,12 +65,11 @@ bool FiltreTouchesTenues::eventFilter(QObject *objet, QEvent *evenement)
         instantRelache_ = touche->timestamp();
         return false;
     }
-    const bool repetition = touche->isAutoRepeat() || (touche->timestamp() != 0 && codeRelache_ != 0 &&
-                                                       touche->nativeScanCode() == codeRelache_ &&
-                                                       touche->timestamp() == instantRelache_);
-    if (!repetition ||
-        RepetitionPermise(touche->key(), touche->modifiers() & ~Qt::KeypadModifier,
-                          TexteModifiable(QApplication::focusWidget())))
+    const bool repetition =
+        touche->isAutoRepeat() || (touche->timestamp() != 0 && codeRelache_ != 0 &&
+                                   touche->nativeScanCode() == codeRelache_ && touche->timestamp() == instantRelache_);
+    if (!repetition || RepetitionPermise(touche->key(), touche->modifiers() & ~Qt::KeypadModifier,
+                                         TexteModifiable(QApplication::focusWidget())))
         return false;
     // Accepted, a shortcut override keeps the key from every shortcut, the
     // mnemonics of the toolkit's dialogs included.

@@ -52,8 +52,8 @@ TEST(TouchesTenues, APressOfTheInstantOfTheLastReleaseIsARepeat)
     QPushButton bouton;
     FiltreTouchesTenues filtre;
     auto evenement = [](QEvent::Type genre, bool repetition, quint32 code, quint64 instant) {
-        auto e = std::make_unique<QKeyEvent>(genre, Qt::Key_Q, Qt::AltModifier, code, 0, 0, QStringLiteral("q"),
-                                             repetition);
+        auto e =
+            std::make_unique<QKeyEvent>(genre, Qt::Key_Q, Qt::AltModifier, code, 0, 0, QStringLiteral("q"), repetition);
         e->setTimestamp(instant);
         return e;
     };
