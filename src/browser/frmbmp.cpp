@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -45,6 +46,10 @@ FrmBMP::FrmBMP()
 {
     setObjectName(QStringLiteral("FrmBMP"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // It goes with the course, which keeps the keyboard: shown or brought
+    // up, it never takes the focus.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAccessibleDescription(QStringLiteral("Carte agrandie"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(TailleFixe());
     if (const QScreen *ecran = QGuiApplication::primaryScreen()) {
@@ -127,6 +132,23 @@ void FrmBMP::mouseDoubleClickEvent(QMouseEvent *)
             w->activateWindow();
             return;
         }
+}
+
+void FrmBMP::keyPressEvent(QKeyEvent *evenement)
+{
+    if (evenement->key() == Qt::Key_Escape && evenement->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evenement);
+}
+
+void FrmBMP::changeEvent(QEvent *evenement)
+{
+    // The card's name is the window's: a screen reader reads it there.
+    if (evenement->type() == QEvent::WindowTitleChange)
+        setAccessibleName(windowTitle());
+    QWidget::changeEvent(evenement);
 }
 
 void FrmBMP::closeEvent(QCloseEvent *evenement)

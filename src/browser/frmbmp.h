@@ -34,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent *evenement) override;
     void resizeEvent(QResizeEvent *evenement) override;
     void mouseDoubleClickEvent(QMouseEvent *evenement) override;
+    void keyPressEvent(QKeyEvent *evenement) override;
+    void changeEvent(QEvent *evenement) override;
     void closeEvent(QCloseEvent *evenement) override;
 
 private:

@@ -134,3 +134,12 @@ std::vector<DocumentImpression> PlanImprimeTout(int nombreDeCartes, int onglet)
     }
     return plan;
 }
+
+QString NomDuChoix(int onglet, int position, int total)
+{
+    const QString quoi = onglet == kOngletLecons      ? QStringLiteral("Lame")
+                         : onglet == kOngletExercices ? QStringLiteral("Exercice")
+                         : onglet == kOngletCorriges  ? QStringLiteral("Corrigé")
+                                                      : QStringLiteral("Page");
+    return quoi + QLatin1Char(' ') + QString::number(position) + QStringLiteral(" sur ") + QString::number(total);
+}

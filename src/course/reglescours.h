@@ -18,6 +18,9 @@ int SorteDeTirage(int nombreDeCartes);  // 4 or 12
 QString LegendeCours(int nombreDeCartes);
 // The window's caption, " - " and the tab's title piece at that position.
 QString TitreOnglet(const QString &legende, int onglet, int position);
+// What a tab's page chooser chooses, as a screen reader says it: "Lame 7 sur
+// 22", "Exercice 3 sur 6", "Corrigé 3 sur 6".
+QString NomDuChoix(int onglet, int position, int total);
 // "Sentiments", "Travail", "Finances" for themes 0, 1, 2.
 QString NomTheme(int theme);
 // What a whole tab printed at once is called in the print queue: "Le Tirage

@@ -34,10 +34,11 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
-const char *const kLegendesOnglets[] = {"&Introduction", "&Méthode", "&Leçon", "&Exercices", " &Corrigés"};
+const char *const kLegendesOnglets[] = {"&Introduction", "&Méthode", "&Leçon", "&Exercices", "&Corrigés"};
 
 template <class W>
 W *Nomme(W *controle, const char *nom, int indice)
@@ -94,6 +95,7 @@ TarotCours1::TarotCours1(QWidget *parent) : QMainWindow(parent)
 
     SSTab1 = new QTabWidget(fond_);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->setAccessibleName(QStringLiteral("Onglets du cours"));
     SSTab1->setGeometry(RectangleEnPixels(90, 120, 9315, 7035));
     for (int i = 0; i < kNombreOnglets; ++i)
         ConstruitOnglet(i);
@@ -106,6 +108,17 @@ TarotCours1::TarotCours1(QWidget *parent) : QMainWindow(parent)
     for (const auto touche : {Qt::Key_Return, Qt::Key_Enter}) {
         auto *defaut = new QShortcut(QKeySequence(touche), this);
         connect(defaut, &QShortcut::activated, BQuitter[1], &QPushButton::click);
+    }
+
+    // The page of the tab shown, from anywhere in the window.
+    for (const auto &[touche, action] : {std::pair{Qt::Key_Left, QAbstractSlider::SliderSingleStepSub},
+                                         std::pair{Qt::Key_Right, QAbstractSlider::SliderSingleStepAdd}}) {
+        auto *page = new QShortcut(QKeySequence(Qt::CTRL | touche), this);
+        connect(page, &QShortcut::activated, this, [this, action = action] {
+            QScrollBar *choix = HScroll1[static_cast<std::size_t>(SSTab1->currentIndex())];
+            if (choix->isVisibleTo(this))
+                choix->triggerAction(action);
+        });
     }
 
     auto *activation = new SuiviActivation(this);
@@ -149,6 +162,11 @@ void TarotCours1::ConstruitOnglet(int i)
     HScroll1[k]->setPageStep(1);
     // Like the change event of a scroll bar: once the thumb is let go.
     HScroll1[k]->setTracking(false);
+    // The only way past the first page: the keyboard reaches it too.
+    HScroll1[k]->setFocusPolicy(Qt::StrongFocus);
+    // Right goes to the next page, as the thumb moves (a scroll bar's keys
+    // run the other way by default).
+    HScroll1[k]->setInvertedControls(false);
     Lab22[k] = Nomme(Etiquette(cadre), "Lab22", i);
     Lab22[k]->setAlignment(Qt::AlignCenter);
     Lab22[k]->resize(EnPixels(kLargeurNombre), EnPixels(kHauteurEtiquette));
@@ -248,8 +266,12 @@ void TarotCours1::ChargeOnglet(int onglet, qint16 modeTexte)
         PlacePosition(kOngletExercices, p);
 
     Lab01[k]->setText(QString::number(p));
+    const QString choix = NomDuChoix(onglet, p, PositionsOnglet(nombreDeCartes_, onglet));
+    HScroll1[k]->setAccessibleName(choix);
+    HScroll1[k]->setToolTip(choix + QStringLiteral(" — Ctrl+Gauche, Ctrl+Droite : page précédente ou suivante"));
     MenFichier[1]->setVisible(PositionsOnglet(nombreDeCartes_, onglet) > 1);
     LabTitr[k]->setText(TitreOnglet(windowTitle(), onglet, p));
+    RichTextBox2[k]->setAccessibleName(LabTitr[k]->text());
     const LegendesImpression legendes = LegendesMenu(onglet, p);
     MenFichier[0]->setText(legendes.imprimer);
     if (legendes.imprimerTout)

@@ -211,6 +211,7 @@ for menu in alt+c alt+a; do
   carte=$(fenetres | cut -d' ' -f2- | grep -E '^[IVX]* - ' | head -1)
   [ -n "$carte" ] || echec "pas de carte agrandie"
   attend "la carte agrandie ($carte) est devant le cours ($cours)" au_dessus "$cours" "$carte"
+  active "$cours" || echec "la carte agrandie a pris le clavier au cours"
   if [ "$menu" = alt+c ]; then
     # The enlarged card keeps its inside, framed or not, resized or not.
     id_carte=$(id_de "$carte")

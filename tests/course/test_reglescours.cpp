@@ -115,3 +115,14 @@ TEST_F(ReglesCours, printAllOfTheWheelLessonsAndOfEveryExerciseTabPrintsEachPosi
 }
 
 }  // namespace
+
+TEST_F(ReglesCours, theChooserIsNamedForWhatItChooses)
+{
+    struct Cas {
+        int onglet, position, total;
+        const char *nom;
+    };
+    for (const Cas &c : {Cas{kOngletLecons, 7, 22, "Lame 7 sur 22"}, Cas{kOngletExercices, 3, 6, "Exercice 3 sur 6"},
+                         Cas{kOngletCorriges, 1, 3, "Corrigé 1 sur 3"}, Cas{0, 1, 1, "Page 1 sur 1"}})
+        EXPECT_EQ(NomDuChoix(c.onglet, c.position, c.total), QString::fromUtf8(c.nom));
+}

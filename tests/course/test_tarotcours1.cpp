@@ -123,7 +123,7 @@ TEST_F(CoursTest, wheelExercisesOpenOnThreePositionsAndSingleTabsHideTheirScroll
     ASSERT_EQ(Onglets()->currentIndex(), 3);
     EXPECT_EQ(Etat().OngletCours, 3);
     const QStringList legendes = {QStringLiteral("&Introduction"), QStringLiteral("&Méthode"), QStringLiteral("&Leçon"),
-                                  QStringLiteral("&Exercices"), QStringLiteral(" &Corrigés")};
+                                  QStringLiteral("&Exercices"), QStringLiteral("&Corrigés")};
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Onglets()->tabText(i), legendes[i]);
     EXPECT_EQ(Etiquette("Lab22", 3)->text(), QStringLiteral("3"));
@@ -529,4 +529,50 @@ TEST_F(CoursTest, printAllOfTheWheelCorrectionsCarriesTheEnlargedCardWhenItIsOpe
     images.demandes.clear();
     Menu(1)->trigger();
     EXPECT_EQ(images.demandes.size(), 3);
+}
+
+// Past the first lesson without a mouse: the chooser is a Tab stop named for
+// what it chooses, and Ctrl+arrows turn the pages from the text too. The
+// enlarged card, shown meanwhile, leaves the focus to the course and closes
+// by Esc.
+TEST_F(CoursTest, theChooserIsReachedByTabAndCtrlArrowsTurnThePages)
+{
+    TarotCours1 &f = Ouvre(4, kOngletLecons);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QScrollBar *choix = Defilement(kOngletLecons);
+    EXPECT_EQ(choix->accessibleName(), QStringLiteral("Lame 1 sur 22"));
+    EXPECT_TRUE(choix->toolTip().contains(QStringLiteral("Ctrl+Droite")));
+    Texte(kOngletLecons)->setFocus();
+    QTest::keyClick(Texte(kOngletLecons), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(choix->value(), 2);
+    EXPECT_EQ(choix->accessibleName(), QStringLiteral("Lame 2 sur 22"));
+    QTest::keyClick(Texte(kOngletLecons), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), choix);
+    QTest::keyClick(choix, Qt::Key_Right);
+    EXPECT_EQ(choix->value(), 3);
+    QTest::keyClick(choix, Qt::Key_Left);
+    EXPECT_EQ(choix->value(), 2);
+    QTest::keyClick(choix, Qt::Key_Right);
+    EXPECT_EQ(Etiquette("LabTitr", kOngletLecons)->text().contains(QStringLiteral("III")), true)
+        << Etiquette("LabTitr", kOngletLecons)->text().toStdString();
+
+    FrmBMP *agrandie = FrmBMP::Existante();
+    ASSERT_NE(agrandie, nullptr);
+    EXPECT_TRUE(agrandie->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(QApplication::activeWindow(), &f);
+    QPointer<FrmBMP> garde(agrandie);
+    agrandie->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(agrandie));
+    QTest::keyClick(agrandie, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !garde || !garde->isVisible(); }));
+    EXPECT_TRUE(f.isVisible());
+
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Onglets()->setCurrentIndex(kOngletExercices);
+    Texte(kOngletExercices)->setFocus();
+    QTest::keyClick(Texte(kOngletExercices), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(Defilement(kOngletExercices)->accessibleName(), QStringLiteral("Exercice 2 sur 6"));
 }
