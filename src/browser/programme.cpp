@@ -3,6 +3,7 @@
 #include "demarrage.h"
 #include "etat.h"
 #include "impressionpetitcours.h"
+#include "marquedefocus.h"
 #include "regles.h"
 #include "remplacementfichier.h"
 #include "tarotcentrale1.h"
@@ -58,6 +59,7 @@ int Velarcane(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     InstalleTraductionFrancaise();
     InstalleFiltreTouchesTenues();
+    InstalleMarqueDeFocus();
     if (const QIcon icone = IconeDuProgramme(); !icone.isNull())
         QApplication::setWindowIcon(icone);
 

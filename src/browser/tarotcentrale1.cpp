@@ -296,6 +296,9 @@ void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre, qint16 ModeTexte)
     MiseEnPage();
     LabTitreTexteCarte->setText(kPrefixeTitre + TitreLame(CarteDemarre));
     LabNomCarte->setText(LibelleLame(CarteDemarre));
+    // What a screen reader says of the text and the picture.
+    TxtCentrale->setAccessibleName(LabTitreTexteCarte->text());
+    ImgCentrale->setAccessibleName(LibelleLame(CarteDemarre));
     if (sansLecon_) {
         DefinitTag(TxtCentrale, QString::number(CarteDemarre));
         occupe_ = false;

@@ -315,8 +315,10 @@ void FrmEntrainement::MontreQuestion()
     LabEnonce->setText(q.enonce);
     LabIndice->setText(q.indice);
     LabIndice->setVisible(!q.indice.isEmpty());
-    LabIndice->setAccessibleName(q.element.sorte == Sorte::MotsCles ? QStringLiteral("Mots clés")
-                                                                    : QStringLiteral("Position et thème"));
+    // A screen reader reads a label's name: the clue itself goes in it.
+    LabIndice->setAccessibleName(
+        (q.element.sorte == Sorte::MotsCles ? QStringLiteral("Mots clés : ") : QStringLiteral("Position et thème : ")) +
+        q.indice);
     if (q.element.sorte == Sorte::MotsCles) {
         ImgQuestion->clear();
         ImgQuestion->hide();

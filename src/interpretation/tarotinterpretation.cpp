@@ -115,6 +115,8 @@ TarotInterpretation::TarotInterpretation(QWidget *parent) : QDialog(parent)
     // No caption and no buttons on the title bar: Esc and "&Quitter" close it.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setWindowTitle(QString());
+    // No caption, but a name for a screen reader.
+    setAccessibleName(QStringLiteral("Interprétation du tirage"));
     resize(EnPixels(10620), EnPixels(5670));
     Maximise(this);
 
@@ -128,6 +130,7 @@ TarotInterpretation::TarotInterpretation(QWidget *parent) : QDialog(parent)
     // What is shown is what gets printed and exported: read, selected and
     // copied, never typed into.
     RTBInterprete->setReadOnly(true);
+    RTBInterprete->setAccessibleName(QStringLiteral("Texte de l'interprétation"));
     RTBInterprete->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     connect(BExportWordpad, &QToolButton::clicked, this, [this] { Exporte(QStringLiteral("WORDPAD")); });

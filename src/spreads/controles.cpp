@@ -107,21 +107,42 @@ public:
 
     QAccessible::Role role() const override
     {
-        return etiquette()->EstUnBouton() ? QAccessible::Button : QAccessibleWidget::role();
+        if (Pressable())
+            return QAccessible::Button;
+        // A caption or a heading is read as its text.
+        return etiquette()->Texte().isEmpty() ? QAccessibleWidget::role() : QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString r = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && r.isEmpty())
+            r = QString(etiquette()->Texte()).remove(QLatin1Char('&')).simplified();
+        return r;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State r = QAccessibleWidget::state();
+        if (etiquette()->Inactif())
+            r.disabled = true;
+        return r;
     }
 
     QStringList actionNames() const override
     {
         QStringList r = QAccessibleWidget::actionNames();
-        if (etiquette()->EstUnBouton())
+        if (Pressable())
             r.prepend(pressAction());
         return r;
     }
 
     void doAction(const QString &action) override
     {
-        if (action == pressAction() && etiquette()->EstUnBouton()) {
-            if (etiquette()->SurClic)
+        if (action == pressAction() && Pressable()) {
+            if (etiquette()->SurPression)
+                etiquette()->SurPression();
+            else if (etiquette()->SurClic)
                 etiquette()->SurClic();
             return;
         }
@@ -130,6 +151,7 @@ public:
 
 private:
     Etiquette *etiquette() const { return static_cast<Etiquette *>(object()); }
+    bool Pressable() const { return etiquette()->EstUnBouton() || etiquette()->SurPression; }
 };
 
 QAccessibleInterface *FabriqueAccessible(const QString &classe, QObject *objet)
@@ -137,15 +159,28 @@ QAccessibleInterface *FabriqueAccessible(const QString &classe, QObject *objet)
     if (classe == QLatin1String("Etiquette"))
         if (auto *etiquette = qobject_cast<Etiquette *>(objet))
             return new EtiquetteAccessible(etiquette);
+    // A card's picture is an image, named with its card and place.
+    if (classe == QLatin1String("QWidget"))
+        if (auto *image = dynamic_cast<ImageCarte *>(objet))
+            return new QAccessibleWidget(image, QAccessible::Graphic);
     return nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+void InstalleFabriqueAccessible()
+{
+    static const bool fabrique = (QAccessible::installFactory(FabriqueAccessible), true);
+    Q_UNUSED(fabrique);
 }
 
 }  // namespace
 
 Etiquette::Etiquette(QWidget *parent) : QWidget(parent)
 {
-    static const bool fabrique = (QAccessible::installFactory(FabriqueAccessible), true);
-    Q_UNUSED(fabrique);
+    InstalleFabriqueAccessible();
 }
 
 void Etiquette::DefinitTexte(const QString &texte)

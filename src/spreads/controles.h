@@ -96,6 +96,14 @@ public:
     // button, whose press action is a click.
     void DefinitBouton(bool oui) { bouton_ = oui; }
     bool EstUnBouton() const { return bouton_; }
+    // What the press action of a screen reader does, for a label that is no
+    // button but can be pressed (a card of the deck): it is met as a push
+    // button too.
+    std::function<void()> SurPression;
+    // A button drawn as inactive: it keeps its look and its command, and a
+    // screen reader hears it is disabled.
+    void DefinitInactif(bool oui) { inactif_ = oui; }
+    bool Inactif() const { return inactif_; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -116,6 +124,7 @@ private:
     int RetourALaLigne() const;
     bool appuye_ = false;
     bool bouton_ = false;
+    bool inactif_ = false;
 };
 
 // Draws a card picture stretched into a rectangle, or the plain face.

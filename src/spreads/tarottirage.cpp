@@ -120,6 +120,8 @@ void TarotTirage::CreePlaces()
                 ChoisitLaCarte(place);
         };
         zone->SurTouche = [this, place](int touche) { return ToucheSurLePaquet(place, touche); };
+        // A screen reader draws a card as Enter does.
+        zone->SurPression = [this, place] { ToucheSurLePaquet(place, Qt::Key_Return); };
         zone->setFocusPolicy(Qt::NoFocus);
         Shape1[I(place)] = cadre;
         Image1[I(place)] = image;
@@ -385,6 +387,7 @@ void TarotTirage::ColoreLesBoutons()
         DefinitTag(LabBout[I(bouton)], passif ? QStringLiteral("PASSIF") : QString());
         LabZonBout[I(bouton)]->setAccessibleDescription(
             passif ? QStringLiteral("Inactif tant que le tirage n'est pas complet") : QString());
+        LabZonBout[I(bouton)]->DefinitInactif(passif);
         if (!BoutonMontre(bouton, table_.tirage().NombreDeCartes))
             continue;
         const QColor texte = CouleurPalette(IndiceTexteBouton(!passif, indice));
@@ -427,6 +430,7 @@ void TarotTirage::RafraichitPlace(int place)
     }
     zone->setAccessibleName(NomAccessiblePlace(place, table_.Place(place) == EtatPlace::Visible ? carte : qint16(0),
                                                table_.PlacePrise(place)));
+    image->setAccessibleName(zone->accessibleName());
     cadre->show();
     zone->show();
     zone->raise();
