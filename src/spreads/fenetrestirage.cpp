@@ -96,12 +96,17 @@ void EnregistrerTirage(QWidget *parent)
                             Boutons::Ok, Icone::Information, TitreFenetrePrincipale());
     }
     echange.FicheAEnregistrer = ConstruitFiche(nom, tirage.Cases, tirage.NombreDeCartes);
+    // The heading takes the name only once the spread is saved under it.
+    const QString avant = tirage.Intitule;
     tirage.Intitule = nom;
     echange.ModeEnregistrement = true;
+    bool enregistre = false;
     {
         TarotOuvreFichier fichier(parent);
-        fichier.exec();
+        enregistre = fichier.exec() == QDialog::Accepted;
     }
+    if (!enregistre)
+        tirage.Intitule = avant;
     echange.ModeEnregistrement = false;
     echange.FicheAEnregistrer.clear();
 }

@@ -311,6 +311,11 @@ TEST_F(FenetreTirage, TheWholeSpreadFromTheKeyboardWithWhatAScreenReaderHears)
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
     EXPECT_EQ(QApplication::focusWidget(), f->LabImage1[1]);
     EXPECT_EQ(nom(f->LabImage1[1]), QStringLiteral("Carte face cachée, 1ère du paquet"));
+    // A passive button keeps its look and its command, and says it is disabled.
+    auto inactif = [&] {
+        return QAccessible::queryAccessibleInterface(f->LabZonBout[BoutonInterpretation])->state().disabled;
+    };
+    EXPECT_TRUE(inactif());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     EXPECT_EQ(QApplication::focusWidget(), f->LabImage1[13]);
@@ -318,6 +323,7 @@ TEST_F(FenetreTirage, TheWholeSpreadFromTheKeyboardWithWhatAScreenReaderHears)
     for (int k = 0; k < 4; ++k)
         QTest::keyClick(QApplication::focusWidget(), k % 2 ? Qt::Key_Return : Qt::Key_Space);
     ASSERT_TRUE(f->Table().Complet());
+    EXPECT_FALSE(inactif());
     EXPECT_EQ(f->Table().CarteDeLaCase(0), premiere);
     EXPECT_EQ(nom(f->PictureSel[0]), NomAccessibleCase(premiere, QStringLiteral("1ère carte")));
     EXPECT_EQ(nom(f->LabImage1[13]), QStringLiteral("Place vide, 13ème du paquet"));
@@ -346,7 +352,9 @@ TEST_F(FenetreTirage, TheWholeSpreadFromTheKeyboardWithWhatAScreenReaderHears)
     // A screen reader meets push buttons, and their press runs the command.
     for (int bouton = BoutonNouveau; bouton <= BoutonInterpretation; ++bouton)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(f->LabZonBout[bouton])->role(), QAccessible::Button) << bouton;
-    EXPECT_NE(QAccessible::queryAccessibleInterface(f->LabImage1[1])->role(), QAccessible::Button);
+    // The deck's places are pressed too: their press draws the card, as Enter.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->LabImage1[1])->role(), QAccessible::Button);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(f->PictureSel[0])->role(), QAccessible::Graphic);
     QAccessibleActionInterface *action =
         QAccessible::queryAccessibleInterface(f->LabZonBout[BoutonSentiments])->actionInterface();
     ASSERT_NE(action, nullptr);
@@ -364,6 +372,11 @@ TEST_F(FenetreTirage, TheWholeSpreadFromTheKeyboardWithWhatAScreenReaderHears)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(f->Table().CarteDeLaCase(0), 16);
     EXPECT_EQ(nom(f->PictureSel[0]), QStringLiteral("XVI La Maison Dieu, 1ère carte"));
+    // The press of a screen reader draws as Enter does.
+    QAccessible::queryAccessibleInterface(f->LabImage1[6])
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(f->Table().CarteDeLaCase(1), 6);
 }
 
 TEST_F(FenetreTirage, OnASmallScreenNoSlotCoversTheHeading)
@@ -569,13 +582,13 @@ TEST_F(FenetreTirage, SaveAsksANameAndAppendsTheRecordWhereTheUserSays)
     EXPECT_TRUE(EchangeTirage().FicheAEnregistrer.isEmpty());
 
     // A name the file cannot hold: "?" in its place, the user told once;
-    // Quitter stores nothing but the heading has the new name.
+    // Quitter stores nothing and the heading keeps the name it had.
     script->messages.clear();
     script->saisies.push_back(QStringLiteral("Ωmega ☉"));
     DansLaFenetreModale<TarotOuvreFichier>([](TarotOuvreFichier *fenetre) { fenetre->CmdQuitter->click(); });
     Clique(f->LabZonBout[3]);
     ASSERT_EQ(script->messages.size(), 1u);
-    EXPECT_EQ(f->LabelRef->Texte(), QStringLiteral("?mega ?"));
+    EXPECT_EQ(f->LabelRef->Texte(), QStringLiteral("Mon tirage"));
     EXPECT_EQ(LitFichesTirage(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")).size(), 1);
 
     // A name longer than the record holds: the user is told how it will be
