@@ -1,0 +1,230 @@
+"""What a screen reader sees of Velarcane, through the desktop accessibility
+bus: every window's tree, a cross spread drawn with its actions alone, the
+interpretation read back.
+
+    lecteur_ecran.py PROGRAM
+
+Run on a session bus with the accessibility bus started (sous_atspi.sh).
+Exit 0: all is well; 1: a fault, told on stderr; 77: the bus cannot be
+reached.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+SAUTE = 77
+erreurs = []
+
+
+def echec(message):
+    erreurs.append(message)
+    print("ÉCHEC : " + message, file=sys.stderr)
+
+
+def attend(quoi, condition, delai=30.0):
+    fin = time.monotonic() + delai
+    while time.monotonic() < fin:
+        try:
+            r = condition()
+        except Exception:  # the tree changes under our feet: ask again
+            r = None
+        if r:
+            return r
+        time.sleep(0.1)
+    raise SystemExit("ÉCHEC : " + quoi + " (pas dans les " + str(int(delai)) + " s)")
+
+
+try:
+    import pyatspi
+except Exception as e:  # the packages are there, the bus is not
+    print("accessibilité : bus d'accessibilité injoignable (" + str(e) + ") : test sauté", file=sys.stderr)
+    sys.exit(SAUTE)
+
+# A command that opens a modal window answers once the window closes: the
+# call returns on its time limit while the window is up.
+pyatspi.setTimeout(2000, 15000)
+
+
+def etats(a):
+    return a.getState()
+
+
+def visible(a):
+    s = etats(a)
+    return s.contains(pyatspi.STATE_SHOWING) and s.contains(pyatspi.STATE_VISIBLE)
+
+
+def enfants(a):
+    for i in range(a.childCount):
+        try:
+            c = a.getChildAtIndex(i)
+        except Exception:
+            c = None
+        if c is not None:
+            yield c
+
+
+def parcourt(a, profondeur=0):
+    yield a
+    if profondeur > 40:
+        return
+    for c in enfants(a):
+        if visible(c):
+            yield from parcourt(c, profondeur + 1)
+
+
+def chemin(a):
+    parties = []
+    while a is not None and a.getRole() != pyatspi.ROLE_APPLICATION:
+        parties.append(a.getRoleName() + (" « " + a.name + " »" if a.name else ""))
+        a = a.parent
+    return " / ".join(reversed(parties))
+
+
+ROLES_FENETRE = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT}
+ROLES_NOMMES = {pyatspi.ROLE_IMAGE, pyatspi.ROLE_LIST, pyatspi.ROLE_TEXT, pyatspi.ROLE_PUSH_BUTTON,
+                pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_PAGE_TAB,
+                pyatspi.ROLE_PAGE_TAB_LIST} | ROLES_FENETRE
+
+
+def verifie_noms(fenetre, quoi):
+    """Every window, list, picture, text box and focusable item has a name."""
+    vus = 0
+    for a in parcourt(fenetre):
+        vus += 1
+        role = a.getRole()
+        focalisable = etats(a).contains(pyatspi.STATE_FOCUSABLE)
+        # A scroll bar of a text or list is part of it; a list's rows are
+        # named by their text.
+        if role == pyatspi.ROLE_SCROLL_BAR and a.parent is not None and a.parent.getRole() == pyatspi.ROLE_FILLER:
+            continue
+        if role in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_MENU_ITEM,
+                    pyatspi.ROLE_SEPARATOR):
+            continue
+        if (focalisable or role in ROLES_NOMMES) and not a.name.strip():
+            echec(quoi + " : sans nom : " + chemin(a))
+    if vus < 3:
+        echec(quoi + " : arbre presque vide (" + str(vus) + ")")
+
+
+def application(nom):
+    bureau = pyatspi.Registry.getDesktop(0)
+    for app in enfants(bureau):
+        if app.name == nom:
+            return app
+    return None
+
+
+def fenetre(app, condition):
+    for f in enfants(app):
+        if f.getRole() in ROLES_FENETRE and visible(f) and condition(f):
+            return f
+    return None
+
+
+def cherche(racine, role, condition=lambda a: True):
+    for a in parcourt(racine):
+        if a.getRole() == role and condition(a):
+            return a
+    return None
+
+
+def agit(a, nom_action="Press"):
+    action = a.queryAction()
+    noms = [action.getName(i) for i in range(action.nActions)]
+    indice = next((i for i, n in enumerate(noms) if n.lower() in (nom_action.lower(), "press", "click")), None)
+    if indice is None:
+        echec(chemin(a) + " : aucune action « " + nom_action + " » (" + ", ".join(noms) + ")")
+        return
+    try:
+        action.doAction(indice)
+    except Exception:
+        pass  # a modal window keeps the answer back: what follows is checked
+
+
+def menu(app, principale, titre_menu, titre_entree):
+    barre = attend("la barre de menus", lambda: cherche(principale, pyatspi.ROLE_MENU_BAR))
+    for m in enfants(barre):
+        if m.name == titre_menu:
+            for popup in enfants(m):
+                for entree in enfants(popup):
+                    if entree.name == titre_entree:
+                        agit(entree, "Press")
+                        return
+    raise SystemExit("ÉCHEC : pas d'entrée « " + titre_entree + " » dans « " + titre_menu + " »")
+
+
+def principal():
+    programme = sys.argv[1]
+    travail = tempfile.mkdtemp()
+    maison = os.path.join(travail, "maison")
+    os.makedirs(os.path.join(maison, "Documents"))
+    run = os.path.join(travail, "run")
+    os.makedirs(run, mode=0o700)
+    env = dict(os.environ, HOME=maison, XDG_CONFIG_HOME=maison + "/.config",
+               XDG_DATA_HOME=maison + "/.local/share", XDG_RUNTIME_DIR=run,
+               VELARCANE_REGISTRE=travail + "/registre.ini", VELARCANE_IMPRESSION="pdf:" + travail + "/tirage.pdf",
+               QT_QPA_PLATFORM="xcb", LANG="fr_FR.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+               QT_ACCESSIBILITY="1")
+    journal = open(os.path.join(travail, "programme.log"), "w")
+    processus = subprocess.Popen([programme], env=env, stdout=journal, stderr=subprocess.STDOUT)
+    try:
+        app = attend("le programme paraît sur le bus d'accessibilité", lambda: application("Velarcane"))
+        principale = attend("la fenêtre principale", lambda: fenetre(app, lambda f: f.name.startswith("Didizi")))
+        verifie_noms(principale, "fenêtre principale")
+
+        # The cross spread, from the menu, drawn through the cards' actions.
+        menu(app, principale, "Tirage en Croix", "Nouveau Tirage (Interprétation)")
+        tirage = attend("la fenêtre du tirage", lambda: fenetre(app, lambda f: f.name == "Tarot"))
+        attend("le paquet", lambda: cherche(tirage, pyatspi.ROLE_PUSH_BUTTON, lambda a: "du paquet" in a.name))
+        verifie_noms(tirage, "tirage (vide)")
+        inactif = attend("le bouton Interprétation", lambda: cherche(
+            tirage, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name == "Interprétation"))
+        if etats(inactif).contains(pyatspi.STATE_ENABLED):
+            echec("Interprétation se dit active avant que le tirage soit complet")
+        for n in range(4):
+            place = attend("une carte face cachée", lambda: cherche(
+                tirage, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name.startswith("Carte face cachée")))
+            agit(place)
+            attend("la carte " + str(n + 1) + " est posée", lambda: cherche(
+                tirage, pyatspi.ROLE_IMAGE, lambda a: a.name.endswith(("1ère carte", "2ème carte", "3ème carte",
+                                                                       "4ème carte")[n])))
+        attend("la synthèse est posée", lambda: cherche(tirage, pyatspi.ROLE_IMAGE, lambda a: "ynthèse" in a.name))
+        verifie_noms(tirage, "tirage complet")
+        bouton = cherche(tirage, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name == "Interprétation")
+        attend("Interprétation devient active", lambda: etats(bouton).contains(pyatspi.STATE_ENABLED))
+        agit(bouton)
+        interpretation = attend("l'interprétation s'ouvre", lambda: fenetre(
+            app, lambda f: f.name not in ("Tarot",) and not f.name.startswith("Didizi")))
+        verifie_noms(interpretation, "interprétation")
+        texte = attend("le texte de l'interprétation", lambda: cherche(interpretation, pyatspi.ROLE_TEXT))
+        lu = texte.queryText().getText(0, -1)
+        if len(lu.strip()) < 200:
+            echec("le texte de l'interprétation lu par le bus est trop court : " + repr(lu[:200]))
+        quitter = cherche(interpretation, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name == "Quitter")
+        agit(quitter)
+        attend("l'interprétation se ferme", lambda: fenetre(app, lambda f: f.name == "Tarot") and not fenetre(
+            app, lambda f: f.name not in ("Tarot",) and not f.name.startswith("Didizi")))
+        agit(cherche(tirage, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name == "Quitter"))
+        attend("le tirage se ferme", lambda: not fenetre(app, lambda f: f.name == "Tarot"))
+
+        # The course: every window of it named, its chooser named for what it
+        # chooses.
+        menu(app, principale, "Tirage en Croix", "La Méthode...")
+        cours = attend("le cours s'ouvre", lambda: fenetre(app, lambda f: f.name.startswith("Le T")))
+        verifie_noms(cours, "cours")
+    finally:
+        processus.terminate()
+        try:
+            processus.wait(10)
+        except subprocess.TimeoutExpired:
+            processus.kill()
+    if erreurs:
+        sys.exit(1)
+    print("accessibilité : tout va bien")
+
+
+if __name__ == "__main__":
+    principal()
