@@ -126,12 +126,16 @@ TarotOuvreFichier::TarotOuvreFichier(QWidget *parent) : QDialog(parent)
 
     Drive1 = new QComboBox(this);
     Drive1->setObjectName(QStringLiteral("Drive1"));
+    // The lists have no caption on screen: a screen reader says what each holds.
+    Drive1->setAccessibleName(QStringLiteral("Lecteurs"));
     Drive1->setGeometry(RectangleEnPixels(240, 480, 2175, 315));
     Dir1 = new ListeDossiers(this);
     Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setAccessibleName(QStringLiteral("Répertoires"));
     Dir1->setGeometry(RectangleEnPixels(240, 990, 2175, 2340));
     List1 = new ListeFiches(this);
     List1->setObjectName(QStringLiteral("List1"));
+    List1->setAccessibleName(QStringLiteral("Tirages enregistrés"));
     List1->setGeometry(RectangleEnPixels(2655, 495, 6165, 2790));
     List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     CmdSup = new QPushButton(QStringLiteral("&Supprimer"), this);

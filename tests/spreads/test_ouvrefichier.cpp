@@ -209,6 +209,7 @@ TEST_F(FenetreFichier, EnterInAListOpensAndNeverDeletes)
         f->List1->setCurrentRow(1);
         auto *liste = f->findChild<QWidget *>(QLatin1String(c.liste));
         ASSERT_NE(liste, nullptr);
+        EXPECT_FALSE(liste->accessibleName().isEmpty()) << "a screen reader would meet an unnamed list";
         liste->setFocus();
         QTest::keyClick(liste, Qt::Key_Return);
         EXPECT_EQ(ContenuDe(fichier), a + b);
