@@ -86,7 +86,7 @@ void ListeSectionsDuTirage(const QString &titre)
         AjouteSection(e.cle, e.fichier);
 }
 
-QString EcritInterpretation(ResultatEcriture *resultat)
+QString EcritInterpretation(ResultatEcriture *resultat, QByteArray *rtf)
 {
     const auto &e = Etat();
     QByteArray texte;
@@ -102,6 +102,8 @@ QString EcritInterpretation(ResultatEcriture *resultat)
         texte.append(section.data(), static_cast<qsizetype>(section.size()));
         texte.append("\r\n", 2);
     }
+    if (rtf)
+        *rtf = texte;
     // The work folder stands in for a documents folder that cannot be
     // written. An empty folder would put the file wherever the process stands.
     ResultatEcriture r{ENOENT};
@@ -136,10 +138,14 @@ void ConstruitInterpretation(BoiteRichTexte &RTBInterprete)
     ResultatEcriture ecriture;
     {
         Sablier sablier;
-        const QString chemin = EcritInterpretation(&ecriture);
-        // A file that cannot be read leaves an empty box, never the text of
-        // an earlier spread.
-        if (chemin.isEmpty() || !RTBInterprete.ChargeFichier(chemin))
+        QByteArray rtf;
+        const QString chemin = EcritInterpretation(&ecriture, &rtf);
+        // The text built is shown even when no folder could keep it; a file
+        // that cannot be read back leaves an empty box, never the text of an
+        // earlier spread.
+        if (chemin.isEmpty())
+            RTBInterprete.ChargeOctets(rtf);
+        else if (!RTBInterprete.ChargeFichier(chemin))
             RTBInterprete.clear();
         // The reading starts at the top, whatever the loading left the
         // cursor on.

@@ -30,8 +30,8 @@ void ListeSectionsDuTirage(const QString &titre = {});
 // Writes the listed sections into "Interpretation.RTF" of the documents
 // folder, or of the work folder when the documents folder cannot take it;
 // returns the file's full path (empty when neither can be written, and
-// `resultat` then says why).
-QString EcritInterpretation(ResultatEcriture *resultat = nullptr);
+// `resultat` then says why). `rtf` receives the text built, written or not.
+QString EcritInterpretation(ResultatEcriture *resultat = nullptr, QByteArray *rtf = nullptr);
 
 struct Tirage;
 // What a printed interpretation is called, on its pages and in the print

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
+#include <cerrno>
 
 #include <array>
 #include <cmath>
@@ -212,28 +213,39 @@ void TarotInterpretation::BImprimerClick()
                true, false);
 }
 
-QString TarotInterpretation::EnregistreTexteExporte() const
+QString TarotInterpretation::EnregistreTexteExporte(ResultatEcriture *resultat) const
 {
     // The work folder stands in for a documents folder that cannot be
-    // written, as for the interpretation itself.
+    // written, as for the interpretation itself. The cause told is the
+    // documents folder's, where the user looks for the file.
+    ResultatEcriture premier{ENOENT};
+    bool essaye = false;
     for (const QString &dossier : {Etat().DossierDocuments, Etat().DossierTravail}) {
         if (dossier.isEmpty())
             continue;
         const QString fichier = dossier + QStringLiteral("Temp.Rtf");
-        if (RTBInterprete->EnregistreFichier(fichier))
+        const ResultatEcriture r = RTBInterprete->EnregistreFichier(fichier);
+        if (r)
             return fichier;
+        if (!essaye)
+            premier = r;
+        essaye = true;
     }
+    if (resultat)
+        *resultat = premier;
     return {};
 }
 
 void TarotInterpretation::Exporte(const QString &Logiciel)
 {
     setCursor(Qt::WaitCursor);
-    const QString fichier = EnregistreTexteExporte();
+    ResultatEcriture ecriture;
+    const QString fichier = EnregistreTexteExporte(&ecriture);
     if (fichier.isEmpty()) {
         // Never hand the word processor an older export in place of this one.
         unsetCursor();
-        dialogues().Message(QStringLiteral("Fermer le fichier Temp.Rtf et recommencer"));
+        dialogues().Message(MessageEchecEcriture(Etat().DossierDocuments + QStringLiteral("Temp.Rtf"), ecriture),
+                            Boutons::Ok, Icone::Exclamation);
         return;
     }
     traitement_.Exporte(fichier, Logiciel);

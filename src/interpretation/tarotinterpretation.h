@@ -2,6 +2,7 @@
 // prints it and hands it to the word processors.
 #pragma once
 
+#include "remplacementfichier.h"
 #include "traitementtexte.h"
 
 #include <QDialog>
@@ -30,7 +31,9 @@ private:
     void MontreTraitementsTexte();
     void BImprimerClick();
     void Exporte(const QString &Logiciel);
-    QString EnregistreTexteExporte() const;
+    // The export file written (empty when none could be, `resultat` then
+    // saying why).
+    QString EnregistreTexteExporte(ResultatEcriture *resultat = nullptr) const;
 
     QToolButton *BExportWordpad = nullptr;
     QToolButton *BExportWord = nullptr;

@@ -49,6 +49,15 @@ bool BoiteRichTexte::ChargeFichier(const QString &chemin, qint64 tailleEntiere)
     const QByteArray octets = fichier.read(kOctetsAffichables);
     if (fichier.error() != QFileDevice::NoError)
         return false;
+    ChargeOctets(octets, taille);
+    return true;
+}
+
+void BoiteRichTexte::ChargeOctets(QByteArrayView octets, qint64 taille)
+{
+    if (taille < octets.size())
+        taille = octets.size();
+    octets.truncate(std::min<qsizetype>(octets.size(), kOctetsAffichables));
     {
         const MiseEnPageDifferee differee(*document());
         RemplitDocument(*document(), octets, taille);
@@ -58,7 +67,6 @@ bool BoiteRichTexte::ChargeFichier(const QString &chemin, qint64 tailleEntiere)
         moveCursor(QTextCursor::Start);
     }
     ensureCursorVisible();
-    return true;
 }
 
 std::unique_ptr<QTextDocument> BoiteRichTexte::DocumentHorsEcran(QByteArrayView octets, qint64 taille) const
@@ -75,9 +83,9 @@ std::unique_ptr<QTextDocument> BoiteRichTexte::DocumentHorsEcran(QByteArrayView 
     return texte;
 }
 
-bool BoiteRichTexte::EnregistreFichier(const QString &chemin) const
+ResultatEcriture BoiteRichTexte::EnregistreFichier(const QString &chemin) const
 {
-    return static_cast<bool>(RemplaceFichier(chemin, EcritRtf(*document())));
+    return RemplaceFichier(chemin, EcritRtf(*document()));
 }
 
 int BoiteRichTexte::LongueurTexte() const

@@ -195,10 +195,13 @@ TEST_F(Constructeur, UnwritableDocumentsFolderFallsBackOnTheWorkFolder)
     EXPECT_EQ(SectionsEcrites(Lit(secours)).size(), 17);
     EXPECT_TRUE(boite.toPlainText().contains(QStringLiteral("S[09SEN-4]")));
 
-    // Neither folder: an empty box, never the previous interpretation.
+    // Neither folder: the text built is shown all the same, never the
+    // previous interpretation.
     Etat().DossierTravail = DossierInutilisable();
+    Croix({1, 7, 19, 21, 12}, QStringLiteral("SEN"));
     ConstruitInterpretation(boite);
-    EXPECT_TRUE(boite.toPlainText().isEmpty());
+    EXPECT_TRUE(boite.toPlainText().contains(QStringLiteral("S[21SEN-4]")));
+    EXPECT_FALSE(boite.toPlainText().contains(QStringLiteral("S[09SEN-4]")));
     EXPECT_EQ(NombreSections(), 0);
 }
 

@@ -15,6 +15,8 @@
 
 #include "sorties.h"
 
+#include <cerrno>
+
 namespace {
 
 TEST(DispositionInterpretation, ButtonsOnTheFifthsAndTheTextBesideThem)
@@ -252,7 +254,9 @@ TEST_F(FenetreInterpretation, ExportSavesTheTextAndStartsTheWordProcessor)
     plateformeTest->lancements.clear();
     QTest::mouseClick(Bouton(fenetre, "BExportWord"), Qt::LeftButton);
     EXPECT_TRUE(plateformeTest->lancements.isEmpty());
-    EXPECT_EQ(script->TextesMessages(), QStringList{QStringLiteral("Fermer le fichier Temp.Rtf et recommencer")});
+    ASSERT_EQ(script->TextesMessages().size(), 1);
+    EXPECT_EQ(script->TextesMessages()[0],
+              MessageEchecEcriture(Etat().DossierDocuments + QStringLiteral("Temp.Rtf"), {ENOTDIR}));
     EXPECT_TRUE(fenetre.isVisible());
 }
 

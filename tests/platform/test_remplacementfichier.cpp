@@ -203,7 +203,7 @@ TEST_F(EcritureSure, EveryWriterKeepsThePreviousContentWholeWhateverStepFails)
          [&] {
              BoiteRichTexte boite;
              boite.setPlainText(QStringLiteral("Le texte exporté"));
-             return boite.EnregistreFichier(Etat().DossierDocuments + QStringLiteral("Temp.Rtf"));
+             return static_cast<bool>(boite.EnregistreFichier(Etat().DossierDocuments + QStringLiteral("Temp.Rtf")));
          }},
         {"a file moved over another", documents + QStringLiteral("CIBLE.FIC"), "ancien",
          [&] {
@@ -351,7 +351,8 @@ TEST_F(EcritureSure, TheWindowsTellTheUser)
              TirageCourant().Theme = QStringLiteral("SEN");
              BoiteRichTexte boite;
              ConstruitInterpretation(boite);
-             EXPECT_TRUE(boite.toPlainText().isEmpty());
+             // The text built is shown all the same.
+             EXPECT_FALSE(boite.toPlainText().isEmpty());
          }},
     };
     for (const auto &[fichier, geste] : gestes) {
