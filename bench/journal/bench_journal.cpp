@@ -91,7 +91,8 @@ void Importe(benchmark::State &etat)
 void Cherche(benchmark::State &etat)
 {
     BaseJournal &base = LeJournal().Base();
-    const Filtre filtres[] = {{.texte = QStringLiteral("temperance 77")}, {.texte = QStringLiteral("ete")}};
+    // A word found in a few entries, one found in all, and no filter.
+    const Filtre filtres[] = {{.texte = QStringLiteral("temperance 77")}, {.texte = QStringLiteral("ete")}, {}};
     const Filtre &f = filtres[etat.range(0)];
     for (auto _ : etat)
         benchmark::DoNotOptimize(base.Cherche(f));
@@ -143,7 +144,7 @@ void OuvreFenetre(benchmark::State &etat)
 }  // namespace
 
 BENCHMARK(Importe)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Cherche)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Cherche)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChangeFiltre)->Unit(benchmark::kMillisecond);
 BENCHMARK(Enregistre)->Unit(benchmark::kMillisecond);
 BENCHMARK(CompteStatistiques)->Unit(benchmark::kMillisecond);

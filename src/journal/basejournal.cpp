@@ -82,7 +82,9 @@ QDateTime LitHorodatage(const QString &texte)
         return QDateTime::fromString(texte, Qt::ISODate);
     const QStringView t(texte);
     auto n = [&t](qsizetype debut, qsizetype longueur) { return t.mid(debut, longueur).toInt(); };
-    return QDateTime(QDate(n(0, 4), n(5, 2), n(8, 2)), QTime(n(11, 2), n(14, 2), n(17, 2)));
+    // Read as written, with no time zone: working out the local zone's offset
+    // for each row cost more than the rest of the list together.
+    return QDateTime(QDate(n(0, 4), n(5, 2), n(8, 2)), QTime(n(11, 2), n(14, 2), n(17, 2)), Qt::UTC);
 }
 
 QVariant Valeur(const QString &texte)

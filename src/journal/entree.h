@@ -61,7 +61,7 @@ struct Entree {
 // One row of the journal's list: what it shows without reading the whole entry.
 struct ResumeEntree {
     qint64 id = 0;
-    QDateTime quand;
+    QDateTime quand;  // the wall-clock time as stored, without zone (for showing)
     GenreEntree genre = GenreEntree::Croix;
     QString nom;
     std::vector<qint16> cartes;

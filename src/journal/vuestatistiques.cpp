@@ -22,7 +22,7 @@ QString Position(GenreEntree genre, int position)
 }  // namespace
 
 std::vector<ZoneStatistique> DisposeStatistiques(const Statistiques &s, const Filtre &filtre, const QDate &aujourdhui,
-                                                  double largeur, double hauteurLigne)
+                                                 double largeur, double hauteurLigne)
 {
     std::vector<ZoneStatistique> zones;
     double y = 0;
@@ -32,8 +32,8 @@ std::vector<ZoneStatistique> DisposeStatistiques(const Statistiques &s, const Fi
         y += hauteurLigne * 1.2;
     };
     auto ligne = [&](const QString &texte, int nombre, int plus, const Filtre &f) {
-        zones.push_back({QRectF(0, y, largeur, hauteurLigne), texte,
-                         plus > 0 ? static_cast<double>(nombre) / plus : 0, nombre, f, false});
+        zones.push_back({QRectF(0, y, largeur, hauteurLigne), texte, plus > 0 ? static_cast<double>(nombre) / plus : 0,
+                         nombre, f, false});
         y += hauteurLigne * 1.15;
     };
     auto cartes = [&](const std::vector<CompteCarte> &comptes, std::size_t combien, QDate du) {
@@ -73,8 +73,9 @@ std::vector<ZoneStatistique> DisposeStatistiques(const Statistiques &s, const Fi
                 continue;
             derniere = p.position;
             if (premier)
-                titre(genre == GenreEntree::Croix ? QStringLiteral("La lame la plus fréquente à chaque place de la croix")
-                                                  : QStringLiteral("La lame la plus fréquente dans chaque maison"));
+                titre(genre == GenreEntree::Croix
+                          ? QStringLiteral("La lame la plus fréquente à chaque place de la croix")
+                          : QStringLiteral("La lame la plus fréquente dans chaque maison"));
             premier = false;
             Filtre f = filtre;
             f.genre = genre;

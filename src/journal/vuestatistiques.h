@@ -25,7 +25,7 @@ struct ZoneStatistique {
 // The figures for a view of that width, starting from `filtre` (what the
 // journal window shows), top to bottom.
 std::vector<ZoneStatistique> DisposeStatistiques(const Statistiques &s, const Filtre &filtre, const QDate &aujourdhui,
-                                                  double largeur, double hauteurLigne);
+                                                 double largeur, double hauteurLigne);
 
 class VueStatistiques : public QWidget {
     Q_OBJECT
