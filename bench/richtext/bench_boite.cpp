@@ -2,9 +2,10 @@
 // file read, the text put in, and the box painted. Lessons of 4 kB (the
 // shipped ones), 40 kB and 400 kB: only what the box shows is laid out.
 //   build/bench/richtext/bench_boite
+#include "banc.h"
 #include "boiterichtexte.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -58,11 +59,5 @@ BENCHMARK(ChargeLecon)->RangeMultiplier(10)->Range(4, 400)->Unit(benchmark::kMil
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return LanceBancs(argc, argv);
 }

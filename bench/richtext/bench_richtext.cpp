@@ -1,7 +1,7 @@
+#include "banc.h"
 #include "lecteurrtf.h"
 #include "rendupage.h"
 
-#include <QGuiApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -88,13 +88,10 @@ void RendUnePageA4(benchmark::State &etat)
     QTextDocument document;
     LitRtf(Rtf1Mo().left(120000) + "}", document);
     QTemporaryDir dossier;
-    QPdfWriter pdf(dossier.filePath(QStringLiteral("pages.pdf")));
-    pdf.setResolution(1200);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter peintre(&pdf);
-    const double twip = 1200 / 1440.0;
-    const QRectF corps(2000 * twip, 2500 * twip, pdf.width() - 3000 * twip, pdf.height() - 3940 * twip);
+    FeuilleA4 feuille(dossier.filePath(QStringLiteral("pages.pdf")));
+    QPdfWriter &pdf = feuille.pdf;
+    QPainter &peintre = feuille.peintre;
+    const QRectF &corps = feuille.corps;
     const int longueur = LongueurTexte(document);
     int premier = 0;
     int pages = 0;
@@ -143,12 +140,6 @@ double PicMemoireMo()
 }
 
 // The body of an A4 page at 1200 dpi with the margins of the program's prints.
-QRectF CorpsA4(const QPdfWriter &pdf)
-{
-    const double twip = 1200 / 1440.0;
-    return {2000 * twip, 2500 * twip, pdf.width() - 3000 * twip, pdf.height() - 3940 * twip};
-}
-
 // The first page of a print of a document of 100 kB, 1 MB and 10 MB that
 // nothing has laid out yet, as a print of texts read one after the other
 // meets it. Run alone for the memory figure: the peak is the process's.
@@ -156,12 +147,10 @@ void PremierePage(benchmark::State &etat)
 {
     const QByteArray rtf = RtfDeTaille(etat.range(0) << 10);
     QTemporaryDir dossier;
-    QPdfWriter pdf(dossier.filePath(QStringLiteral("premiere.pdf")));
-    pdf.setResolution(1200);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter peintre(&pdf);
-    const QRectF corps = CorpsA4(pdf);
+    FeuilleA4 feuille(dossier.filePath(QStringLiteral("premiere.pdf")));
+    QPdfWriter &pdf = feuille.pdf;
+    QPainter &peintre = feuille.peintre;
+    const QRectF &corps = feuille.corps;
     for (auto _ : etat) {
         etat.PauseTiming();
         auto document = std::make_unique<QTextDocument>();
@@ -193,12 +182,10 @@ void ImpressionComplete(benchmark::State &etat)
         etat.PauseTiming();
         auto document = std::make_unique<QTextDocument>();
         LitRtf(Rtf1Mo(), *document);
-        QPdfWriter pdf(dossier.filePath(QStringLiteral("complete.pdf")));
-        pdf.setResolution(1200);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-        QPainter peintre(&pdf);
-        const QRectF corps = CorpsA4(pdf);
+        FeuilleA4 feuille(dossier.filePath(QStringLiteral("complete.pdf")));
+        QPdfWriter &pdf = feuille.pdf;
+        QPainter &peintre = feuille.peintre;
+        const QRectF &corps = feuille.corps;
         etat.ResumeTiming();
         const int longueur = LongueurTexte(*document);
         pages = 0;
@@ -220,11 +207,5 @@ BENCHMARK(ImpressionComplete)->Unit(benchmark::kMillisecond)->Iterations(1)->Rep
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return LanceBancs(argc, argv);
 }

@@ -2,11 +2,10 @@
 // them: reading them, and printing the last page of each (the layout made
 // once, as in a print run), whose cost should not depend on the rows before.
 //   build/bench/richtext/bench_tableaux
+#include "banc.h"
 #include "lecteurrtf.h"
 #include "rendupage.h"
 
-#include <QGuiApplication>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -50,13 +49,10 @@ void DernierePageDuTableau(benchmark::State &etat)
     QTextDocument document;
     LitRtf(Tableau(static_cast<int>(etat.range(0))), document);
     QTemporaryDir dossier;
-    QPdfWriter pdf(dossier.filePath(QStringLiteral("tableau.pdf")));
-    pdf.setResolution(1200);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter peintre(&pdf);
-    const double twip = 1200 / 1440.0;
-    const QRectF corps(2000 * twip, 2500 * twip, pdf.width() - 3000 * twip, pdf.height() - 3940 * twip);
+    FeuilleA4 feuille(dossier.filePath(QStringLiteral("tableau.pdf")));
+    QPdfWriter &pdf = feuille.pdf;
+    QPainter &peintre = feuille.peintre;
+    const QRectF &corps = feuille.corps;
     const int longueur = LongueurTexte(document);
     int derniere = 0;
     int pages = 0;
@@ -79,11 +75,5 @@ BENCHMARK(DernierePageDuTableau)->RangeMultiplier(10)->Range(80, 8000)->Unit(ben
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return LanceBancs(argc, argv);
 }

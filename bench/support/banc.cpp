@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPageSize>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -32,6 +33,16 @@ void PrepareEtatDuBanc()
     RemplitCatalogueLames();
     DefinitDialogues(std::make_unique<DialoguesScript>());
     DefinitRapporteurFichierAbsent([](const std::string &m) { std::fprintf(stderr, "%s\n", m.c_str()); });
+}
+
+FeuilleA4::FeuilleA4(const QString &chemin) : pdf(chemin)
+{
+    pdf.setResolution(1200);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    peintre.begin(&pdf);
+    const double twip = 1200 / 1440.0;
+    corps = QRectF(2000 * twip, 2500 * twip, pdf.width() - 3000 * twip, pdf.height() - 3940 * twip);
 }
 
 int LanceBancs(int argc, char **argv)

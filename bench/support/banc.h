@@ -2,6 +2,9 @@
 // program folder, and a run of Google Benchmark inside a QApplication.
 #pragma once
 
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRectF>
 #include <QString>
 
 class QWidget;
@@ -35,3 +38,12 @@ void MesureLibreOffice(benchmark::State &etat, const std::string &rtf, const QSt
 // Shows a window as the benchmarks measure it: not maximised, 1280 × 900,
 // painted, its events handled.
 void MontreFenetre(QWidget &fenetre);
+
+// An A4 page of a PDF file at 1200 dpi without margins, its painter, and the
+// body of a printed page (the program's print margins).
+struct FeuilleA4 {
+    explicit FeuilleA4(const QString &chemin);
+    QPdfWriter pdf;
+    QPainter peintre;
+    QRectF corps;
+};
