@@ -171,7 +171,10 @@ def principal():
     journal = open(os.path.join(travail, "programme.log"), "w")
     processus = subprocess.Popen([programme], env=env, stdout=journal, stderr=subprocess.STDOUT)
     try:
-        app = attend("le programme paraît sur le bus d'accessibilité", lambda: application("Velarcane"))
+        # The first start beside a loaded test run (fonts, splash, checks) once
+        # took longer than the usual 30 s; a hang still fails, only later.
+        app = attend("le programme paraît sur le bus d'accessibilité", lambda: application("Velarcane"),
+                     delai=90.0)
         principale = attend("la fenêtre principale", lambda: fenetre(app, lambda f: f.name.startswith("Didizi")))
         verifie_noms(principale, "fenêtre principale")
 
