@@ -1,5 +1,6 @@
 #include "fenetrejournal.h"
 
+#include "casestirage.h"
 #include "catalogue.h"
 #include "dessintirage.h"
 #include "dialogues.h"
@@ -7,7 +8,6 @@
 #include "exportjournal.h"
 #include "fenetrestirage.h"
 #include "fichetirage.h"
-#include "reglestirage.h"
 #include "vuestatistiques.h"
 
 #include <QCheckBox>

@@ -1,8 +1,8 @@
 #include "dessintirage.h"
 
+#include "casestirage.h"
 #include "catalogue.h"
 #include "nombres.h"
-#include "reglestirage.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "fenetrestirage.h"
 
+#include "casestirage.h"
 #include "dialogues.h"
 #include "etat.h"
 #include "feuilles.h"
 #include "fichetirage.h"
-#include "reglestirage.h"
 #include "tarotouvrefichier.h"
 #include "tarottirage.h"
 

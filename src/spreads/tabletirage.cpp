@@ -1,5 +1,7 @@
 #include "tabletirage.h"
 
+#include "boutonstirage.h"
+#include "casestirage.h"
 #include "fichetirage.h"
 #include "melange.h"
 

@@ -3,8 +3,9 @@
 // spread window shows what this holds after each operation.
 #pragma once
 
+#include "boutonstirage.h"
+#include "casestirage.h"
 #include "etat.h"
-#include "reglestirage.h"
 
 #include <array>
 

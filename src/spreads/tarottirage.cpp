@@ -1,6 +1,11 @@
 #include "tarottirage.h"
 
+#include "accessibilitetirage.h"
+#include "boutonstirage.h"
+#include "casestirage.h"
+#include "claviertirage.h"
 #include "controles.h"
+#include "couleurstirage.h"
 #include "dialogues.h"
 #include "etat.h"
 #include "feuilles.h"

@@ -2,6 +2,8 @@
 // shortcuts of the commands.
 #include "tarottirage.h"
 
+#include "casestirage.h"
+#include "claviertirage.h"
 #include "controles.h"
 #include "tarottirageinterne.h"
 

@@ -1,6 +1,7 @@
 // The commands of the spread window's buttons.
 #include "tarottirage.h"
 
+#include "boutonstirage.h"
 #include "controles.h"
 #include "dialogues.h"
 #include "fenetrestirage.h"

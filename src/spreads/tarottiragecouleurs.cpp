@@ -2,8 +2,10 @@
 // painted against the accent, the double-click that changes a colour.
 #include "tarottirage.h"
 
+#include "boutonstirage.h"
 #include "controles.h"
 #include "couleurs.h"
+#include "couleurstirage.h"
 #include "dialogues.h"
 #include "dossiers.h"
 #include "etat.h"

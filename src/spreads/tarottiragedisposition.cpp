@@ -2,6 +2,9 @@
 // its present size, and how it shows what the table holds.
 #include "tarottirage.h"
 
+#include "accessibilitetirage.h"
+#include "boutonstirage.h"
+#include "casestirage.h"
 #include "catalogue.h"
 #include "controles.h"
 #include "dessintirage.h"

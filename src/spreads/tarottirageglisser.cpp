@@ -1,6 +1,8 @@
 // Taking a card from the deck: a click, or a drag onto a slot.
 #include "tarottirage.h"
 
+#include "boutonstirage.h"
+#include "casestirage.h"
 #include "catalogue.h"
 #include "controles.h"
 #include "dialogues.h"

@@ -1,7 +1,11 @@
+#include "accessibilitetirage.h"
+#include "boutonstirage.h"
+#include "casestirage.h"
 #include "catalogue.h"
+#include "claviertirage.h"
+#include "couleurstirage.h"
 #include "etat.h"
 #include "melange.h"
-#include "reglestirage.h"
 
 #include <Qt>
 

@@ -1,3 +1,4 @@
+#include "casestirage.h"
 #include "catalogue.h"
 #include "fichetirage.h"
 #include "tabletirage.h"

@@ -1,9 +1,11 @@
+#include "accessibilitetirage.h"
+#include "boutonstirage.h"
+#include "casestirage.h"
 #include "fenetrestest.h"
 
 #include "controles.h"
 #include "couleurs.h"
 #include "feuilles.h"
-#include "reglestirage.h"
 #include "tarotouvrefichier.h"
 #include "tarottirage.h"
 #include "twips.h"
