@@ -4,7 +4,7 @@
 find_package(GTest REQUIRED)
 
 add_library(velarcane_test_application STATIC ${CMAKE_SOURCE_DIR}/tests/support/main_application.cpp)
-target_link_libraries(velarcane_test_application PUBLIC velarcane_forms Qt6::Widgets GTest::gtest)
+target_link_libraries(velarcane_test_application PUBLIC velarcane_forms velarcane_essais_doubles Qt6::Widgets GTest::gtest)
 
 function(velarcane_add_test nom)
   cmake_parse_arguments(T "APPLICATION" "" "SOURCES;LIBS" ${ARGN})

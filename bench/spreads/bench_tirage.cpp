@@ -7,7 +7,7 @@
 //     memory the window holds beyond the file's size);
 //   - a record saved into that file (Ok in save mode) and one deleted.
 #include "banc.h"
-#include "dialogues.h"
+#include "dialoguesscript.h"
 #include "etat.h"
 #include "fichetirage.h"
 #include "tarotouvrefichier.h"

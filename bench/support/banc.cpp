@@ -1,7 +1,7 @@
 #include "banc.h"
 
 #include "catalogue.h"
-#include "dialogues.h"
+#include "dialoguesscript.h"
 #include "etat.h"
 #include "lecteursection.h"
 

@@ -5,6 +5,7 @@
 // before.
 //   build/bench/text/bench_lecteursection --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include "generateur.h"
+#include "lecteurreference.h"
 #include "lecteursection.h"
 
 #include <benchmark/benchmark.h>

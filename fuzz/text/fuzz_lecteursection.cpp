@@ -4,6 +4,7 @@
 // back. Differences abort, so the fuzzer reports them.
 #include "brouillage.h"
 #include "crypteligne.h"
+#include "lecteurreference.h"
 #include "lecteursection.h"
 #include "lignes.h"
 

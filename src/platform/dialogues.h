@@ -1,11 +1,11 @@
 // The one door for every message box, question, input box, file dialog and
-// print dialog of the program. Windows call it; tests script it.
+// print dialog of the program. Windows call it; tests script it
+// (dialoguesscript.h of the test support).
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <memory>
 #include <optional>
 
@@ -51,35 +51,4 @@ public:
     std::optional<QString> Saisie(const QString &invite, const QString &titre, const QString &defaut) override;
     QString FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre) override;
     bool ChoisitImprimante(QPrinter &imprimante) override;
-};
-
-// Tests' dialogs: every request is recorded, answers come from queues, and
-// a request with no scripted answer gets the default one (the default
-// button, else OK / Oui; cancel for input, file and print dialogs).
-class DialoguesScript : public Dialogues {
-public:
-    struct Trace {
-        QString texte;
-        QString titre;
-        Boutons boutons;
-        Icone icone;
-        std::optional<Reponse> parDefaut = {};
-    };
-
-    Reponse Message(const QString &texte, Boutons boutons, Icone icone, const QString &titre,
-                    std::optional<Reponse> parDefaut) override;
-    std::optional<QString> Saisie(const QString &invite, const QString &titre, const QString &defaut) override;
-    QString FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre) override;
-    bool ChoisitImprimante(QPrinter &imprimante) override;
-
-    std::deque<Reponse> reponses;
-    std::deque<std::optional<QString>> saisies;
-    std::deque<QString> fichiers;
-    std::deque<bool> impressions;
-
-    std::vector<Trace> messages;
-    QStringList invites;
-    int dialoguesImpression = 0;
-
-    QStringList TextesMessages() const;
 };

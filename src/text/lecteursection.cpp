@@ -1,7 +1,7 @@
 #include "lecteursection.h"
 
-#include "crypteligne.h"
 #include "lignes.h"
+#include "piecessection.h"
 #include "windows1252.h"
 
 #include <algorithm>
@@ -15,17 +15,11 @@
 #include <unordered_map>
 #include <vector>
 
+using namespace section;
+
 namespace {
 
-constexpr std::size_t kLargeurCle = 11;
-constexpr int kGroupesMax = 20;
 constexpr std::size_t kBloc = 1 << 16;
-
-RapporteurFichierAbsent &rapporteur()
-{
-    static RapporteurFichierAbsent r;
-    return r;
-}
 
 namespace fs = std::filesystem;
 
@@ -34,174 +28,6 @@ bool Existe(const std::string &chemin)
     std::error_code erreur;
     const fs::file_status etat = chemin.empty() ? fs::file_status{} : fs::status(chemin, erreur);
     return !erreur && fs::exists(etat) && !fs::is_directory(etat);
-}
-
-std::string_view SansEspacesFinales(std::string_view s)
-{
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
-// The key with its markup taken out, ready to compare.
-struct ClePreparee {
-    std::string cle;
-    std::string prefixe;
-    std::string suffixe;
-};
-
-ClePreparee PrepareCle(std::string cle, bool richText)
-{
-    ClePreparee r;
-    static constexpr std::string_view kCR = "<CR>";
-    for (auto p = cle.find(kCR); p != std::string::npos; p = cle.find(kCR)) {
-        (p == 0 ? r.prefixe : r.suffixe) += "\\par";
-        cle.erase(p, kCR.size());
-    }
-    for (int groupes = 0; groupes < kGroupesMax; ++groupes) {
-        const auto b1 = cle.find('|');
-        if (b1 == std::string::npos)
-            break;
-        const auto b2 = cle.find('|', b1 + 1);
-        if (b2 == std::string::npos)
-            break;  // a lone bar: no group, and nothing more to take
-        auto b3 = cle.find('|', b2 + 1);
-        if (b3 == std::string::npos)
-            b3 = cle.size();
-        cle.erase(b1, b3 - b1);
-    }
-    if (richText)
-        cle.resize(kLargeurCle, ' ');
-    r.cle = cp1252::Majuscules(cle);
-    return r;
-}
-
-// The L characters of the normal form after its leading one, space-filled.
-std::string FenetreCle(std::string_view normale, std::size_t L)
-{
-    std::string f(normale.size() > 1 ? normale.substr(1, L) : std::string_view{});
-    f.resize(L, ' ');
-    return cp1252::Majuscules(f);
-}
-
-// What follows a matching key line, up to the terminating line. Beyond
-// `plafond` bytes the text is only measured: the pieces are counted, not
-// kept (nor unscrambled).
-class Assembleur {
-public:
-    explicit Assembleur(bool brouille, std::size_t plafond = std::string::npos) : brouille_(brouille), plafond_(plafond)
-    {
-    }
-
-    void Ajoute(std::string_view piece)
-    {
-        // A separator only once some text was gathered, even an empty piece
-        // or two before.
-        if (longueur_ > 0)
-            Garde("\n", 1);
-        if (texte_.size() >= plafond_) {
-            longueur_ += brouille_ ? TailleDebrouillee(piece) : piece.size();
-        } else if (brouille_) {
-            const std::string p = CrypteLigne(false, piece);
-            Garde(p, p.size());
-        } else {
-            Garde(piece, piece.size());
-        }
-    }
-
-    void DebutLigneCle(std::string_view ligne, std::size_t longueurNormale)
-    {
-        const auto p = ligne.find('_');
-        std::string_view reste =
-            p + longueurNormale < ligne.size() ? ligne.substr(p + longueurNormale) : std::string_view{};
-        // Only the first "\par" goes: what is around it stays.
-        const auto par = reste.find("\\par");
-        if (par == std::string_view::npos) {
-            Garde(reste, reste.size());
-        } else {
-            Garde(reste.substr(0, par), par);
-            Garde(reste.substr(par + 4), reste.size() - par - 4);
-        }
-    }
-
-    // False once the section has ended.
-    bool Ligne(std::string_view ligne)
-    {
-        if (EstTerminale(ligne)) {
-            const auto avant = SansEspacesFinales(ligne.substr(0, ligne.find('_')));
-            if (!avant.empty())
-                Ajoute(avant);
-            return false;
-        }
-        Ajoute(ligne);
-        return true;
-    }
-
-    std::string Termine(const ClePreparee &cle)
-    {
-        if (brouille_ && texte_.starts_with("\\par")) {
-            texte_.erase(0, 4);
-            longueur_ -= 4;
-        }
-        if (!cle.prefixe.empty() || !cle.suffixe.empty()) {
-            texte_ = cle.prefixe + texte_ + cle.suffixe;
-            longueur_ += cle.prefixe.size() + cle.suffixe.size();
-        }
-        return std::move(texte_);
-    }
-
-    // The length of the whole text, kept or not.
-    std::size_t Longueur() const { return longueur_; }
-
-private:
-    // Adds a piece of `taille` bytes to the text, keeping what fits under
-    // the ceiling.
-    void Garde(std::string_view piece, std::size_t taille)
-    {
-        if (texte_.size() < plafond_)
-            texte_.append(piece.substr(0, plafond_ - texte_.size()));
-        longueur_ += taille;
-    }
-
-    bool brouille_;
-    std::size_t plafond_;
-    std::string texte_;
-    std::size_t longueur_ = 0;
-};
-
-// Header: lines up to the "_DEBUT" one joined by CR LF, the last cut before it.
-class LecteurEntete {
-public:
-    // False once the "_DEBUT" line has been taken.
-    bool Ligne(std::string_view ligne)
-    {
-        const auto p = ligne.find("_DEBUT");
-        const auto piece = p == std::string_view::npos ? ligne : ligne.substr(0, p);
-        if (!entete_.empty()) {
-            entete_ += "\r\n";
-            entete_ += piece;
-        } else {
-            entete_ = piece;
-        }
-        return p == std::string_view::npos;
-    }
-    std::string entete_;
-};
-
-bool SignaleSiAbsent(const ChoixFichier &choix)
-{
-    if (!choix.absent)
-        return false;
-    if (rapporteur())
-        rapporteur()("Fichier " + choix.chemin + " absent !");
-    return true;
-}
-
-std::string Ferme(std::string resultat, bool avecFermeture)
-{
-    if (avecFermeture)
-        resultat += kFermetureSection;
-    return resultat;
 }
 
 // A file held in memory: its lines and an index of its key lines.
@@ -483,78 +309,6 @@ std::string LitSection(const std::string &NomFichier, const std::string &Cle, bo
     const std::size_t entete = resultat.size();
     resultat += assembleur.Termine(cle);
     return coupe(std::move(resultat), entete + assembleur.Longueur());
-}
-
-std::string LitSectionLigneALigne(const std::string &NomFichier, const std::string &Cle, bool AvecEntete,
-                                  bool AvecFermeture)
-{
-    const ChoixFichier choix = ChoisitFichier(NomFichier);
-    if (SignaleSiAbsent(choix))
-        return {};
-    std::ifstream in(choix.chemin, std::ios::binary);
-    if (!in)
-        return {};
-
-    // One line at a time, as a plain sequential reader does.
-    std::string tampon;
-    bool fin = false;
-    auto prochaine = [&](std::string &ligne) -> bool {
-        if (fin)
-            return false;
-        ligne.clear();
-        char c;
-        bool lu = false;
-        while (in.get(c)) {
-            lu = true;
-            if (c == '\r') {
-                if (in.peek() == '\n')
-                    in.get();
-                return true;
-            }
-            ligne += c;
-        }
-        fin = true;
-        return lu && !ligne.empty();
-    };
-
-    std::string ligne;
-    const bool richText = prochaine(ligne) && ligne.find("{\\rtf") != std::string::npos;
-    in.clear();
-    in.seekg(0);
-    fin = false;
-
-    std::string resultat;
-    if (richText && AvecEntete) {
-        LecteurEntete lecteur;
-        while (prochaine(ligne) && lecteur.Ligne(ligne)) {
-        }
-        resultat = std::move(lecteur.entete_);
-    }
-
-    const ClePreparee cle = PrepareCle(Cle, richText);
-    if (cle.cle.empty())
-        return Ferme(std::move(resultat), AvecFermeture);
-
-    Assembleur assembleur(choix.brouille);
-    while (prochaine(ligne)) {
-        if (ligne.find('_') == std::string::npos)
-            continue;
-        const std::string normale = NormaliseCle(ligne);
-        if (FenetreCle(normale, cle.cle.size()) != cle.cle)
-            continue;
-        assembleur.DebutLigneCle(ligne, normale.size());
-        while (prochaine(ligne) && assembleur.Ligne(ligne)) {
-        }
-        break;
-    }
-    resultat += assembleur.Termine(cle);
-    return Ferme(std::move(resultat), AvecFermeture);
-}
-
-RapporteurFichierAbsent DefinitRapporteurFichierAbsent(RapporteurFichierAbsent r)
-{
-    std::swap(rapporteur(), r);
-    return r;
 }
 
 void OublieFichiersSections()

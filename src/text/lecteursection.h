@@ -31,11 +31,6 @@ std::string LitSection(const std::string &NomFichier, const std::string &Cle, bo
 std::string LitSection(const std::string &NomFichier, const std::string &Cle, bool AvecEntete, bool AvecFermeture,
                        std::size_t plafond, std::size_t *taille);
 
-// The same call, reading the file line by line from disk: the reference the
-// indexed reader is measured and tested against.
-std::string LitSectionLigneALigne(const std::string &NomFichier, const std::string &Cle, bool AvecEntete,
-                                  bool AvecFermeture);
-
 // Who tells the user "Fichier <path> absent !". Windows install a message box,
 // command-line tools a line on standard error. Returns the previous one.
 using RapporteurFichierAbsent = std::function<void(const std::string &message)>;

@@ -6,7 +6,7 @@
 #include "boiterichtexte.h"
 #include "catalogue.h"
 #include "couleurs.h"
-#include "dialogues.h"
+#include "dialoguesscript.h"
 #include "etat.h"
 #include "fenetresannexes.h"
 #include "feuilles.h"

@@ -26,7 +26,7 @@ void RegardeAccueil()
 
 TEST_F(Navigateur, DemarrageEnModeTrace_MessagesDansLOrdreAvecLAccueilAuMilieu)
 {
-    plateforme_->ligne = QStringLiteral("xstopx");
+    plateforme_->ligneCommande = QStringLiteral("xstopx");
     TarotDemarre1::IntervalleImpose = 20;
     TarotDemarre1::QuandAffiche = RegardeAccueil;
     journalAccueil = script_;
@@ -102,7 +102,7 @@ TEST_F(Navigateur, LigneDeCommande_AdministrateurEtAnnonce)
         script_->messages.clear();
         plateforme_->annonces.clear();
         plateforme_->questionsAdministrateur = 0;
-        plateforme_->ligne = QString::fromLatin1(c.ligne);
+        plateforme_->ligneCommande = QString::fromLatin1(c.ligne);
         plateforme_->administrateur = c.administrateur;
         EXPECT_EQ(Charge(), c.demarre);
         EXPECT_EQ(plateforme_->questionsAdministrateur, c.questions);

@@ -3,7 +3,7 @@
 // A lesson that grows past its page shows here.
 #include "catalogue.h"
 #include "clessections.h"
-#include "dialogues.h"
+#include "dialoguesscript.h"
 #include "etat.h"
 #include "frmbmp.h"
 #include "impressionpetitcours.h"

@@ -1,6 +1,6 @@
 #include "dossiers.h"
 #include "etat.h"
-#include "plateformefactice.h"
+#include "plateformeessai.h"
 #include "trace.h"
 
 #include <QDir>
@@ -24,7 +24,7 @@ class AvecPlateforme : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        auto p = std::make_unique<PlateformeFactice>();
+        auto p = std::make_unique<PlateformeEssai>();
         factice = p.get();
         precedente = DefinitPlateforme(std::move(p));
         Etat() = EtatPartage{};
@@ -35,7 +35,7 @@ protected:
         DefinitAfficheurTrace(nullptr);
     }
 
-    PlateformeFactice *factice = nullptr;
+    PlateformeEssai *factice = nullptr;
     std::unique_ptr<Plateforme> precedente;
     QTemporaryDir temp;
 };
@@ -176,9 +176,9 @@ TEST_F(AvecPlateforme, DiscoversFoldersAndRegisteredPrograms)
                          {DossierSysteme::DonneesLocales, t + QStringLiteral("/local")},
                          {DossierSysteme::Documents, t + QStringLiteral("/Documents")}};
     const QString appPaths = QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\APP PATHS\\");
-    factice->registre = {{appPaths + QStringLiteral("WINWORD.EXE"), QStringLiteral("%ProgramFiles%\\bin/lowriter")},
-                         {appPaths + QStringLiteral("WORDPAD.EXE"), QStringLiteral("%programfiles%\\abiword")},
-                         {appPaths + QStringLiteral("ACRORD32.EXE"), QStringLiteral("%SystemRoot%\\usr/bin/xdg-open")}};
+    factice->Inscrit(appPaths + QStringLiteral("WINWORD.EXE"), {}, QStringLiteral("%ProgramFiles%\\bin/lowriter"));
+    factice->Inscrit(appPaths + QStringLiteral("WORDPAD.EXE"), {}, QStringLiteral("%programfiles%\\abiword"));
+    factice->Inscrit(appPaths + QStringLiteral("ACRORD32.EXE"), {}, QStringLiteral("%SystemRoot%\\usr/bin/xdg-open"));
     DecouvreDossiers();
     const auto &e = Etat();
     EXPECT_EQ(e.DossierDocuments, t + QStringLiteral("/Documents/Didizi Orvelia v2/"));

@@ -4,10 +4,10 @@
 #pragma once
 
 #include "catalogue.h"
-#include "dialogues.h"
+#include "dialoguesscript.h"
 #include "etat.h"
 #include "lecteursection.h"
-#include "plateformefactice.h"
+#include "plateformeessai.h"
 #include "reglescours.h"
 
 #include <QDir>
@@ -76,7 +76,7 @@ protected:
         OubliePositionsCours();
         OublieFichiersSections();
 
-        auto p = std::make_unique<PlateformeFactice>();
+        auto p = std::make_unique<PlateformeEssai>();
         plateformeTest = p.get();
         plateformePrecedente = DefinitPlateforme(std::move(p));
         auto d = std::make_unique<DialoguesScript>();
@@ -98,7 +98,7 @@ protected:
 
     QTemporaryDir temp;
     QString programme;
-    PlateformeFactice *plateformeTest = nullptr;
+    PlateformeEssai *plateformeTest = nullptr;
     DialoguesScript *script = nullptr;
 
 private:

@@ -3,10 +3,11 @@
 // files whose every section names its own key.
 #pragma once
 
-#include "../core/plateformefactice.h"
-#include "dialogues.h"
+#include "dialoguesscript.h"
 #include "etat.h"
 #include "lecteursection.h"
+#include "plateformeessai.h"
+#include "substitut.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,44 +18,6 @@
 #include <gtest/gtest.h>
 
 #include "clessections.h"
-
-// Records every command line; a program listed in `echecs` fails to start.
-class PlateformeEnregistreuse : public PlateformeFactice {
-public:
-    QStringList lancements;
-    QStringList echecs;
-
-    bool LanceProgramme(const QString &ligne) override
-    {
-        lancements << ligne;
-        const QStringList mots = DecoupeLigneCommande(ligne);
-        return !mots.isEmpty() && !echecs.contains(mots.first());
-    }
-};
-
-// Installs a test double for the life of the fixture and puts the one it
-// replaced back afterwards.
-template <typename Interface, typename Double>
-class Substitut {
-public:
-    using Definit = std::unique_ptr<Interface> (*)(std::unique_ptr<Interface>);
-    explicit Substitut(Definit definit) : definit_(definit)
-    {
-        auto d = std::make_unique<Double>();
-        double_ = d.get();
-        remplace_ = definit_(std::move(d));
-    }
-    ~Substitut() { definit_(std::move(remplace_)); }
-    Substitut(const Substitut &) = delete;
-    Substitut &operator=(const Substitut &) = delete;
-
-    Double *operator->() const { return double_; }
-
-private:
-    Definit definit_;
-    Double *double_ = nullptr;
-    std::unique_ptr<Interface> remplace_;
-};
 
 class EnvironnementInterpretation : public ::testing::Test {
 protected:
@@ -156,7 +119,7 @@ protected:
     QString documents;
     QString travail;
     QString programme;
-    Substitut<Plateforme, PlateformeEnregistreuse> plateformeTest{DefinitPlateforme};
+    Substitut<Plateforme, PlateformeEssai> plateformeTest{DefinitPlateforme};
     Substitut<Dialogues, DialoguesScript> script{DefinitDialogues};
 
 private:

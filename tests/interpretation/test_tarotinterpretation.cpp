@@ -126,11 +126,10 @@ TEST_F(FenetreInterpretation, HandOverButtonsSayWhyAndFindAWordProcessorInstalle
     // A word processor installed while the window is open, a path the user
     // chose for the other: coming back to the window finds the first and
     // keeps the second.
-    plateformeTest->registre.insert(
-        QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\APP PATHS\\WINWORD.EXE"), writer);
-    plateformeTest->registre.insert(
-        QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\APP PATHS\\WORDPAD.EXE"),
-        QStringLiteral("/usr/bin/autre"));
+    plateformeTest->Inscrit(QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\APP PATHS\\WINWORD.EXE"), {},
+                            writer);
+    plateformeTest->Inscrit(QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\APP PATHS\\WORDPAD.EXE"), {},
+                            QStringLiteral("/usr/bin/autre"));
     const QString choisi = Dossier(QStringLiteral("choisi")) + QStringLiteral("abiword");
     Etat().CheminWordPad = choisi;
     QEvent activation(QEvent::ActivationChange);

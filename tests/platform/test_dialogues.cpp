@@ -1,4 +1,4 @@
-#include "dialogues.h"
+#include "dialoguesscript.h"
 
 #include <QApplication>
 #include <QCursor>

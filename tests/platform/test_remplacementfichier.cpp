@@ -7,7 +7,7 @@
 #include "catalogue.h"
 #include "constructeur.h"
 #include "couleurs.h"
-#include "dialogues.h"
+#include "dialoguesscript.h"
 #include "dossiers.h"
 #include "etat.h"
 #include "fichetirage.h"

@@ -1,7 +1,7 @@
 // Printing through a real print queue, as users do: a print service of the
 // test's own (cupsd in the foreground, on a private socket and folder) with a
 // PDF printer. What the queue does with each job comes back to the user.
-#include "dialogues.h"
+#include "dialoguesscript.h"
 #include "imprimante.h"
 #include "sorties.h"
 #include "textesdialogue.h"

@@ -1,4 +1,4 @@
-#include "dialogues.h"
+#include "dialoguesscript.h"
 #include "imprimante.h"
 #include "sorties.h"
 #include "textesdialogue.h"

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "catalogue.h"
-#include "dialogues.h"
+#include "dialoguesscript.h"
 #include "etat.h"
 #include "fenetrestirage.h"
 #include "fichetirage.h"
-#include "plateformefactice.h"
+#include "plateformeessai.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +39,7 @@ protected:
         auto d = std::make_unique<DialoguesScript>();
         script = d.get();
         dialoguesPrecedents = DefinitDialogues(std::move(d));
-        auto p = std::make_unique<PlateformeFactice>();
+        auto p = std::make_unique<PlateformeEssai>();
         systeme = p.get();
         plateformePrecedente = DefinitPlateforme(std::move(p));
 
@@ -115,7 +115,7 @@ protected:
 
     QTemporaryDir temp;
     DialoguesScript *script = nullptr;
-    PlateformeFactice *systeme = nullptr;
+    PlateformeEssai *systeme = nullptr;
     QStringList themes;  // the interpretation windows opened, by their theme
 
 private:

@@ -1,6 +1,7 @@
 #include "brouillage.h"
 #include "crypteligne.h"
 #include "fichiertemporaire.h"
+#include "lecteurreference.h"
 #include "lecteursection.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Velutil's window: start-up by mode, program folder, uninstall, quit keys,
 // the launcher menu.
-#include "dialogues.h"
+#include "dialoguesscript.h"
 #include "frmoutils.h"
 #include "outils.h"
 #include "plateformeoutils.h"
@@ -63,7 +63,7 @@ protected:
     QStringList Messages() const { return dialogues_->TextesMessages(); }
     int Fins() const { return static_cast<int>(fin_->count()); }
 
-    AvecPlateformeOutils p;
+    AvecPlateformeEssai p;
     QString programme;
     QTemporaryDir racine_;
     DialoguesScript *dialogues_ = nullptr;
@@ -99,12 +99,12 @@ TEST_F(FrmOutilsTest, startUpByMode)
     for (const auto &c : cas) {
         SCOPED_TRACE(c.ligne);
         p->administrateur = c.administrateur;
-        p->testsAdministrateur = 0;
+        p->questionsAdministrateur = 0;
         dialogues_->messages.clear();
         bool chargee = false;
         FrmOutils &f = Charge(QString::fromUtf8(c.ligne), &chargee);
         EXPECT_EQ(chargee, c.chargee);
-        EXPECT_EQ(p->testsAdministrateur, c.testsAdministrateur);
+        EXPECT_EQ(p->questionsAdministrateur, c.testsAdministrateur);
         EXPECT_EQ(Messages(), c.message ? QStringList{QString::fromUtf8(c.message)} : QStringList{});
         EXPECT_EQ(Fins(), c.fins);
         if (c.hauteur == 0)
@@ -212,8 +212,8 @@ TEST_F(FrmOutilsTest, uninstall_startsTheProgramAndEnds_orSaysItCannot)
 
     p->lancementAccepte = true;
     QTest::mouseClick(f.CmdSup, Qt::LeftButton);
-    EXPECT_EQ(p->lances, (QStringList{QLatin1Char('"') + script + QLatin1Char('"'),
-                                      QLatin1Char('"') + script + QLatin1Char('"')}));
+    EXPECT_EQ(p->lancements, (QStringList{QLatin1Char('"') + script + QLatin1Char('"'),
+                                          QLatin1Char('"') + script + QLatin1Char('"')}));
     EXPECT_EQ(Messages().size(), 1);
     EXPECT_EQ(Fins(), 1);
     EXPECT_FALSE(f.isVisible());
@@ -222,7 +222,7 @@ TEST_F(FrmOutilsTest, uninstall_startsTheProgramAndEnds_orSaysItCannot)
     FrmOutils &g = Montre(QString());
     ASSERT_TRUE(QFile::remove(script));
     QTest::mouseClick(g.CmdSup, Qt::LeftButton);
-    EXPECT_EQ(p->lances.size(), 2);
+    EXPECT_EQ(p->lancements.size(), 2);
     EXPECT_EQ(Messages().size(), 1);
     EXPECT_EQ(Fins(), 0);
 }
@@ -241,7 +241,7 @@ TEST_F(FrmOutilsTest, enterEscapeAndTheCloseBoxQuit_evenWithTheUninstallButtonSh
             f.close();
         EXPECT_EQ(Fins(), 1);
         EXPECT_FALSE(f.isVisible());
-        EXPECT_TRUE(p->lances.isEmpty());
+        EXPECT_TRUE(p->lancements.isEmpty());
     }
     FrmOutils &f = Montre(QString());
     QTest::mouseClick(f.CmdQui, Qt::LeftButton);

@@ -1,6 +1,6 @@
 // Velutil's decisions without its window: mode, program folder, uninstall
 // program, window place, and the launcher of Velarcane.
-#include "dialogues.h"
+#include "dialoguesscript.h"
 #include "outils.h"
 #include "plateformelinux.h"
 #include "plateformeoutils.h"
@@ -196,7 +196,7 @@ TEST(ProgrammeDesinstallation, registeredProgram_elseUnins000OfTheProgramFolder)
         if (c.dossierLocal) {
             ASSERT_TRUE(QDir().mkpath(dossier + QStringLiteral("unins000")));
         }
-        AvecPlateformeOutils p;
+        AvecPlateformeEssai p;
         if (!c.inscrit.isNull())
             p->Inscrit(kCleDesinstallation, QStringLiteral("UninstallString"), c.inscrit);
         const QString attendu =
@@ -263,17 +263,17 @@ TEST(DemarreDesinstallation, aProgramIsStarted_anyOtherFileIsOpened)
         {absent, true, 2, false, false, true},   {QString(), true, 42, false, false, false},
     };
     for (const auto &c : cas) {
-        AvecPlateformeOutils p;
+        AvecPlateformeEssai p;
         p->lancementAccepte = c.lancementAccepte;
-        p->reponseOuverture = c.reponseOuverture;
+        p->reponseDocument = c.reponseOuverture;
         EXPECT_EQ(DemarreDesinstallation(c.programme), c.demarre) << c.programme.toStdString();
-        ASSERT_EQ(p->lances.size(), c.lance ? 1 : 0) << c.programme.toStdString();
-        ASSERT_EQ(p->ouverts.size(), c.ouvert ? 1 : 0) << c.programme.toStdString();
+        ASSERT_EQ(p->lancements.size(), c.lance ? 1 : 0) << c.programme.toStdString();
+        ASSERT_EQ(p->DocumentsOuverts().size(), c.ouvert ? 1 : 0) << c.programme.toStdString();
         if (c.lance) {  // the blank in the folder does not split the program
-            EXPECT_EQ(DecoupeLigneCommande(p->lances.front()), QStringList{c.programme});
+            EXPECT_EQ(DecoupeLigneCommande(p->lancements.front()), QStringList{c.programme});
         }
         if (c.ouvert) {
-            EXPECT_EQ(p->ouverts.front(), c.programme);
+            EXPECT_EQ(p->DocumentsOuverts().front(), c.programme);
         }
     }
 }

@@ -12,7 +12,7 @@
 // folders are a scratch folder: nothing of the person who builds is read or
 // written.
 #include "catalogue.h"
-#include "dialogues.h"
+#include "dialoguesscript.h"
 #include "etat.h"
 #include "fenetresannexes.h"
 #include "fenetrestirage.h"
