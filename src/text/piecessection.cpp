@@ -44,7 +44,6 @@ ClePreparee PrepareCle(std::string cle, bool richText)
     return r;
 }
 
-
 // The L characters of the normal form after its leading one, space-filled.
 std::string FenetreCle(std::string_view normale, std::size_t L)
 {

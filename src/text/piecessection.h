@@ -23,7 +23,6 @@ inline std::string_view SansEspacesFinales(std::string_view s)
     return s;
 }
 
-
 // The key with its markup taken out, ready to compare.
 struct ClePreparee {
     std::string cle;

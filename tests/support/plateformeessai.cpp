@@ -56,8 +56,7 @@ int PlateformeEssai::OuvreDocument(const QString &chemin, const QString &dossier
     return reponseDocument;
 }
 
-int PlateformeEssai::OuvreDocumentSurveille(const QString &chemin, const QString &dossierTravail,
-                                            SiEchecRapide siEchec)
+int PlateformeEssai::OuvreDocumentSurveille(const QString &chemin, const QString &dossierTravail, SiEchecRapide siEchec)
 {
     const int r = OuvreDocument(chemin, dossierTravail);
     if (r > 32 && statutOuvreur != 0)
