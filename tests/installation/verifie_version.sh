@@ -45,6 +45,10 @@ done
 grep -q '<release version="9.8.7" date="2027-03-04"/>' < <("$t/copie/scripts/assemble" \
   "$t/copie/debian/fr.solvane.velarcane.metainfo.xml") || echec "metainfo : <release> faux"
 
+# The manual takes the version from the build: none written by hand.
+! grep -nF -e "$ancienne" -e "_amd64.deb" "$racine/data/manuel/manuel.html" ||
+  echec "data/manuel/manuel.html écrit la version à la main"
+
 # The built programs, with no display at all: a window would fail to start.
 for cas in "Velarcane|Velarcane $ancienne|Usage : velarcane " \
            "Outils/Velutil|Velutil (Velarcane $ancienne)|Usage : velutil "; do

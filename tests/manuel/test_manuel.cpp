@@ -208,7 +208,7 @@ TEST_F(Manuel, nommeChaqueMenuEtEntreeDeLaFenetrePrincipale)
 // may break after a hyphen or a slash, where pdftotext then reads a space.
 TEST_F(Manuel, contientChaqueParagrapheDeLaSource)
 {
-    QFile source(qEnvironmentVariable("VELARCANE_SOURCES") + QStringLiteral("/data/manuel/manuel.html"));
+    QFile source(QStringLiteral(VELARCANE_MANUEL_HTML));
     ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << qPrintable(source.fileName());
     const QString html = QString::fromUtf8(source.readAll());
 
@@ -251,8 +251,8 @@ TEST_F(Manuel, expliqueNomsPaquetOutilsEtModeAuteur)
     ASSERT_FALSE(corps.isEmpty());
     for (const char *attendu :
          {"Vez Irirad est le nom du produit", "Didizi Orvelia est le nom de la conception",
-          "Solvane est le nom de l’auteur", "apt-get install ./velarcane_2.5.0_amd64.deb", "apt-get remove velarcane",
-          "« Raccourci »", "velutil 1", "velarcane /470", "« Brouiller les textes... »"})
+          "Solvane est le nom de l’auteur", "apt-get install ./" VELARCANE_MANUEL_PAQUET, "Version " VELARCANE_VERSION,
+          "apt-get remove velarcane", "« Raccourci »", "velutil 1", "velarcane /470", "« Brouiller les textes... »"})
         EXPECT_TRUE(corps.contains(QString::fromUtf8(attendu))) << attendu;
     EXPECT_FALSE(corps.contains(QStringLiteral("scripts/")));
 }
