@@ -1,23 +1,19 @@
 #include "basejournal.h"
 
-#include "catalogue.h"
 #include "fichesjournal.h"
 #include "fichetirage.h"
+#include "sqljournal.h"
 
 #include <QAtomicInteger>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QVariant>
-
-#include <map>
-#include <tuple>
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace sqljournal;
 
 namespace {
 
@@ -69,188 +65,7 @@ const char *const kEtapes[] = {
 };
 static_assert(std::size(kEtapes) == BaseJournal::kVersionSchema);
 
-QString Horodatage(const QDateTime &quand)
-{
-    return quand.isValid() ? quand.toString(Qt::ISODate).left(19) : QString();
-}
-
-// The stored "yyyy-MM-ddTHH:mm:ss" read without the general parser: a list of
-// 10,000 entries reads its dates within a frame.
-QDateTime LitHorodatage(const QString &texte)
-{
-    if (texte.size() != 19)
-        return QDateTime::fromString(texte, Qt::ISODate);
-    const QStringView t(texte);
-    auto n = [&t](qsizetype debut, qsizetype longueur) { return t.mid(debut, longueur).toInt(); };
-    // Read as written, with no time zone: working out the local zone's offset
-    // for each row cost more than the rest of the list together.
-    return QDateTime(QDate(n(0, 4), n(5, 2), n(8, 2)), QTime(n(11, 2), n(14, 2), n(17, 2)), Qt::UTC);
-}
-
-QVariant Valeur(const QString &texte)
-{
-    // A null text would be stored as NULL, which the columns refuse.
-    return texte.isNull() ? QVariant(QStringLiteral("")) : QVariant(texte);
-}
-
-QString CartesEnTexte(const std::vector<qint16> &cartes)
-{
-    QStringList l;
-    for (const qint16 c : cartes)
-        l << QString::number(c);
-    return l.join(QLatin1Char(','));
-}
-
-std::vector<qint16> CartesDuTexte(const QString &texte)
-{
-    std::vector<qint16> cartes;
-    for (const QStringView s : QStringView(texte).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        cartes.push_back(static_cast<qint16>(s.toInt()));
-    return cartes;
-}
-
-// The words of a search, each matched as the start of a word of the entry:
-// "temp amou" finds "Tempérance" and "amoureux". The words are quoted, so
-// nothing the user types is read as the search language's operators.
-QString RequeteRecherche(const QString &texte)
-{
-    static const QRegularExpression separateurs(QStringLiteral("[^\\p{L}\\p{N}]+"));
-    QStringList termes;
-    for (const QString &mot : texte.split(separateurs, Qt::SkipEmptyParts))
-        termes << QLatin1Char('"') + mot + QStringLiteral("\"*");
-    return termes.join(QLatin1Char(' '));
-}
-
-struct Conditions {
-    QString sql;  // " AND ..." for each criterion
-    QVariantList valeurs;
-};
-
-Conditions ConditionsDe(const Filtre &f)
-{
-    Conditions c;
-    auto ajoute = [&c](const QString &sql, std::initializer_list<QVariant> valeurs) {
-        c.sql += QStringLiteral(" AND ") + sql;
-        for (const QVariant &v : valeurs)
-            c.valeurs << v;
-    };
-    if (const QString requete = RequeteRecherche(f.texte); !requete.isEmpty())
-        ajoute(QStringLiteral("e.id IN (SELECT rowid FROM recherche WHERE recherche MATCH ?)"), {requete});
-    else if (!f.texte.trimmed().isEmpty())
-        ajoute(QStringLiteral("0"), {});  // only signs were typed: nothing has such words
-    if (f.carte && f.position)
-        ajoute(QStringLiteral("e.id IN (SELECT entree FROM cartes WHERE carte = ? AND position = ?)"),
-               {*f.carte, *f.position});
-    else if (f.carte)
-        ajoute(QStringLiteral("e.id IN (SELECT entree FROM cartes WHERE carte = ?)"), {*f.carte});
-    if (f.genre)
-        ajoute(QStringLiteral("e.genre = ?"), {static_cast<int>(*f.genre)});
-    if (!f.theme.isEmpty())
-        ajoute(QStringLiteral("instr(' ' || e.themes || ' ', ?) > 0"),
-               {QString(QLatin1Char(' ') + f.theme + QLatin1Char(' '))});
-    if (!f.etiquette.isEmpty())
-        ajoute(QStringLiteral("e.id IN (SELECT entree FROM etiquettes WHERE etiquette = ?)"), {f.etiquette});
-    if (f.du.isValid())
-        ajoute(QStringLiteral("e.quand >= ?"), {f.du.toString(Qt::ISODate)});
-    if (f.au.isValid())
-        ajoute(QStringLiteral("e.quand < ?"), {f.au.addDays(1).toString(Qt::ISODate)});
-    if (f.issue)
-        ajoute(QStringLiteral("e.id IN (SELECT entree FROM suites WHERE issue = ?)"), {static_cast<int>(*f.issue)});
-    return c;
-}
-
-bool Prepare(QSqlQuery &q, const QString &sql, const QVariantList &valeurs = {})
-{
-    if (!q.prepare(sql))
-        return false;
-    for (const QVariant &v : valeurs)
-        q.addBindValue(v);
-    return true;
-}
-
-std::vector<CompteCarte> LitComptes(QSqlQuery &q)
-{
-    std::vector<CompteCarte> r;
-    while (q.next())
-        r.push_back({static_cast<qint16>(q.value(0).toInt()), q.value(1).toInt()});
-    return r;
-}
-
-CauseJournal CauseDuCode(int code)
-{
-    switch (code & 0xff) {
-    case 5:  // SQLITE_BUSY
-    case 6:  // SQLITE_LOCKED
-        return CauseJournal::Occupe;
-    case 8:  // SQLITE_READONLY
-        return CauseJournal::LectureSeule;
-    case 13:  // SQLITE_FULL
-        return CauseJournal::Plein;
-    case 11:  // SQLITE_CORRUPT
-        return CauseJournal::Abime;
-    case 26:  // SQLITE_NOTADB
-        return CauseJournal::PasUneBase;
-    default: return CauseJournal::Inaccessible;
-    }
-}
-
 }  // namespace
-
-QString MessageErreurJournal(const QString &chemin, const ErreurJournal &erreur)
-{
-    const QString fichier = QDir::toNativeSeparators(chemin);
-    switch (erreur.cause) {
-    case CauseJournal::Aucune: return {};
-    case CauseJournal::Occupe:
-        return QStringLiteral("Le journal %1 est occupé par un autre programme depuis plusieurs secondes : "
-                              "rien n'y a été écrit. Réessayez dans un instant.")
-            .arg(fichier);
-    case CauseJournal::LectureSeule:
-        return QStringLiteral("Le journal %1 ne peut pas être modifié : le fichier ou son dossier est en lecture "
-                              "seule. Rien n'y a été écrit.")
-            .arg(fichier);
-    case CauseJournal::Plein:
-        return QStringLiteral("Le disque du journal %1 est plein : rien n'y a été écrit. Libérez de la place, puis "
-                              "réessayez.")
-            .arg(fichier);
-    case CauseJournal::Abime:
-        return QStringLiteral("Le journal %1 est abîmé : il ne peut plus être lu en entier.").arg(fichier);
-    case CauseJournal::PasUneBase:
-        return QStringLiteral("Le fichier %1 n'est pas un journal de tirages : il ne peut pas être lu.").arg(fichier);
-    case CauseJournal::PasUnFichier:
-        return QStringLiteral("%1 n'est pas un fichier ordinaire (un dossier ou un fichier spécial porte ce nom) : "
-                              "le journal ne peut pas y être tenu.")
-            .arg(fichier);
-    case CauseJournal::TropRecent:
-        return QStringLiteral("Le journal %1 a été écrit par une version plus récente du programme : cette version "
-                              "ne peut pas le lire. Il est laissé tel quel.")
-            .arg(fichier);
-    case CauseJournal::Inaccessible: break;
-    }
-    return QStringLiteral("Le journal %1 ne peut pas être ouvert ou lu%2.")
-        .arg(fichier, erreur.detail.isEmpty() ? QString() : QStringLiteral(" (") + erreur.detail + QLatin1Char(')'));
-}
-
-QString NomDeCote(const QString &chemin, const QDateTime &quand)
-{
-    return chemin + QStringLiteral(".abime-") + quand.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-}
-
-QString MetDeCote(const QString &chemin, const QDateTime &quand)
-{
-    QString cible = NomDeCote(chemin, quand);
-    for (int n = 2; QFileInfo::exists(cible); ++n)
-        cible = NomDeCote(chemin, quand) + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(chemin, cible))
-        return {};
-    // The log and its index belong to the damaged file: they go with it.
-    for (const char *suffixe : {"-wal", "-shm"}) {
-        const QString s = QLatin1String(suffixe);
-        if (QFileInfo::exists(chemin + s))
-            QFile::rename(chemin + s, cible + s);
-    }
-    return cible;
-}
 
 BaseJournal::BaseJournal()
 {
@@ -442,10 +257,6 @@ struct Ecritures {
     QSqlQuery entree, carte, etiquette, suite, index;
 };
 
-QString CheminNormal(const QString &chemin)
-{
-    return chemin.isEmpty() ? chemin : QDir::cleanPath(QFileInfo(chemin).absoluteFilePath());
-}
 }  // namespace
 
 // Writes the whole entry: its row (a new one when `entree.id` is 0), its
@@ -581,212 +392,6 @@ bool BaseJournal::Supprime(qint64 id)
     return Valide();
 }
 
-std::optional<Entree> BaseJournal::Lit(qint64 id)
-{
-    if (!ouverte_)
-        return std::nullopt;
-    QSqlQuery q(base_);
-    if (!Prepare(q,
-                 QStringLiteral("SELECT quand, genre, nom, themes, question, notes, evocation, cartes, fiche, "
-                                "chemin_fiche, fiche_supprimee FROM entrees WHERE id = ?"),
-                 {id}) ||
-        !q.exec()) {
-        Echec(q.lastError());
-        return std::nullopt;
-    }
-    if (!q.next())
-        return std::nullopt;
-    Entree e;
-    e.id = id;
-    if (!q.value(0).isNull())
-        e.quand = QDateTime::fromString(q.value(0).toString(), Qt::ISODate);
-    e.genre = GenreDuCode(q.value(1).toInt()).value_or(GenreEntree::Abime);
-    e.nom = q.value(2).toString();
-    e.themes = q.value(3).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    e.question = q.value(4).toString();
-    e.notes = q.value(5).toString();
-    e.evocation = q.value(6).toString();
-    e.cartes = CartesDuTexte(q.value(7).toString());
-    e.fiche = q.value(8).toByteArray();
-    e.cheminFiche = q.value(9).toString();
-    e.ficheSupprimee = q.value(10).toInt() != 0;
-    q.finish();
-
-    QSqlQuery t(base_);
-    if (Prepare(t, QStringLiteral("SELECT etiquette FROM etiquettes WHERE entree = ? ORDER BY etiquette"), {id}) &&
-        t.exec())
-        while (t.next())
-            e.etiquettes << t.value(0).toString();
-    QSqlQuery s(base_);
-    if (Prepare(s, QStringLiteral("SELECT id, date, texte, issue FROM suites WHERE entree = ? ORDER BY date, id"),
-                {id}) &&
-        s.exec())
-        while (s.next())
-            e.suites.push_back({s.value(0).toLongLong(), QDate::fromString(s.value(1).toString(), Qt::ISODate),
-                                s.value(2).toString(), IssueDuCode(s.value(3).toInt()).value_or(Issue::TropTot)});
-    return e;
-}
-
-QList<ResumeEntree> BaseJournal::Cherche(const Filtre &filtre)
-{
-    QList<ResumeEntree> r;
-    if (!ouverte_)
-        return r;
-    const Conditions c = ConditionsDe(filtre);
-    QSqlQuery q(base_);
-    q.setForwardOnly(true);
-    if (!Prepare(q,
-                 QStringLiteral("SELECT e.id, e.quand, e.genre, e.nom, e.cartes, e.fiche_supprimee FROM entrees e "
-                                "WHERE 1") +
-                     c.sql +
-                     QStringLiteral(" ORDER BY e.quand IS NULL, e.quand DESC, "
-                                    "CASE WHEN e.quand IS NULL THEN e.id END, e.id DESC"),
-                 c.valeurs) ||
-        !q.exec()) {
-        Echec(q.lastError());
-        return r;
-    }
-    while (q.next()) {
-        ResumeEntree e;
-        e.id = q.value(0).toLongLong();
-        if (!q.value(1).isNull())
-            e.quand = LitHorodatage(q.value(1).toString());
-        e.genre = GenreDuCode(q.value(2).toInt()).value_or(GenreEntree::Abime);
-        e.nom = q.value(3).toString();
-        e.cartes = CartesDuTexte(q.value(4).toString());
-        e.ficheSupprimee = q.value(5).toInt() != 0;
-        r.append(std::move(e));
-    }
-    return r;
-}
-
-int BaseJournal::Nombre()
-{
-    QSqlQuery q(base_);
-    if (!ouverte_ || !q.exec(QStringLiteral("SELECT COUNT(*) FROM entrees")) || !q.next())
-        return 0;
-    return q.value(0).toInt();
-}
-
-Statistiques BaseJournal::Compte(const Filtre &filtre, const QDate &aujourdhui)
-{
-    Statistiques s;
-    if (!ouverte_)
-        return s;
-    const Conditions c = ConditionsDe(filtre);
-    QSqlQuery q(base_);
-    q.setForwardOnly(true);
-    // One pass over the entries the filter keeps: counting here costs less
-    // than one grouped query per figure over every card row.
-    if (!Prepare(q, QStringLiteral("SELECT e.quand, e.genre, e.cartes FROM entrees e WHERE 1") + c.sql, c.valeurs) ||
-        !q.exec()) {
-        Echec(q.lastError());
-        return s;
-    }
-    const QString debut30 = aujourdhui.addDays(-29).toString(Qt::ISODate);
-    const QString debut90 = aujourdhui.addDays(-89).toString(Qt::ISODate);
-    const QString fin = aujourdhui.addDays(1).toString(Qt::ISODate);
-    std::array<int, kNombreLames + 1> toutes{}, trente{}, quatreVingtDix{};
-    std::map<std::tuple<int, int, int>, int> positions;  // kind, position, card
-    while (q.next()) {
-        ++s.entrees;
-        const QString quand = q.value(0).toString();
-        const bool dans90 = !quand.isEmpty() && quand >= debut90 && quand < fin;
-        const bool dans30 = dans90 && quand >= debut30;
-        const int genre = q.value(1).toInt();
-        const bool place =
-            genre == static_cast<int>(GenreEntree::Croix) || genre == static_cast<int>(GenreEntree::Roue);
-        int position = 0;
-        for (const qint16 carte : CartesDuTexte(q.value(2).toString())) {
-            if (carte >= 1 && carte <= kNombreLames) {
-                const auto n = static_cast<std::size_t>(carte);
-                ++toutes[n];
-                trente[n] += dans30;
-                quatreVingtDix[n] += dans90;
-                if (place)
-                    ++positions[{genre, position, carte}];
-            }
-            ++position;
-        }
-    }
-    q.finish();
-    auto classe = [](const std::array<int, kNombreLames + 1> &comptes) {
-        std::vector<CompteCarte> r;
-        for (int carte = 1; carte <= kNombreLames; ++carte)
-            if (const int n = comptes[static_cast<std::size_t>(carte)])
-                r.push_back({static_cast<qint16>(carte), n});
-        std::stable_sort(r.begin(), r.end(),
-                         [](const CompteCarte &a, const CompteCarte &b) { return a.nombre > b.nombre; });
-        return r;
-    };
-    s.plusTirees = classe(toutes);
-    s.trenteJours = classe(trente);
-    s.quatreVingtDixJours = classe(quatreVingtDix);
-    for (const auto &[cle, n] : positions)
-        s.parPosition.push_back({GenreDuCode(std::get<0>(cle)).value_or(GenreEntree::Croix), std::get<1>(cle),
-                                 static_cast<qint16>(std::get<2>(cle)), n});
-    // By kind and position (the map's order), the most drawn first.
-    std::stable_sort(s.parPosition.begin(), s.parPosition.end(), [](const ComptePosition &a, const ComptePosition &b) {
-        return std::tie(a.genre, a.position) == std::tie(b.genre, b.position)
-                   ? a.nombre > b.nombre
-                   : std::make_pair(static_cast<int>(a.genre), a.position) <
-                         std::make_pair(static_cast<int>(b.genre), b.position);
-    });
-
-    for (const Issue i : kIssues)
-        s.issues.emplace_back(i, 0);
-    if (Prepare(q,
-                QStringLiteral("SELECT s.issue, COUNT(*) FROM suites s JOIN entrees e ON e.id = s.entree WHERE 1") +
-                    c.sql + QStringLiteral(" GROUP BY s.issue"),
-                c.valeurs) &&
-        q.exec())
-        while (q.next())
-            if (const auto i = IssueDuCode(q.value(0).toInt()))
-                s.issues[static_cast<std::size_t>(static_cast<int>(*i) - 1)].second = q.value(1).toInt();
-    return s;
-}
-
-std::vector<CompteCarte> BaseJournal::CartesQuiReviennent(const QDate &aujourdhui, int jours, int minimum)
-{
-    if (!ouverte_)
-        return {};
-    QSqlQuery q(base_);
-    if (!Prepare(q,
-                 QStringLiteral("SELECT c.carte, COUNT(*) AS n FROM cartes c JOIN entrees e ON e.id = c.entree "
-                                "WHERE c.carte BETWEEN 1 AND 22 AND e.quand >= ? AND e.quand < ? GROUP BY c.carte "
-                                "HAVING n >= ? ORDER BY n DESC, c.carte"),
-                 {aujourdhui.addDays(1 - jours).toString(Qt::ISODate), aujourdhui.addDays(1).toString(Qt::ISODate),
-                  minimum}) ||
-        !q.exec())
-        return {};
-    return LitComptes(q);
-}
-
-QStringList BaseJournal::Etiquettes()
-{
-    QStringList r;
-    QSqlQuery q(base_);
-    if (ouverte_ && q.exec(QStringLiteral("SELECT DISTINCT etiquette FROM etiquettes ORDER BY etiquette")))
-        while (q.next())
-            r << q.value(0).toString();
-    return r;
-}
-
-std::optional<qint64> BaseJournal::EntreeDuJour(const QDate &jour)
-{
-    if (!ouverte_)
-        return std::nullopt;
-    QSqlQuery q(base_);
-    if (!Prepare(q,
-                 QStringLiteral("SELECT id FROM entrees WHERE genre = ? AND quand >= ? AND quand < ? ORDER BY id "
-                                "LIMIT 1"),
-                 {static_cast<int>(GenreEntree::LameDuJour), jour.toString(Qt::ISODate),
-                  jour.addDays(1).toString(Qt::ISODate)}) ||
-        !q.exec() || !q.next())
-        return std::nullopt;
-    return q.value(0).toLongLong();
-}
-
 bool BaseJournal::MarqueFicheSupprimee(const QString &chemin, const QByteArray &fiche)
 {
     if (!ouverte_ || !Debute())
@@ -807,15 +412,6 @@ bool BaseJournal::MarqueFicheSupprimee(const QString &chemin, const QByteArray &
         return false;
     }
     return Valide();
-}
-
-bool BaseJournal::DejaImporte(const QString &chemin)
-{
-    QSqlQuery q(base_);
-    return ouverte_ &&
-           Prepare(q, QStringLiteral("SELECT 1 FROM meta WHERE cle = ?"),
-                   {QString(QStringLiteral("import:") + CheminNormal(chemin))}) &&
-           q.exec() && q.next();
 }
 
 std::optional<int> BaseJournal::Importe(const QString &chemin, const QByteArray &octets, int saufRang,

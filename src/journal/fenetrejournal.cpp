@@ -2,7 +2,6 @@
 
 #include "casestirage.h"
 #include "catalogue.h"
-#include "dessintirage.h"
 #include "dialogues.h"
 #include "etat.h"
 #include "exportjournal.h"
@@ -21,18 +20,12 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
-
-#include <cmath>
-#include <map>
-#include <numbers>
 
 namespace {
 
@@ -42,158 +35,7 @@ QPointer<FenetreJournal> &Ouverte()
     return fenetre;
 }
 
-constexpr int kHauteurVignette = 28;
-
 }  // namespace
-
-QPixmap ImageDeLame(qint16 carte, int hauteur, qreal ratio)
-{
-    static std::map<std::tuple<int, int, int>, QPixmap> faites;
-    const auto cle = std::make_tuple(static_cast<int>(carte), hauteur, static_cast<int>(ratio * 100));
-    if (const auto i = faites.find(cle); i != faites.end())
-        return i->second;
-    QPixmap image;
-    if (carte >= 1 && carte <= kNombreLames) {
-        qint16 n = carte;
-        const QImage lue = LitImageLame(FichierImageLame(n), ratio);
-        if (!lue.isNull()) {
-            image = QPixmap::fromImage(
-                lue.scaledToHeight(static_cast<int>(std::lround(hauteur * ratio)), Qt::SmoothTransformation));
-            image.setDevicePixelRatio(ratio);
-        }
-    }
-    faites.emplace(cle, image);
-    return image;
-}
-
-QString LigneEntree(const ResumeEntree &e)
-{
-    const QString quand =
-        e.quand.isValid() ? e.quand.toString(QStringLiteral("dd/MM/yyyy HH:mm")) : QStringLiteral("Date inconnue");
-    QString ligne = quand + QStringLiteral(" — ") + (e.nom.isEmpty() ? QStringLiteral("(sans nom)") : e.nom) +
-                    QStringLiteral(" — ") + LibelleGenre(e.genre);
-    if (e.ficheSupprimee)
-        ligne += QStringLiteral(" — fiche supprimée");
-    return ligne;
-}
-
-void ModeleEntrees::Definit(QList<ResumeEntree> entrees)
-{
-    beginResetModel();
-    entrees_ = std::move(entrees);
-    endResetModel();
-}
-
-int ModeleEntrees::rowCount(const QModelIndex &parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(entrees_.size());
-}
-
-QVariant ModeleEntrees::data(const QModelIndex &index, int role) const
-{
-    if (!index.isValid() || index.row() >= entrees_.size())
-        return {};
-    const ResumeEntree &e = entrees_[index.row()];
-    switch (role) {
-    case Qt::DisplayRole: return LigneEntree(e);
-    case Qt::AccessibleTextRole: return QString(LigneEntree(e) + QStringLiteral(" : ") + NomsDesCartes(e.cartes));
-    case Qt::DecorationRole: {
-        // The small pictures side by side, made when the row comes on screen.
-        const qreal ratio = 1;
-        const int largeur = kHauteurVignette / 2;
-        QPixmap bande(static_cast<int>(e.cartes.size()) * (largeur + 1) + 1, kHauteurVignette);
-        bande.fill(Qt::transparent);
-        QPainter p(&bande);
-        int x = 0;
-        for (const qint16 c : e.cartes) {
-            const QPixmap image = ImageDeLame(c, kHauteurVignette, ratio);
-            if (!image.isNull())
-                p.drawPixmap(QRect(x, 0, largeur, kHauteurVignette), image);
-            else
-                p.drawRect(x, 0, largeur - 1, kHauteurVignette - 1);
-            x += largeur + 1;
-        }
-        return bande;
-    }
-    case Qt::UserRole: return e.id;
-    default: return {};
-    }
-}
-
-VueTirage::VueTirage(QWidget *parent) : QWidget(parent)
-{
-    setObjectName(QStringLiteral("DessinTirage"));
-    setAccessibleName(QStringLiteral("Tirage tel qu'il a été posé"));
-    setMinimumSize(240, 180);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void VueTirage::Definit(GenreEntree genre, const std::vector<qint16> &cartes)
-{
-    genre_ = genre;
-    cartes_ = cartes;
-    if (genre == GenreEntree::Croix && cartes_.size() == 4)
-        cartes_.push_back(CarteSynthese(cartes_[0], cartes_[1], cartes_[2], cartes_[3]));
-    setAccessibleDescription(NomsDesCartes(cartes_));
-    update();
-}
-
-std::vector<std::pair<qint16, QRectF>> VueTirage::Places() const
-{
-    std::vector<std::pair<qint16, QRectF>> r;
-    const double l = width(), h = height();
-    auto carte = [&](std::size_t i, QPointF centre, double hauteur) {
-        if (i < cartes_.size() && cartes_[i] >= 1 && cartes_[i] <= kNombreLames) {
-            const double largeur = hauteur * kProportionCarte;
-            r.emplace_back(cartes_[i], QRectF(centre.x() - largeur / 2, centre.y() - hauteur / 2, largeur, hauteur));
-        }
-    };
-    if (genre_ == GenreEntree::Croix && cartes_.size() == 5) {
-        // Left, right, top, bottom, and the synthesis in the middle.
-        const double hc = std::min(h / 3.2, l / 3.2 / kProportionCarte * 1.0);
-        const double dx = hc * kProportionCarte * 1.25, dy = hc * 1.05;
-        const QPointF m(l / 2, h / 2);
-        const QPointF centres[5] = {m - QPointF(dx, 0), m + QPointF(dx, 0), m - QPointF(0, dy), m + QPointF(0, dy), m};
-        for (std::size_t i = 0; i < 5; ++i)
-            carte(i, centres[i], hc);
-    } else if (genre_ == GenreEntree::Roue) {
-        // House 1 on the left, the others anticlockwise, as on the wheel.
-        const double rayon = std::min(l, h) * 0.38;
-        const double hc = rayon * 0.42;
-        for (std::size_t i = 0; i < cartes_.size() && i < 12; ++i) {
-            const double angle = std::numbers::pi + static_cast<double>(i) * std::numbers::pi / 6;
-            carte(i, QPointF(l / 2 + rayon * std::cos(angle), h / 2 - rayon * std::sin(angle)), hc);
-        }
-    } else {
-        const double hc = std::min(h * 0.8, l / std::max<std::size_t>(1, cartes_.size()) / kProportionCarte * 0.9);
-        const double pas = hc * kProportionCarte * 1.1;
-        const double debut = l / 2 - pas * (static_cast<double>(cartes_.size()) - 1) / 2;
-        for (std::size_t i = 0; i < cartes_.size(); ++i)
-            carte(i, QPointF(debut + pas * static_cast<double>(i), h / 2), hc);
-    }
-    return r;
-}
-
-void VueTirage::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const auto &[carte, rect] : Places()) {
-        const QPixmap image = ImageDeLame(carte, static_cast<int>(rect.height()), devicePixelRatioF());
-        if (!image.isNull())
-            p.drawPixmap(rect.toRect(), image);
-        p.drawRect(rect);
-    }
-}
-
-void VueTirage::mousePressEvent(QMouseEvent *evenement)
-{
-    for (const auto &[carte, rect] : Places())
-        if (rect.contains(evenement->position())) {
-            emit LameCliquee(carte);
-            return;
-        }
-}
 
 FenetreJournal::FenetreJournal(std::unique_ptr<BaseJournal> base, ActionsJournal actions, QWidget *parent)
     : QWidget(parent, Qt::Window), base_(std::move(base)), actions_(std::move(actions))

@@ -5,8 +5,9 @@
 
 #include "basejournal.h"
 #include "journalprogramme.h"
+#include "modeleentrees.h"
+#include "vuetirage.h"
 
-#include <QAbstractListModel>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,51 +22,6 @@ class QListView;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
-
-// A card's picture at a height, kept once made.
-QPixmap ImageDeLame(qint16 carte, int hauteur, qreal ratio);
-
-// The entries a search keeps, as the list shows them: a line of text and the
-// small pictures of the cards, drawn only for the rows on screen.
-class ModeleEntrees : public QAbstractListModel {
-    Q_OBJECT
-public:
-    using QAbstractListModel::QAbstractListModel;
-    void Definit(QList<ResumeEntree> entrees);
-    const QList<ResumeEntree> &Entrees() const { return entrees_; }
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-
-private:
-    QList<ResumeEntree> entrees_;
-};
-// "10/03/2026 21:05 — Premier Tirage — Tirage en Croix"; "Date inconnue" for
-// an entry of unknown date; " — fiche supprimée" when its record was deleted.
-QString LigneEntree(const ResumeEntree &entree);
-
-// The cards of an entry as they were laid: the cross with its synthesis card
-// in the middle, the wheel's twelve houses, the card of the day alone. A
-// click on a card says which.
-class VueTirage : public QWidget {
-    Q_OBJECT
-public:
-    explicit VueTirage(QWidget *parent = nullptr);
-    void Definit(GenreEntree genre, const std::vector<qint16> &cartes);
-    // Where each card lies for the widget's present size (empty slots left out).
-    std::vector<std::pair<qint16, QRectF>> Places() const;
-    QSize sizeHint() const override { return {420, 300}; }
-
-signals:
-    void LameCliquee(qint16 carte);
-
-protected:
-    void paintEvent(QPaintEvent *evenement) override;
-    void mousePressEvent(QMouseEvent *evenement) override;
-
-private:
-    GenreEntree genre_ = GenreEntree::Croix;
-    std::vector<qint16> cartes_;
-};
 
 class FenetreJournal : public QWidget {
     Q_OBJECT
