@@ -22,7 +22,6 @@ CauseJournal CauseDuCode(int code)
     }
 }
 
-
 QString MessageErreurJournal(const QString &chemin, const ErreurJournal &erreur)
 {
     const QString fichier = QDir::toNativeSeparators(chemin);
