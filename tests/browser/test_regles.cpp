@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <utility>
 
 TEST(CarteDuCompteur, TouteValeurDonneUneCarte)
 {
@@ -100,23 +102,38 @@ MesuresCentrale Mesures(double largeur, double hauteur)
 
 TEST(MiseEnPage, FenetreDeConception)
 {
-    // Inner 10980 x 7320: u = 274.5 -> 274 (half to even), m = 411.
-    const MiseEnPageCentrale p = CalculeMiseEnPage(Mesures(10980, 7320));
-    EXPECT_DOUBLE_EQ(p.image.haut, 1432);  // (7320 - 4455) / 2 = 1432.5, half twip dropped
-    EXPECT_DOUBLE_EQ(p.image.gauche, 10980 - 411 - 2055);
-    EXPECT_DOUBLE_EQ(p.texte.haut, 3 * 274);
-    EXPECT_DOUBLE_EQ(p.texte.gauche, 411);
-    EXPECT_EQ(p.texte.hauteur, 7320 - 822 - 274);
-    EXPECT_EQ(p.texte.largeur, 8514 - 274 - 411);
-    EXPECT_DOUBLE_EQ(p.titre.haut, 822 - 375);
-    EXPECT_DOUBLE_EQ(p.titre.gauche, 411);
-    EXPECT_EQ(p.titre.largeur, 11100 - 822);
-    EXPECT_DOUBLE_EQ(p.nom.haut, 1432 - 300);
-    EXPECT_DOUBLE_EQ(p.nom.gauche, 8514);
-    EXPECT_EQ(p.nom.largeur, 2055);
-    EXPECT_DOUBLE_EQ(p.defilement.haut, 1432 + 4455);
-    EXPECT_DOUBLE_EQ(p.defilement.gauche, 8514);
-    EXPECT_EQ(p.defilement.largeur, 2055);
+    // At the designed size and around it: the same margin left of the text
+    // and right of the picture, the picture centred in the height, its name
+    // right above it and the scroll bar right under it, the title right
+    // above the text, the text clear of the picture and of the bottom edge.
+    const std::pair<double, double> tailles[] = {{10980, 7320}, {14000, 9000}, {12000, 7000}, {9000, 6500}};
+    for (const auto &[largeur, hauteur] : tailles) {
+        SCOPED_TRACE(largeur);
+        SCOPED_TRACE(hauteur);
+        const MesuresCentrale m = Mesures(largeur, hauteur);
+        const MiseEnPageCentrale p = CalculeMiseEnPage(m);
+        ASSERT_TRUE(p.texte.largeur && p.texte.hauteur && p.titre.largeur);
+        ASSERT_TRUE(p.nom.largeur && p.defilement.largeur);
+
+        EXPECT_GT(p.texte.gauche, 0);
+        EXPECT_DOUBLE_EQ(largeur - (p.image.gauche + m.largeurImage), p.texte.gauche);
+        EXPECT_LE(std::abs(p.image.haut - (hauteur - m.hauteurImage - p.image.haut)), 1);
+
+        EXPECT_DOUBLE_EQ(p.nom.haut + m.hauteurNom, p.image.haut);
+        EXPECT_DOUBLE_EQ(p.defilement.haut, p.image.haut + m.hauteurImage);
+        for (const Place *sous : {&p.nom, &p.defilement}) {
+            EXPECT_DOUBLE_EQ(sous->gauche, p.image.gauche);
+            EXPECT_EQ(sous->largeur, m.largeurImage);
+        }
+
+        EXPECT_DOUBLE_EQ(p.titre.haut + m.hauteurTitre, p.texte.haut);
+        EXPECT_DOUBLE_EQ(p.titre.gauche, p.texte.gauche);
+        EXPECT_GT(p.titre.haut, 0);
+        EXPECT_LE(p.titre.gauche + *p.titre.largeur, m.largeurExterieure);
+
+        EXPECT_LT(p.texte.gauche + *p.texte.largeur, p.image.gauche);
+        EXPECT_LT(p.texte.haut + *p.texte.hauteur, hauteur);
+    }
 }
 
 TEST(MiseEnPage, DemiTwipEnleveVersZeroQuandLImageDepasse)

@@ -41,6 +41,8 @@ TEST_F(MenuEntrainement, SitsBetweenTheCourseAndHelpAndF9StartsASession)
 TEST_F(MenuEntrainement, WithoutItsWindowsTheEntriesAreDisabled)
 {
     TarotCentrale1 &f = Demarre(0);
+    // Both entries are there, only disabled.
+    ASSERT_EQ(f.MenuEntrainement->actions().size(), 2);
     for (const QAction *a : f.MenuEntrainement->actions())
         EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
 }

@@ -3,6 +3,7 @@
 #include "casestirage.h"
 #include "catalogue.h"
 #include "claviertirage.h"
+#include "couleurs.h"
 #include "couleurstirage.h"
 #include "etat.h"
 #include "melange.h"
@@ -15,6 +16,7 @@
 #include <limits>
 #include <numeric>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -200,26 +202,71 @@ TEST(Boutons, ShortcutsOnlyWithAltAlone)
 
 TEST(Boutons, ColumnDownFromTheTopThenUpFromTheBottom)
 {
+    // The buttons each kind shows, in the order they are shown.
+    struct Cas {
+        const char *nom;
+        std::vector<int> boutons;
+    } const cas[] = {{"croix", {0, 1, 2, 3, 4, 5, 6, 7, 8}}, {"roue", {0, 1, 2, 3, 4, 8}}};
     const QSizeF ovale(1350, 540);
-    // Cross: 0, 1, 2 down; 3..8 up from the bottom, Enregistrer lowest.
-    EXPECT_EQ(PositionBouton(0, 0, ovale, 12000, 9000), QPointF(12000 - 1485, 270));
-    EXPECT_EQ(PositionBouton(2, 2, ovale, 12000, 9000), QPointF(12000 - 1485, 540 * 2.9));
-    EXPECT_DOUBLE_EQ(PositionBouton(3, 3, ovale, 12000, 9000).y(), 9000 - 540 * 1.7);
-    EXPECT_DOUBLE_EQ(PositionBouton(8, 8, ovale, 12000, 9000).y(), 9000 - 540 * 7.7);
-    // Wheel: Interprétation is the fifth shown, just above Imprimer.
-    EXPECT_DOUBLE_EQ(PositionBouton(8, 5, ovale, 12000, 9000).y(), 9000 - 540 * 4.1);
+    const double largeur = 12000, hauteur = 9000;
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<QRectF> ovales;
+        for (std::size_t rang = 0; rang < c.boutons.size(); ++rang)
+            ovales.emplace_back(PositionBouton(c.boutons[rang], static_cast<int>(rang), ovale, largeur, hauteur),
+                                ovale);
+        for (std::size_t i = 0; i < ovales.size(); ++i) {
+            SCOPED_TRACE(c.boutons[i]);
+            // One column along the right edge, a little way in, inside the window.
+            EXPECT_DOUBLE_EQ(ovales[i].left(), ovales[0].left());
+            EXPECT_GT(ovales[i].right(), largeur - ovale.width() / 4);
+            EXPECT_LT(ovales[i].right(), largeur);
+            EXPECT_GT(ovales[i].top(), 0);
+            EXPECT_LT(ovales[i].bottom(), hauteur);
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(ovales[i].intersects(ovales[j])) << c.boutons[j];
+        }
+        // Nouveau, Manuel, Quitter down from the top; from Enregistrer on,
+        // each one above the one shown before it.
+        EXPECT_LT(ovales[0].top(), ovales[1].top());
+        EXPECT_LT(ovales[1].top(), ovales[2].top());
+        for (std::size_t i = 4; i < ovales.size(); ++i)
+            EXPECT_LT(ovales[i].top(), ovales[i - 1].top()) << c.boutons[i];
+        EXPECT_LT(ovales[2].bottom(), ovales.back().top()) << "the two groups meet";
+    }
 }
 
 TEST(Couleurs, TextIndexesAndAccentZone)
 {
-    EXPECT_EQ(IndiceTexteBouton(true, 9), 15);
-    EXPECT_EQ(IndiceTexteBouton(true, 10), 1);
-    EXPECT_EQ(IndiceTexteBouton(false, 0), 8);
-    EXPECT_EQ(IndiceTexteBouton(false, 16), 7);
-    EXPECT_EQ(IndiceTexteLegende(9), 15);
-    EXPECT_EQ(IndiceTexteLegende(10), 1);
-    EXPECT_EQ(IndiceTexteIntitule(13), 15);
-    EXPECT_EQ(IndiceTexteIntitule(14), 1);
+    // Over the whole palette and the designed accent (16): a text never
+    // melts into the colour it stands on, a passive caption is grey and
+    // never looks like an active one, slot captions read like the buttons,
+    // and going up the palette the text turns from light to dark once, the
+    // heading (on the background) no sooner than the captions.
+    const auto claire = [](int indice) { return CouleurPalette(indice).lightness() > 127; };
+    bool captionsSombres = false, intituleSombre = false;
+    for (int i = 0; i <= 16; ++i) {
+        SCOPED_TRACE(i);
+        const int actif = IndiceTexteBouton(true, i);
+        const int passif = IndiceTexteBouton(false, i);
+        const int intitule = IndiceTexteIntitule(i);
+        EXPECT_NE(passif, actif);
+        EXPECT_EQ(CouleurPalette(passif).saturation(), 0);
+        EXPECT_NE(CouleurPalette(passif), CouleurPalette(0));
+        EXPECT_NE(CouleurPalette(passif), CouleurPalette(15));
+        EXPECT_EQ(IndiceTexteLegende(i), actif);
+        if (i < 16) {
+            EXPECT_NE(actif, i);
+            EXPECT_NE(intitule, i);
+        }
+        captionsSombres = captionsSombres || !claire(actif);
+        intituleSombre = intituleSombre || !claire(intitule);
+        EXPECT_EQ(claire(actif), !captionsSombres);
+        EXPECT_EQ(claire(intitule), !intituleSombre);
+        EXPECT_TRUE(captionsSombres || !intituleSombre);
+    }
+    EXPECT_TRUE(captionsSombres);
+    EXPECT_TRUE(intituleSombre);
 
     EXPECT_EQ(ZoneCouleurDuPoint({1260, 1755}), 2);  // edges included
     EXPECT_EQ(ZoneCouleurDuPoint({2805, 3900}), 2);

@@ -167,6 +167,9 @@ TEST_F(Table, NewSpreadKeepsTheHeadingAndShufflesAgain)
     table.CommandeTirageManuel();
     for (int p = 1; p <= 4; ++p)
         table.ChoisitLaCarte(p);
+    // The manual spread lays the deck out in order.
+    for (int p = 1; p <= 22; ++p)
+        ASSERT_EQ(table.CarteDeLaPlace(p), p);
     tirage.Intitule = QStringLiteral("Mon tirage");
     EchangeTirage().FicheChoisie = QStringLiteral("x");
     tirage.DepuisFichier = true;
@@ -182,6 +185,16 @@ TEST_F(Table, NewSpreadKeepsTheHeadingAndShufflesAgain)
     for (int p = 1; p <= 22; ++p)
         EXPECT_EQ(table.Place(p), EtatPlace::Cachee);
     EXPECT_TRUE(table.Passif(3));
+    // Shuffled again: every card once, no longer in order (one deck in 22!
+    // would be, never in practice).
+    std::set<qint16> cartes;
+    int enPlace = 0;
+    for (int p = 1; p <= 22; ++p) {
+        cartes.insert(table.CarteDeLaPlace(p));
+        enPlace += table.CarteDeLaPlace(p) == p;
+    }
+    EXPECT_EQ(cartes.size(), 22u);
+    EXPECT_LT(enPlace, 22);
 }
 
 TEST_F(Table, SavedRecordShowsCompleteWithItsSynthesis)
