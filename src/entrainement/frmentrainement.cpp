@@ -1,6 +1,7 @@
 #include "frmentrainement.h"
 
 #include "catalogue.h"
+#include "chargementaverti.h"
 #include "dialogues.h"
 #include "dossiers.h"
 #include "etat.h"
@@ -275,7 +276,8 @@ void FrmEntrainement::Commence(bool enAvance)
 {
     const QDate aujourdhui = HorlogeEntrainement()();
     reglages_ = LitReglages(FichierReglages());
-    ChargementEntrainement lecture = ChargeEntrainement(FichierEntrainement(), FichierRegistre(), reglages_.retention);
+    bool averti = false;
+    ChargementEntrainement lecture = ChargeEntrainementAverti(reglages_.retention, averti);
     garde_ = !lecture.fichier.illisible;
     if (lecture.fichier.illisible)
         dialogues().Message(MessageProgresIllisible(FichierEntrainement(), lecture.fichier.erreur));

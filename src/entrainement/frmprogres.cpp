@@ -3,6 +3,7 @@
 #include "bilan.h"
 #include "boiterichtexte.h"
 #include "catalogue.h"
+#include "chargementaverti.h"
 #include "dialogues.h"
 #include "dossiers.h"
 #include "etat.h"
@@ -137,7 +138,7 @@ void FrmProgres::ChangeReglages()
 void FrmProgres::Actualise()
 {
     const ReglagesEntrainement reglages = LitReglages(FichierReglages());
-    ChargementEntrainement c = ChargeEntrainement(FichierEntrainement(), FichierRegistre(), reglages.retention);
+    ChargementEntrainement c = ChargeEntrainementAverti(reglages.retention, averti_);
     bilan_ = {std::move(c.progres), std::move(c.joursPratiques), std::move(c.aLEcheance), reglages.retention,
               HorlogeEntrainement()()};
     LabDus->setText(LigneEcheances(bilan_.progres, bilan_.aujourdhui));

@@ -60,6 +60,7 @@ private:
 
     BilanEntrainement bilan_;
     QGridLayout *grille_ = nullptr;
+    bool averti_ = false;  // of oversized files, once per window
 };
 
 // The progress window, one at a time, over `parent`.

@@ -6,6 +6,7 @@
 #include "fenetrestirage.h"
 #include "feuilles.h"
 #include "fichetirage.h"
+#include "grosfichier.h"
 #include "remplacementfichier.h"
 #include "twips.h"
 
@@ -14,7 +15,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
@@ -221,12 +221,9 @@ void TarotOuvreFichier::RemplitLaListe()
     const QString fichier = FichierTirage(DossierChoisi());
     // No spread file grows that large: it may be damaged, or be another file.
     const qint64 fiches = QFileInfo(fichier).size() / kLongueurFiche;
-    if (fiches > kFichesPourUnGrosFichier)
-        dialogues().Message(QStringLiteral("Le fichier ") + fichier + QStringLiteral(" contient ") +
-                                QLocale(QLocale::French).toString(fiches) +
-                                QStringLiteral(" tirages, bien plus qu'un fichier de tirages n'en tient d'ordinaire : "
-                                               "il est peut-être abîmé. Son ouverture peut prendre un moment."),
-                            Boutons::Ok, Icone::Exclamation, TitreFenetrePrincipale());
+    AvertitGrosFichier(
+        fichier, {fiches, kFichesPourUnGrosFichier, QStringLiteral("tirages"), QStringLiteral("un fichier de tirages")},
+        TitreFenetrePrincipale());
     LectureFichier lu;
     {
         Sablier sablier;

@@ -1,4 +1,5 @@
 #include "bilan.h"
+#include "chargementaverti.h"
 #include "couleurs.h"
 #include "dossierentrainement.h"
 #include "fichierentraine.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -185,6 +187,44 @@ TEST_F(FenetresEntrainement, DamagedLineIsToldOnceAndTheRestIsKept)
     EXPECT_GT(lu.progres.at({12, Sorte::MotsCles}).echeance, kJour.addDays(8));
     EXPECT_TRUE(LitOctets(FichierEntrainement()).endsWith("abimee\r\n"));
     EXPECT_EQ(script->messages.size(), 1u);
+}
+
+TEST_F(FenetresEntrainement, OversizedFilesAreAnnouncedOnceBeforeTheyAreRead)
+{
+    const auto avertissements = [&](const QString &fichier) {
+        int n = 0;
+        for (const QString &m : script->TextesMessages())
+            n += m.contains(fichier) && m.contains(QStringLiteral("bien plus qu'"));
+        return n;
+    };
+    const std::pair<QString, qint64> cas[] = {{FichierEntrainement(), kOctetsPourUnGrosFichierEntrainement},
+                                              {FichierRegistre(), kOctetsPourUnGrosRegistreEntrainement}};
+    for (const auto &[fichier, plafond] : cas) {
+        SCOPED_TRACE(fichier.toStdString());
+        QFile::remove(FichierEntrainement());
+        QFile::remove(FichierRegistre());
+        for (const qint64 taille : {plafond, plafond + 1}) {
+            SCOPED_TRACE(taille);
+            ASSERT_TRUE(EcritOctets(fichier, QByteArray(taille, 'x')));
+            const int attendus = taille > plafond ? 1 : 0;
+            script->messages.clear();
+            {
+                FrmEntrainement f;
+                f.Commence();
+                EXPECT_EQ(avertissements(fichier), attendus);
+                if (attendus) {
+                    EXPECT_TRUE(script->messages.front().texte.contains(QLocale(QLocale::French).toString(taille)))
+                        << "told before anything else, with the size";
+                }
+            }
+            script->messages.clear();
+            FrmProgres p;
+            EXPECT_EQ(avertissements(fichier), attendus);
+            // Read again for new settings: not told twice.
+            p.SpnRetention->setValue(p.SpnRetention->value() - 1);
+            EXPECT_EQ(avertissements(fichier), attendus);
+        }
+    }
 }
 
 TEST_F(FenetresEntrainement, BackgroundTakesTheCourseWindowsColour)

@@ -1,0 +1,22 @@
+#include "chargementaverti.h"
+
+#include "feuilles.h"
+#include "fichierentraine.h"
+#include "grosfichier.h"
+
+#include <QFileInfo>
+
+ChargementEntrainement ChargeEntrainementAverti(double retention, bool &averti)
+{
+    const QString fichier = FichierEntrainement();
+    const QString registre = FichierRegistre();
+    if (!averti) {
+        averti = true;
+        AvertitGrosFichier(fichier, {QFileInfo(fichier).size(), kOctetsPourUnGrosFichierEntrainement,
+                                     QStringLiteral("octets"), QStringLiteral("un fichier de progrès")});
+        AvertitGrosFichier(registre, {QFileInfo(registre).size(), kOctetsPourUnGrosRegistreEntrainement,
+                                      QStringLiteral("octets"), QStringLiteral("un journal de réponses")});
+    }
+    const Sablier sablier;
+    return ChargeEntrainement(fichier, registre, retention);
+}
