@@ -401,13 +401,34 @@ void TarotCentrale1::Prepare()
     }
     sansLecon_ = false;
 
-    if (CompteFichiers(FichierCouleurCentrale()) > 0) {
-        e.CouleurCentrale = LitEnregistrementCouleur(FichierCouleurCentrale(), 1);
+    // A colour file that cannot be read (a pipe by its name, no right to
+    // read it) is told once, in the words of a failed colour change.
+    QString illisible;
+    int erreur = 0;
+    const auto lit = [&](const QString &fichier) {
+        int cause = 0;
+        const qint16 indice = LitEnregistrementCouleur(fichier, 1, &cause);
+        if (cause && !erreur) {
+            erreur = cause;
+            illisible = fichier;
+        }
+        return indice;
+    };
+    const QString centre = FichierCouleurCentrale();
+    if (CompteFichiers(centre) > 0) {
+        e.CouleurCentrale = lit(centre);
         AppliqueCouleur(e.CouleurCentrale);
-    } else if (CompteFichiers(FichierCouleurTirage()) > 0) {
-        e.CouleurCentrale = LitEnregistrementCouleur(FichierCouleurTirage(), 1);
-        AppliqueCouleur(e.CouleurCentrale);
+    } else {
+        // Something by that name that is no ordinary file is passed over.
+        if (QFileInfo::exists(centre))
+            lit(centre);
+        if (CompteFichiers(FichierCouleurTirage()) > 0) {
+            e.CouleurCentrale = lit(FichierCouleurTirage());
+            AppliqueCouleur(e.CouleurCentrale);
+        }
     }
+    if (erreur)
+        dialogues().Message(MessageEchecLecture(illisible, erreur), Boutons::Ok, Icone::Exclamation);
     // The splash was the program's window before this one: the first
     // activation is this preparation itself.
     Activation->Oublie();

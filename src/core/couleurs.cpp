@@ -18,11 +18,15 @@ QColor CouleurPalette(int indice)
     return QColor(kPalette[indice]);
 }
 
-qint16 LitEnregistrementCouleur(const QString &fichier, int numero)
+qint16 LitEnregistrementCouleur(const QString &fichier, int numero, int *erreur)
 {
+    if (erreur)
+        *erreur = 0;
     if (numero < 1)
         return 0;
     const LectureFichier lu = LitFichierStocke(fichier);
+    if (erreur && !lu && lu.erreur != ENOENT)
+        *erreur = lu.erreur;
     const qint64 position = PositionEnregistrement(static_cast<qint16>(numero), kLongueurEnregistrementCouleur, 0) - 1;
     if (!lu || position >= lu.octets.size())
         return 0;

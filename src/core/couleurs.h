@@ -14,7 +14,9 @@ QColor CouleurPalette(int indice);
 
 // The index held in record `numero` (from 1); 0 for a record never written,
 // beyond the end, unreadable or holding no number. Clamped to 16 bits.
-qint16 LitEnregistrementCouleur(const QString &fichier, int numero);
+// `erreur`, when given, receives why a file that is there could not be read
+// (0 otherwise), for the window to tell the user.
+qint16 LitEnregistrementCouleur(const QString &fichier, int numero, int *erreur = nullptr);
 // Writes the index as a record (" 5" and spaces), replacing the file whole;
 // on failure the file is as it was.
 [[nodiscard]] ResultatEcriture EcritEnregistrementCouleur(const QString &fichier, int numero, int indice);

@@ -2,6 +2,9 @@
 // window, driven as a user would, under the offscreen platform.
 #include "navigateur.h"
 #include "regles.h"
+#include "remplacementfichier.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -240,6 +243,31 @@ TEST_F(Navigateur, CouleurDeDepart_CentrfonSinonTarotfon)
         EXPECT_EQ(Fond()->palette().color(QPalette::Window), c.attendue);
         fenetre_.reset();
     }
+}
+
+TEST_F(Navigateur, CentrfonIllisibleAuDemarrage_DitPourquoiUneFois)
+{
+    // A pipe named CENTRFON.FIC: the start neither waits for a writer nor
+    // keeps quiet; the colour comes from TAROTFON.FIC, as without the file,
+    // and the cause is told once.
+    ASSERT_TRUE(Charge());
+    fenetre_.reset();
+    const QString centre = FichierCouleurCentrale();
+    QFile::remove(centre);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(centre).constData(), 0600), 0);
+    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurTirage(), 1, 9));
+    script_->messages.clear();
+    Demarre();
+    EXPECT_EQ(script_->TextesMessages(), QStringList{MessageEchecLecture(centre, kErreurPasUnFichier)});
+    EXPECT_EQ(Etat().CouleurCentrale, 9);
+    EXPECT_EQ(Fond()->palette().color(QPalette::Window), CouleurPalette(9));
+    // Coming back to the window reads nothing again.
+    QWidget autre;
+    autre.show();
+    autre.activateWindow();
+    fenetre_->activateWindow();
+    QTest::qWait(50);
+    EXPECT_EQ(script_->messages.size(), 1u);
 }
 
 TEST_F(Navigateur, ImageAbsente_LaPrecedenteResteLesTextesChangent)

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -265,6 +266,44 @@ TEST_F(PannesFichiers, EveryWriterUnderEveryFaultAnswersKeepsTheFileAndSaysWhy)
             EXPECT_EQ(r, "cause " + std::to_string(c.erreur));
             EXPECT_TRUE(MessageEchecEcriture(e.fichier, {c.erreur}).contains(QString::fromUtf8(c.cause)));
         }
+    }
+}
+
+// A colour file read at start-up under each fault: an answer at once, 0 for
+// the index, and the cause the window tells (none when there is no file).
+TEST_F(PannesFichiers, ColourRecordThatCannotBeReadGivesItsCause)
+{
+    struct Cas {
+        const char *nom;
+        std::function<void(const QString &)> prepare;
+        std::string attendu;  // index, cause
+    } const cas[] = {
+        {"ordinary", [](const QString &f) { Depose(f, " 5"); }, "5 0"},
+        {"missing", [](const QString &) {}, "0 0"},
+        {"pipe", [](const QString &f) { ::mkfifo(QFile::encodeName(f).constData(), 0600); },
+         "0 " + std::to_string(kErreurPasUnFichier)},
+        {"folder", [](const QString &f) { QDir().mkpath(f); }, "0 " + std::to_string(EISDIR)},
+        {"no right to read",
+         [](const QString &f) {
+             Depose(f, " 5");
+             ::chmod(QFile::encodeName(f).constData(), 0200);
+         },
+         "0 " + std::to_string(EACCES)},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const QString fichier =
+            temp.path() + QLatin1Char('/') + QString::fromUtf8(c.nom) + QStringLiteral("/CENTRFON.FIC");
+        const std::string r = DansUnProcessus(
+            [&] {
+                QDir().mkpath(QFileInfo(fichier).path());
+                c.prepare(fichier);
+                int erreur = -1;
+                const qint16 indice = LitEnregistrementCouleur(fichier, 1, &erreur);
+                return std::to_string(indice) + ' ' + std::to_string(erreur);
+            },
+            true);
+        EXPECT_EQ(r, c.attendu);
     }
 }
 
