@@ -10,6 +10,7 @@
 #include "etat.h"
 #include "fenetrejournal.h"
 #include "fichetirage.h"
+#include "texte1252.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>

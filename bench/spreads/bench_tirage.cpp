@@ -8,10 +8,13 @@
 //   - a record saved into that file (Ok in save mode) and one deleted.
 #include "banc.h"
 #include "dialoguesscript.h"
+#include "echangefichier.h"
 #include "etat.h"
 #include "fichetirage.h"
+#include "fichiertirage.h"
 #include "tarotouvrefichier.h"
 #include "tarottirage.h"
+#include "texte1252.h"
 
 #include <QApplication>
 #include <QFile>

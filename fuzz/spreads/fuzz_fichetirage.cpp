@@ -7,6 +7,8 @@
 #include "catalogue.h"
 #include "etat.h"
 #include "fichetirage.h"
+#include "fichiertirage.h"
+#include "texte1252.h"
 
 #include <QByteArray>
 

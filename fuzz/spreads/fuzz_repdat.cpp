@@ -3,8 +3,9 @@
 // folder name: once remembered, it is the folder read back, or it is
 // refused and Rep.Dat stays as it was. A broken rule aborts.
 #include "appuifuzz.h"
+#include "dossiermemorise.h"
 #include "etat.h"
-#include "fichetirage.h"
+#include "texte1252.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -3,10 +3,13 @@
 #include "casestirage.h"
 #include "catalogue.h"
 #include "dialogues.h"
+#include "echangefichier.h"
 #include "etat.h"
 #include "exportjournal.h"
 #include "fenetrestirage.h"
 #include "fichetirage.h"
+#include "remplacementfichier.h"
+#include "texte1252.h"
 #include "vuestatistiques.h"
 
 #include <QCheckBox>

@@ -2,6 +2,7 @@
 
 #include "etat.h"
 #include "fichetirage.h"
+#include "texte1252.h"
 
 Entree EntreeDeFiche(const QByteArray &fiche, const QString &chemin)
 {

@@ -6,6 +6,7 @@
 #include "fenetrestirage.h"
 #include "fichesjournal.h"
 #include "fichetirage.h"
+#include "fichiertirage.h"
 #include "remplacementfichier.h"
 
 #include <QCoreApplication>

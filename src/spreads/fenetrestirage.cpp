@@ -2,11 +2,13 @@
 
 #include "casestirage.h"
 #include "dialogues.h"
+#include "echangefichier.h"
 #include "etat.h"
 #include "feuilles.h"
 #include "fichetirage.h"
 #include "tarotouvrefichier.h"
 #include "tarottirage.h"
+#include "texte1252.h"
 
 #include <QApplication>
 #include <QScreen>

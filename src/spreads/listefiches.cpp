@@ -1,6 +1,7 @@
 #include "listefiches.h"
 
 #include "fichetirage.h"
+#include "texte1252.h"
 
 ListeFiches::ListeFiches(QWidget *parent) : QListView(parent), modele_(new ModeleFiches(this))
 {

@@ -2,6 +2,7 @@
 
 #include "boutonstirage.h"
 #include "casestirage.h"
+#include "echangefichier.h"
 #include "fichetirage.h"
 #include "melange.h"
 

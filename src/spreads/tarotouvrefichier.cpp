@@ -1,13 +1,17 @@
 #include "tarotouvrefichier.h"
 
 #include "dialogues.h"
+#include "dossiermemorise.h"
 #include "dossiers.h"
+#include "echangefichier.h"
 #include "etat.h"
 #include "fenetrestirage.h"
 #include "feuilles.h"
 #include "fichetirage.h"
+#include "fichiertirage.h"
 #include "grosfichier.h"
 #include "remplacementfichier.h"
+#include "texte1252.h"
 #include "twips.h"
 
 #include <QComboBox>

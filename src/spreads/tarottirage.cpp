@@ -7,9 +7,9 @@
 #include "controles.h"
 #include "couleurstirage.h"
 #include "dialogues.h"
+#include "echangefichier.h"
 #include "etat.h"
 #include "feuilles.h"
-#include "fichetirage.h"
 #include "tarottirageinterne.h"
 
 #include <QFontMetrics>

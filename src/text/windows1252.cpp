@@ -135,4 +135,31 @@ std::string DepuisUtf8(std::string_view utf8, char remplacement, bool *perte)
     return r;
 }
 
+void VersUtf16(std::string_view octets, char16_t *sortie)
+{
+    for (const char c : octets)
+        *sortie++ = static_cast<char16_t>(VersUnicode(static_cast<unsigned char>(c)));
+}
+
+std::size_t DepuisUtf16(std::u16string_view texte, char *sortie, char remplacement, bool *perte)
+{
+    char *const debut = sortie;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char16_t u = texte[i];
+        const bool paire =
+            u >= 0xD800 && u <= 0xDBFF && i + 1 < texte.size() && texte[i + 1] >= 0xDC00 && texte[i + 1] <= 0xDFFF;
+        const auto octet = paire ? std::nullopt : DepuisUnicode(u);
+        if (paire)
+            ++i;
+        if (octet) {
+            *sortie++ = static_cast<char>(*octet);
+        } else {
+            *sortie++ = remplacement;
+            if (perte)
+                *perte = true;
+        }
+    }
+    return static_cast<std::size_t>(sortie - debut);
+}
+
 }  // namespace cp1252

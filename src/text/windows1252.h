@@ -1,6 +1,7 @@
 // Windows-1252 bytes: case mapping and conversion to and from UTF-8.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,5 +22,14 @@ std::string VersUtf8(std::string_view octets);
 // UTF-8 to Windows-1252; a character it cannot hold becomes `remplacement`
 // and `perte` (when given) is set. Invalid UTF-8 bytes count as lost too.
 std::string DepuisUtf8(std::string_view utf8, char remplacement = '?', bool *perte = nullptr);
+
+// UTF-16, one unit per byte, written into the caller's buffer (room for
+// octets.size() units) so that a string of another library is filled in
+// place.
+void VersUtf16(std::string_view octets, char16_t *sortie);
+// UTF-16 to Windows-1252 into `sortie` (room for texte.size() bytes): a
+// character it cannot hold becomes `remplacement` and sets `perte`; a pair
+// of surrogates is one such character. Returns the number of bytes written.
+std::size_t DepuisUtf16(std::u16string_view texte, char *sortie, char remplacement = '?', bool *perte = nullptr);
 
 }  // namespace cp1252

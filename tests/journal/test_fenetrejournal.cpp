@@ -7,6 +7,7 @@
 #include "exportjournal.h"
 #include "fenetrejournal.h"
 #include "fenetrelamedujour.h"
+#include "fichetirage.h"
 #include "journalprogramme.h"
 #include "journaltest.h"
 #include "lamedujour.h"

@@ -3,10 +3,13 @@
 // as an ordinary user (the administrator ignores read-only bits) under a
 // time limit. Then two copies of the program writing one folder at once.
 #include "couleurs.h"
+#include "dossiermemorise.h"
 #include "etat.h"
 #include "fichetirage.h"
 #include "fichierentraine.h"
+#include "fichiertirage.h"
 #include "remplacementfichier.h"
+#include "texte1252.h"
 #include "verroudossier.h"
 
 #include <QDir>

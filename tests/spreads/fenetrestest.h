@@ -5,9 +5,9 @@
 
 #include "catalogue.h"
 #include "dialoguesscript.h"
+#include "echangefichier.h"
 #include "etat.h"
 #include "fenetrestirage.h"
-#include "fichetirage.h"
 #include "plateformeessai.h"
 
 #include <QApplication>

@@ -1,7 +1,10 @@
 #include "catalogue.h"
+#include "dossiermemorise.h"
 #include "etat.h"
 #include "fichetirage.h"
+#include "fichiertirage.h"
 #include "octets.h"
+#include "texte1252.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -2,8 +2,12 @@
 #include "octets.h"
 
 #include "controles.h"
+#include "dossiermemorise.h"
+#include "echangefichier.h"
+#include "fichetirage.h"
 #include "tarotouvrefichier.h"
 #include "tarottirage.h"
+#include "texte1252.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,5 +1,6 @@
 #include "casestirage.h"
 #include "catalogue.h"
+#include "echangefichier.h"
 #include "fichetirage.h"
 #include "tabletirage.h"
 

@@ -5,7 +5,10 @@
 
 #include "controles.h"
 #include "couleurs.h"
+#include "echangefichier.h"
 #include "feuilles.h"
+#include "fichetirage.h"
+#include "fichiertirage.h"
 #include "tarotouvrefichier.h"
 #include "tarottirage.h"
 #include "twips.h"

@@ -1,0 +1,7 @@
+#include "echangefichier.h"
+
+EchangeFichier &EchangeTirage()
+{
+    static EchangeFichier e;
+    return e;
+}
