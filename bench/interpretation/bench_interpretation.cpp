@@ -7,10 +7,13 @@
 #include "boiterichtexte.h"
 #include "constructeur.h"
 #include "etat.h"
+#include "interpretationtirage.h"
+#include "lecteursection.h"
 #include "tarotinterpretation.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -56,28 +59,36 @@ void InterpretationComplete(benchmark::State &state)
     state.counters["caracteres"] = boite.LongueurTexte();
 }
 
+// The interpretation built from the texts, as the window builds it.
+Interpretation Construit()
+{
+    const Tirage &t = TirageCourant();
+    const QString programme = Etat().DossierProgramme;
+    return InterpreteTirage(t.NombreDeCartes, t.Cases, t.Theme,
+                            [&](const std::string &fichier, const std::string &cle, bool entete, bool fermeture) {
+                                return LitSection(
+                                    QFile::encodeName(programme + QString::fromStdString(fichier)).toStdString(), cle,
+                                    entete, fermeture);
+                            });
+}
+
 void ListeEtEcriture(benchmark::State &state)
 {
     PrepareTirage();
-    for (auto _ : state) {
-        VideListeSections();
-        ListeSectionsDuTirage();
-        benchmark::DoNotOptimize(EcritInterpretation());
-    }
-    state.counters["sections"] = NombreSections();
-    VideListeSections();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EcritInterpretation(Construit().rtf));
+    const Tirage &t = TirageCourant();
+    state.counters["sections"] =
+        static_cast<double>(ListeSectionsDuTirage(t.NombreDeCartes, t.Cases, t.Theme).entrees.size());
 }
 
 void ChargementEtMiseEnPage(benchmark::State &state)
 {
     PrepareTirage();
-    VideListeSections();
-    ListeSectionsDuTirage();
-    const QString fichier = EcritInterpretation();
-    VideListeSections();
+    const QByteArray rtf = Construit().rtf;
     BoiteRichTexte &boite = Boite();
     for (auto _ : state) {
-        boite.ChargeFichier(fichier);
+        boite.ChargeOctets(rtf);
         benchmark::DoNotOptimize(MetEnPage(boite));
     }
 }

@@ -4,8 +4,8 @@
 #include "dialogues.h"
 #include "etat.h"
 #include "feuilles.h"
+#include "interpretationtirage.h"
 #include "lecteursection.h"
-#include "remplacementfichier.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,37 +16,9 @@
 
 namespace {
 
-std::vector<EntreeSection> &liste()
-{
-    static std::vector<EntreeSection> l;
-    return l;
-}
-
 const QString kNomInterpretation = QStringLiteral("Interpretation.RTF");
 
 }  // namespace
-
-const std::vector<EntreeSection> &ListeSections()
-{
-    return liste();
-}
-
-int NombreSections()
-{
-    return static_cast<int>(liste().size());
-}
-
-void VideListeSections()
-{
-    liste().clear();
-}
-
-void AjouteSection(const std::string &Cle, const std::string &Fichier)
-{
-    if (NombreSections() >= kSectionsMax)
-        return;
-    liste().push_back({Fichier, Cle});
-}
 
 QString TitreInterpretation(const Tirage &tirage)
 {
@@ -63,47 +35,9 @@ QString TitreInterpretation(const Tirage &tirage)
     return titre;
 }
 
-void ListeSectionsDuTirage(const QString &titre)
-{
-    const Tirage &t = TirageCourant();
-    std::vector<int> casesVides;
-    std::vector<EntreeSection> entrees;
-    if (t.NombreDeCartes == 4) {
-        std::array<int, 5> cases{};
-        for (std::size_t k = 0; k < cases.size(); ++k)
-            cases[k] = t.Cases[k];
-        entrees = ClesInterpretationCroix(cases, t.Theme.toStdString(), &casesVides);
-    } else {
-        std::array<int, 12> cases{};
-        for (std::size_t k = 0; k < cases.size(); ++k)
-            cases[k] = t.Cases[k];
-        entrees = ClesInterpretationRoue(cases, &casesVides);
-    }
-    for (const int position : casesVides)
-        dialogues().Message(QStringLiteral("Problème de non attribution de la Carte n° ") + QString::number(position),
-                            Boutons::Ok, Icone::Aucune, titre);
-    for (const auto &e : entrees)
-        AjouteSection(e.cle, e.fichier);
-}
-
-QString EcritInterpretation(ResultatEcriture *resultat, QByteArray *rtf)
+QString EcritInterpretation(const QByteArray &rtf, ResultatEcriture *resultat)
 {
     const auto &e = Etat();
-    QByteArray texte;
-    const auto &l = liste();
-    for (std::size_t i = 0; i < l.size(); ++i) {
-        const QString fichier = QString::fromStdString(l[i].fichier);
-        if (QString::fromStdString(l[i].cle).trimmed().isEmpty()) {
-            dialogues().Message(QStringLiteral("Problème ") + fichier + QStringLiteral(", absence de la clef."));
-            continue;
-        }
-        const std::string section = LitSection(QFile::encodeName(e.DossierProgramme + fichier).toStdString(), l[i].cle,
-                                               i == 0, i + 1 == l.size());
-        texte.append(section.data(), static_cast<qsizetype>(section.size()));
-        texte.append("\r\n", 2);
-    }
-    if (rtf)
-        *rtf = texte;
     // The work folder stands in for a documents folder that cannot be
     // written. An empty folder would put the file wherever the process stands.
     ResultatEcriture r{ENOENT};
@@ -111,7 +45,7 @@ QString EcritInterpretation(ResultatEcriture *resultat, QByteArray *rtf)
         if (dossier.isEmpty())
             continue;
         const QString chemin = dossier + kNomInterpretation;
-        if (r = RemplaceFichier(chemin, texte); r) {
+        if (r = RemplaceFichier(chemin, rtf); r) {
             if (resultat)
                 *resultat = r;
             return QFileInfo(chemin).absoluteFilePath();
@@ -124,35 +58,42 @@ QString EcritInterpretation(ResultatEcriture *resultat, QByteArray *rtf)
 
 void ConstruitInterpretation(BoiteRichTexte &RTBInterprete)
 {
-    if (TirageCourant().NombreDeCartes == 0)
+    const Tirage &t = TirageCourant();
+    if (t.NombreDeCartes == 0)
         return;
-    VideListeSections();
-    // The messages about empty slots come before the hourglass, so that
-    // their boxes show the normal pointer.
     const QWidget *proprietaire = &RTBInterprete;
     while (proprietaire->parentWidget())
         proprietaire = proprietaire->parentWidget();
     // Without owners that is the interpretation window, whose caption is
     // empty: the program's title then.
-    ListeSectionsDuTirage(proprietaire->windowTitle());
+    const QString titre = proprietaire->windowTitle();
+    // The messages about empty slots come before the hourglass, so that
+    // their boxes show the normal pointer, and before those of the reading.
+    const SectionsInterpretation sections = ListeSectionsDuTirage(t.NombreDeCartes, t.Cases, t.Theme);
+    for (const int position : sections.casesVides)
+        dialogues().Message(MessageCaseVide(position), Boutons::Ok, Icone::Aucune, titre);
+    const QString programme = Etat().DossierProgramme;
+    const LecteurSection lire = [&programme](const std::string &fichier, const std::string &cle, bool entete,
+                                             bool fermeture) {
+        return LitSection(QFile::encodeName(programme + QString::fromStdString(fichier)).toStdString(), cle, entete,
+                          fermeture);
+    };
     ResultatEcriture ecriture;
     {
         Sablier sablier;
-        QByteArray rtf;
-        const QString chemin = EcritInterpretation(&ecriture, &rtf);
-        // The text built is shown even when no folder could keep it; a file
-        // that cannot be read back leaves an empty box, never the text of an
-        // earlier spread.
-        if (chemin.isEmpty())
-            RTBInterprete.ChargeOctets(rtf);
-        else if (!RTBInterprete.ChargeFichier(chemin))
-            RTBInterprete.clear();
+        const Interpretation interpretation = AssembleInterpretation(sections.entrees, lire);
+        for (const std::string &fichier : interpretation.sansCle)
+            dialogues().Message(MessageSansCle(fichier));
+        EcritInterpretation(interpretation.rtf, &ecriture);
+        // What is shown is the text built, not the file read back: the same
+        // when the file could be written, and the text all the same when no
+        // folder could keep it.
+        RTBInterprete.ChargeOctets(interpretation.rtf);
         // The reading starts at the top, whatever the loading left the
         // cursor on.
         RTBInterprete.moveCursor(QTextCursor::Start);
     }
     if (!ecriture)
         dialogues().Message(MessageEchecEcriture(Etat().DossierDocuments + kNomInterpretation, ecriture), Boutons::Ok,
-                            Icone::Exclamation, proprietaire->windowTitle());
-    VideListeSections();
+                            Icone::Exclamation, titre);
 }

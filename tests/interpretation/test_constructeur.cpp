@@ -66,44 +66,6 @@ TEST_F(Constructeur, OneThemeWritesSeventeenSectionsBetweenHeaderAndClosing)
 
     EXPECT_TRUE(boite.toPlainText().contains(QStringLiteral("S[LAM 10 INTRO]")));
     EXPECT_TRUE(script->messages.empty());
-    EXPECT_EQ(NombreSections(), 0);  // emptied after the build
-}
-
-TEST_F(Constructeur, EntryCountsForEachKindOfSpread)
-{
-    struct Cas {
-        const char *nom;
-        qint16 nombreDeCartes;
-        QString theme;
-        int entrees;
-        QStringList reperes;  // (index, key) checked as "index:key"
-    };
-    const std::vector<Cas> cas = {
-        {"all three themes", 4, QString(), 49, {"1:00SEN00", "10:22SEN-3", "17:00TRA00", "33:00FIN00", "48:07FIN-4"}},
-        {"card 22 in position 3", 4, QStringLiteral("SEN"), 17, {"8:TIR4 03 INTRO", "9:LAM 22 INTRO", "10:22SEN-3"}},
-        {"wheel, theme ignored", 12, QStringLiteral("SEN"), 37, {"1:MAIS 01 INTRO", "3:07XXX01", "36:12XXX12"}},
-    };
-    for (const auto &c : cas) {
-        SCOPED_TRACE(c.nom);
-        if (c.nombreDeCartes == 4)
-            Croix({1, 2, 22, 4, 7}, c.theme);
-        else
-            Roue({7, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12}, c.theme);
-        VideListeSections();
-        ListeSectionsDuTirage();
-        EXPECT_EQ(NombreSections(), c.entrees);
-        const QString chemin = EcritInterpretation();
-        EXPECT_EQ(chemin, Sortie());
-        const QStringList ecrites = SectionsEcrites(Lit(chemin));
-        ASSERT_EQ(ecrites.size(), c.entrees);
-        for (const QString &repere : c.reperes) {
-            const int index = repere.section(QLatin1Char(':'), 0, 0).toInt();
-            EXPECT_EQ(ecrites[index], repere.section(QLatin1Char(':'), 1)) << index;
-        }
-        for (const auto &e : ListeSections())
-            EXPECT_EQ(e.fichier, c.nombreDeCartes == 4 ? "Tar04Txt.Rtf" : "Tar12Txt.Rtf");
-    }
-    VideListeSections();
 }
 
 TEST_F(Constructeur, EmptySlotIsReportedForEachThemeAndTheRestIsBuilt)
@@ -145,32 +107,6 @@ TEST_F(Constructeur, NoSpreadDoesNothing)
     EXPECT_TRUE(script->messages.empty());
 }
 
-TEST_F(Constructeur, ListHoldsAtMostSixHundredEntries)
-{
-    VideListeSections();
-    for (int i = 1; i <= kSectionsMax + 5; ++i)
-        AjouteSection("K" + std::to_string(i), "Tar04Txt.Rtf");
-    ASSERT_EQ(NombreSections(), kSectionsMax);
-    EXPECT_EQ(ListeSections().back().cle, "K600");
-    VideListeSections();
-    EXPECT_EQ(NombreSections(), 0);
-}
-
-TEST_F(Constructeur, BlankKeyIsReportedAndWritesNothing)
-{
-    VideListeSections();
-    AjouteSection("   ", "Tar04Txt.Rtf");
-    AjouteSection("00SEN00", "Tar04Txt.Rtf");
-    AjouteSection("00FIN00", "Tar04Txt.Rtf");
-    const QByteArray rtf = Lit(EcritInterpretation());
-    VideListeSections();
-    EXPECT_EQ(script->TextesMessages(), QStringList{QStringLiteral("Problème Tar04Txt.Rtf, absence de la clef.")});
-    EXPECT_EQ(SectionsEcrites(rtf), QStringList({"00SEN00", "00FIN00"}));
-    // The header belongs to entry 1 only, blank or not.
-    EXPECT_FALSE(rtf.contains("{\\rtf"));
-    EXPECT_TRUE(rtf.endsWith("\\pard\\lang1033\\f1\\par}\r\n"));
-}
-
 TEST_F(Constructeur, MissingTextFileIsReportedForEveryEntryAndLeavesAnEmptyBox)
 {
     QFile::remove(programme + QStringLiteral("Tar04Txt.Rtf"));
@@ -202,7 +138,6 @@ TEST_F(Constructeur, UnwritableDocumentsFolderFallsBackOnTheWorkFolder)
     ConstruitInterpretation(boite);
     EXPECT_TRUE(boite.toPlainText().contains(QStringLiteral("S[21SEN-4]")));
     EXPECT_FALSE(boite.toPlainText().contains(QStringLiteral("S[09SEN-4]")));
-    EXPECT_EQ(NombreSections(), 0);
 }
 
 }  // namespace

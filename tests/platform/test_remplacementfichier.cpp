@@ -194,13 +194,7 @@ TEST_F(EcritureSure, EveryWriterKeepsThePreviousContentWholeWhateverStepFails)
         {"TAROTFON.FIC", FichierCouleurTirage(), QByteArray(" 3").leftJustified(16, ' '),
          [&] { return static_cast<bool>(ChangeLaCouleurDeFond(2)); }},
         {"Interpretation.RTF", documents + QStringLiteral("Interpretation.RTF"), "{\\rtf1 ancienne}",
-         [&] {
-             VideListeSections();
-             AjouteSection("LECON 01", "TarLecon.RTF");
-             const bool ok = !EcritInterpretation().isEmpty();
-             VideListeSections();
-             return ok;
-         }},
+         [&] { return !EcritInterpretation(QByteArray("{\\rtf1 nouvelle}")).isEmpty(); }},
         {"Temp.Rtf, the exported text", documents + QStringLiteral("Temp.Rtf"), "{\\rtf1 export}",
          [&] {
              BoiteRichTexte boite;
