@@ -77,8 +77,9 @@ while IFS= read -r f; do
   echo "reste : $f"; restes=$((restes + 1))
 done < /tmp/velarcane-fichiers
 [ "$restes" = 0 ] || echec "$restes fichiers du paquet restent"
-[ -e /opt/velarcane ] && echec "/opt/velarcane reste"
-echo "aucun fichier du paquet ne reste ; /opt/velarcane est parti"
+[ -e /usr/lib/velarcane ] && echec "/usr/lib/velarcane reste"
+[ -d /opt ] || echec "/opt est parti avec le paquet"
+echo "aucun fichier du paquet ne reste ; /opt est toujours là"
 grep -qF 'Velarcane_is1]' "$registre" && echo "l'entrée de désinstallation reste jusqu'à la purge"
 
 etape "apt-get purge velarcane"
@@ -93,7 +94,8 @@ uninstall=$(sed -n 's/^UninstallString=REG_SZ://p' "$registre")
 echo "UninstallString=$uninstall"
 "$uninstall" --oui | tail -n 1
 dpkg-query -W -f='${Status}\n' velarcane 2>/dev/null | grep -q ' installed$' && echec "toujours installé"
-[ -e /opt/velarcane ] && echec "/opt/velarcane reste"
+[ -e /usr/lib/velarcane ] && echec "/usr/lib/velarcane reste"
+[ -d /opt ] || echec "/opt est parti avec le paquet"
 apt-get purge -y velarcane > /dev/null 2>&1
 [ -e /etc/velarcane ] && echec "/etc/velarcane reste"
 

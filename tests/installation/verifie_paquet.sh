@@ -1,34 +1,38 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build's program folder and checks what
-# it holds, its dependencies, and that lintian, desktop-file-validate and
-# appstreamcli find no error. Exit status 77 (skipped) when the build has not
-# rendered the window captures that the package shows.
+# Builds the Debian package from the sources (dpkg-buildpackage, without its
+# tests: this test run has them) and checks what it holds, its dependencies,
+# the hardening of its programs (hardening-check), and that lintian -I -E
+# --pedantic, desktop-file-validate and appstreamcli find nothing to say.
 set -euo pipefail
 racine=$1
 programme=$2
-captures=${CAPTURES:-$racine/build/captures}
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
 echec() { echo "ÉCHEC : $*" >&2; exit 1; }
 
-if ! ls "$captures"/principale.png > /dev/null 2>&1; then
-  echo "paquet : pas de captures des fenêtres dans $captures : test sauté" >&2
-  exit 77
-fi
-deb=$(CAPTURES="$captures" "$racine/scripts/paquet" | tail -n 1)
-[ "$deb" = "$racine/build/paquet/velarcane_$("$racine/scripts/version" --paquet)_$(dpkg --print-architecture).deb" ] || echec "paquet inattendu : $deb"
+deb=$(DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" "$racine/scripts/paquet" | tail -n 1)
+version=$("$racine/scripts/version" --paquet)
+[ "$deb" = "$racine/build/paquet/velarcane_${version#*:}_$(dpkg --print-architecture).deb" ] ||
+  echec "paquet inattendu : $deb"
 
 # Exactly these files, and nothing else (no plain texts, no tests, no build
 # paths).
 {
-  for f in Velarcane unins000 Outils/Velutil ManuelTarots.pdf \
+  # The programs in their folder, and links there to what they read.
+  for f in Velarcane unins000 Outils/Velutil BMP icones ManuelTarots.pdf \
            TarLecon.Ryy TarIntro.Ryy Tar04Txt.Ryy Tar12Txt.Ryy Tar04Ex.Ryy Tar12Ex.Ryy; do
-    echo "./opt/velarcane/$f"
+    echo "./usr/lib/velarcane/$f"
   done
-  for n in $(seq -w 1 22); do echo "./opt/velarcane/BMP/TARO$n.Bmp"; echo "./opt/velarcane/BMP/TARO$n@2x.png"; done
+  for f in ManuelTarots.pdf TarLecon.Ryy TarIntro.Ryy Tar04Txt.Ryy Tar12Txt.Ryy Tar04Ex.Ryy Tar12Ex.Ryy; do
+    echo "./usr/share/velarcane/$f"
+  done
+  for n in $(seq -w 1 22); do
+    echo "./usr/share/velarcane/BMP/TARO$n.Bmp"
+    echo "./usr/share/velarcane/BMP/TARO$n@2x.png"
+  done
   for f in "$programme"/icones/velarcane-*.png; do
     taille=$(basename "$f" .png | cut -d- -f2)
-    echo "./opt/velarcane/icones/velarcane-$taille.png"
+    echo "./usr/share/velarcane/icones/velarcane-$taille.png"
     echo "./usr/share/icons/hicolor/${taille}x$taille/apps/velarcane.png"
   done
   echo ./usr/share/icons/hicolor/scalable/apps/velarcane.svg
@@ -48,11 +52,21 @@ deb=$(CAPTURES="$captures" "$racine/scripts/paquet" | tail -n 1)
 } | sort > "$t/attendus"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort > "$t/contenu"
 diff -u "$t/attendus" "$t/contenu" || echec "contenu du paquet"
+! dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -q '^\./opt' || echec "le paquet installe dans /opt"
 
 dpkg-deb -x "$deb" "$t/racine"
-# The programs find their folder from their own path: the launchers are links.
-[ "$(readlink "$t/racine/usr/bin/velarcane")" = /opt/velarcane/Velarcane ] || echec "lanceur velarcane"
-[ "$(readlink "$t/racine/usr/bin/velutil")" = /opt/velarcane/Outils/Velutil ] || echec "lanceur velutil"
+# The programs find their folder from their own path: the launchers are
+# links; and what they read there is reached through links too.
+[ "$(readlink -f "$t/racine/usr/bin/velarcane")" = "$t/racine/usr/lib/velarcane/Velarcane" ] || echec "lanceur velarcane"
+[ "$(readlink -f "$t/racine/usr/bin/velutil")" = "$t/racine/usr/lib/velarcane/Outils/Velutil" ] || echec "lanceur velutil"
+for f in BMP/TARO01.Bmp icones/velarcane-256.png ManuelTarots.pdf TarLecon.Ryy; do
+  [ -f "$t/racine/usr/lib/velarcane/$f" ] || echec "le dossier du programme ne mène pas à $f"
+done
+
+# Debian's hardening in every program the package runs.
+for b in usr/lib/velarcane/Velarcane usr/lib/velarcane/Outils/Velutil usr/bin/velarcane-textes; do
+  hardening-check "$t/racine/$b" > "$t/durcissement" 2>&1 || { cat "$t/durcissement" >&2; echec "$b sans le durcissement de Debian"; }
+done
 
 # Dependencies: the libraries computed from the binaries, the rest declared.
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -70,10 +84,10 @@ grep -q "libfile-mimeinfo-perl" <<< "$recommends" || echec "libfile-mimeinfo-per
 # The maintainer scripts and the uninstaller parse; the registry entry they
 # write names the uninstaller the package ships.
 dpkg-deb -e "$deb" "$t/controle"
-for s in "$t/controle/postinst" "$t/controle/postrm" "$t/racine/opt/velarcane/unins000"; do
+for s in "$t/controle/postinst" "$t/controle/postrm" "$t/racine/usr/lib/velarcane/unins000"; do
   sh -n "$s" || echec "script illisible : $s"
 done
-grep -q "ecrit_entree /etc/velarcane/registre.ini /opt/velarcane/unins000" "$t/controle/postinst" ||
+grep -q "ecrit_entree /etc/velarcane/registre.ini /usr/lib/velarcane/unins000" "$t/controle/postinst" ||
   echec "postinst n'écrit pas l'entrée de désinstallation"
 
 desktop-file-validate "$t/racine/usr/share/applications/"*.desktop || echec "desktop-file-validate"
@@ -88,11 +102,8 @@ for p in velarcane velutil velarcane-textes; do
 done
 grep -qF "<release version=\"$version\"" "$t/racine/usr/share/metainfo/fr.solvane.velarcane.metainfo.xml" ||
   echec "metainfo sans la version $version"
-debut=$(date +%s)
-lintian --fail-on error --tag-display-limit 0 "$deb" > "$t/lintian" 2>&1 || {
-  cat "$t/lintian" >&2
-  echec "lintian signale une erreur"
-}
-echo "lintian ($(( $(date +%s) - debut )) s) :"
-cat "$t/lintian"
+# Nothing at all from lintian, down to its pedantic and experimental tags.
+lintian -I -E --pedantic --fail-on error,warning,info,pedantic --tag-display-limit 0 "$deb" > "$t/lintian" 2>&1 ||
+  { cat "$t/lintian" >&2; echec "lintian -I -E --pedantic"; }
+[ ! -s "$t/lintian" ] || { cat "$t/lintian" >&2; echec "lintian -I -E --pedantic n'est pas muet"; }
 echo "paquet : 1 passed, 0 failed"
