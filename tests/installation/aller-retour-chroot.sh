@@ -117,7 +117,8 @@ else
 fi
 apt install /tmp/ancien.deb > /dev/null 2>&1 || echec "installation de l'ancien paquet"
 [ -x "$r/opt/velarcane/Velarcane" ] || echec "l'ancien paquet n'est pas dans /opt/velarcane"
-apt install /tmp/velarcane.deb > /dev/null 2>&1 || echec "mise à jour"
+# dpkg, since the 2.5.0 there is may carry this very version number.
+dans dpkg -i /tmp/velarcane.deb > /dev/null 2>&1 || echec "mise à jour"
 [ -e "$r/opt/velarcane" ] && echec "restes dans /opt après la mise à jour : $(find "$r/opt/velarcane" | head)"
 [ -d "$r/opt" ] || echec "/opt est parti avec l'ancien paquet"
 grep -qx 'UninstallString=REG_SZ:/usr/lib/velarcane/unins000' "$r/etc/velarcane/registre.ini" ||

@@ -63,9 +63,13 @@ for f in BMP/TARO01.Bmp icones/velarcane-256.png ManuelTarots.pdf TarLecon.Ryy; 
   [ -f "$t/racine/usr/lib/velarcane/$f" ] || echec "le dossier du programme ne mène pas à $f"
 done
 
-# Debian's hardening in every program the package runs.
+# Debian's hardening in every program the package runs: position-independent,
+# stack protector, read-only relocations bound at start. The buffer checks are
+# lintian's to judge below (hardening-check also counts memcpy, whose checked
+# variant applies only to sizes known when compiling), and no program linked
+# on Debian 12 carries the control-flow marking: its start files lack it.
 for b in usr/lib/velarcane/Velarcane usr/lib/velarcane/Outils/Velutil usr/bin/velarcane-textes; do
-  hardening-check "$t/racine/$b" > "$t/durcissement" 2>&1 || { cat "$t/durcissement" >&2; echec "$b sans le durcissement de Debian"; }
+  hardening-check --nofortify --nocfprotection "$t/racine/$b" > "$t/durcissement" 2>&1 || { cat "$t/durcissement" >&2; echec "$b sans le durcissement de Debian"; }
 done
 
 # Dependencies: the libraries computed from the binaries, the rest declared.
@@ -103,7 +107,7 @@ done
 grep -qF "<release version=\"$version\"" "$t/racine/usr/share/metainfo/fr.solvane.velarcane.metainfo.xml" ||
   echec "metainfo sans la version $version"
 # Nothing at all from lintian, down to its pedantic and experimental tags.
-lintian -I -E --pedantic --fail-on error,warning,info,pedantic --tag-display-limit 0 "$deb" > "$t/lintian" 2>&1 ||
-  { cat "$t/lintian" >&2; echec "lintian -I -E --pedantic"; }
+lintian -I -E --pedantic --fail-on error,warning,info,pedantic --tag-display-limit 0 "$deb" > "$t/lintian" 2> "$t/lintian.erreurs" ||
+  { cat "$t/lintian" "$t/lintian.erreurs" >&2; echec "lintian -I -E --pedantic"; }
 [ ! -s "$t/lintian" ] || { cat "$t/lintian" >&2; echec "lintian -I -E --pedantic n'est pas muet"; }
 echo "paquet : 1 passed, 0 failed"
