@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTextList>
 #include <QTextTable>
@@ -38,29 +39,64 @@ QPaintDevice &PeripheriqueMesure()
     return image;
 }
 
+// The copy the pages are laid out on. Pictures the source holds by name are
+// looked up there, as the copy only holds text and formats.
+class CopieDocument : public QTextDocument {
+public:
+    explicit CopieDocument(const QTextDocument &source) : source_(source) {}
+
+protected:
+    QVariant loadResource(int type, const QUrl &nom) override { return source_.resource(type, nom); }
+
+private:
+    const QTextDocument &source_;
+};
+
+// Where the copy may stop after `voulu`: the start of a paragraph of the
+// root frame whose separator before it is a plain one (so no table or frame
+// is cut), and that no list runs across (so items keep their numbers).
+// LongueurTexte + 1 when the rest of the document goes in one piece.
+int FinDeMorceau(const QTextDocument &source, int debut, int voulu)
+{
+    const QTextFrame *racine = source.rootFrame();
+    int fin = voulu;
+    for (QTextBlock bloc = source.findBlock(debut); bloc.isValid(); bloc = bloc.next()) {
+        const int position = bloc.position();
+        if (position > fin && position - 1 > debut && source.characterAt(position - 1) == QChar::ParagraphSeparator &&
+            source.frameAt(position) == racine && source.frameAt(position - 1) == racine)
+            return position;
+        if (const QTextList *liste = bloc.textList())
+            fin = std::max(fin, liste->item(liste->count() - 1).position());
+    }
+    return LongueurTexte(source) + 1;
+}
+
 // A copy of the document laid out for printing, kept while the document is
-// unchanged: pages of one print run share one layout.
+// unchanged: pages of one print run share one layout. The copy is made as
+// far as the pages ask, piece after piece: the first page of a long document
+// needs only its start, and the source itself is never laid out.
 class MiseEnPage : public QObject {
 public:
     QTextDocument *Pour(const QTextDocument &document, double largeur)
     {
         if (source_ != &document || !copie_ || police_ != document.defaultFont()) {
             Oublie();
-            // No layout is made for the source: its copy is laid out only as
-            // far as the pages drawn, and contentsChanged, unlike
-            // contentsChange, is told without one.
+            // contentsChanged, unlike contentsChange, is told without a
+            // layout of the source.
             source_ = const_cast<QTextDocument *>(&document);
             connexion_ = connect(source_, &QTextDocument::contentsChanged, this, [this] { copie_.reset(); });
             connexionFin_ = connect(source_, &QObject::destroyed, this, [this] { Oublie(); });
-            copie_.reset(document.clone());
-            police_ = document.defaultFont();
-            // Not laid out at the width the copy brings along: only once, at
-            // the page's.
-            copie_->setPageSize(QSizeF(0, 0));
+            copie_ = std::make_unique<CopieDocument>(document);
             copie_->setUndoRedoEnabled(false);
+            copie_->rootFrame()->setFrameFormat(document.rootFrame()->frameFormat());
+            copie_->setDefaultTextOption(document.defaultTextOption());
+            copie_->setDefaultFont(document.defaultFont());
+            copie_->setIndentWidth(document.indentWidth());
             copie_->setDocumentMargin(0);
             copie_->setUseDesignMetrics(true);
             copie_->documentLayout()->setPaintDevice(&PeripheriqueMesure());
+            police_ = document.defaultFont();
+            copies_ = 0;
             largeur_ = -1;
         }
         if (largeur != largeur_) {
@@ -70,9 +106,40 @@ public:
         return copie_.get();
     }
 
+    // Copies the source at least as far as `position` (and a little more:
+    // a page's worth in most documents). False when the copy is whole.
+    bool CopieJusqua(int position)
+    {
+        const int longueur = LongueurTexte(*source_);
+        if (copies_ >= longueur)
+            return false;
+        if (position < copies_)
+            return true;
+        // Pieces grow with the copy: a long print costs a few copies, not
+        // one per page.
+        const int voulu = position + std::max(kMorceau, copies_ / 2);
+        const int fin = std::min(FinDeMorceau(*source_, copies_, voulu) - 1, longueur);
+        // From the separator that opens the piece's first paragraph, which
+        // brings that paragraph's formats along, to the one that closes
+        // its last paragraph, which the next piece brings.
+        QTextCursor selection(source_);
+        selection.setPosition(copies_);
+        selection.setPosition(fin, QTextCursor::KeepAnchor);
+        QTextCursor curseur(copie_.get());
+        curseur.movePosition(QTextCursor::End);
+        curseur.insertFragment(QTextDocumentFragment(selection));
+        copies_ = fin;
+        return true;
+    }
+
+    // Copies more of the source, when the copy ended before a page did.
+    bool Prolonge() { return CopieJusqua(copies_); }
+
     void Vide() { Oublie(); }
 
 private:
+    static constexpr int kMorceau = 16384;  // characters: a few pages of text
+
     void Oublie()
     {
         disconnect(connexion_);
@@ -84,8 +151,9 @@ private:
     QTextDocument *source_ = nullptr;
     QMetaObject::Connection connexion_;
     QMetaObject::Connection connexionFin_;
-    std::unique_ptr<QTextDocument> copie_;
-    QFont police_;  // the default font is no content: no signal tells it changed
+    std::unique_ptr<CopieDocument> copie_;
+    int copies_ = 0;  // characters of the source the copy holds
+    QFont police_;    // the default font is no content: no signal tells it changed
     double largeur_ = -1;
 };
 
@@ -290,6 +358,7 @@ struct Page {
     double haut = 0;
     double bas = 0;
     int suivant = 0;
+    bool finDeCopie = false;  // the walk ran out of the copy before the page ended
 };
 
 Page PlanDePage(QTextDocument &copie, double hauteur, int debut, int longueur)
@@ -302,12 +371,14 @@ Page PlanDePage(QTextDocument &copie, double hauteur, int debut, int longueur)
     if (!page.unites.front().valide) {
         page.unites.clear();
         page.suivant = longueur;
+        page.finDeCopie = true;
         return page;
     }
     page.haut = page.unites.front().haut;
     bool deborde = false;
     for (;;) {
         Unite u = parcours.Suivante();
+        page.finDeCopie = !u.valide;
         if (!u.valide || u.sautAvant)
             break;
         if (u.bas - page.haut > hauteur) {
@@ -327,6 +398,20 @@ Page PlanDePage(QTextDocument &copie, double hauteur, int debut, int longueur)
     for (const Unite &u : page.unites)
         page.bas = std::max(page.bas, u.bas);
     page.suivant = std::clamp(page.unites.back().fin, debut + 1, longueur);
+    return page;
+}
+
+// The page from `debut` on, on the copy of `document` laid out at `largeur`:
+// the copy is made longer as long as the page runs to its end.
+Page PlanSurCopie(const QTextDocument &document, double largeur, double hauteur, int debut, int longueur,
+                  QTextDocument *&copie)
+{
+    MiseEnPage &mise = Cache();
+    copie = mise.Pour(document, largeur);
+    mise.CopieJusqua(debut);
+    Page page = PlanDePage(*copie, hauteur, debut, longueur);
+    while (page.finDeCopie && mise.Prolonge())
+        page = PlanDePage(*copie, hauteur, debut, longueur);
     return page;
 }
 
@@ -396,8 +481,9 @@ int FinDePage(const QTextDocument &document, const QSizeF &taille, int premierCa
         *hauteurUtilisee = 0;
     if (debut >= longueur)
         return std::max(debut, longueur);
-    QTextDocument *copie = Cache().Pour(document, std::max(Arrondi(taille.width()), 1.0));
-    const Page page = PlanDePage(*copie, std::max(Arrondi(taille.height()), 0.0), debut, longueur);
+    QTextDocument *copie = nullptr;
+    const Page page = PlanSurCopie(document, std::max(Arrondi(taille.width()), 1.0),
+                                   std::max(Arrondi(taille.height()), 0.0), debut, longueur, copie);
     if (hauteurUtilisee && !page.unites.empty())
         *hauteurUtilisee = std::min(page.bas - page.haut, taille.height());
     return page.suivant;
@@ -417,8 +503,8 @@ int RendPage(const QTextDocument &document, QPainter &painter, const QRectF &rec
     const double echelleY = painter.device()->logicalDpiY() / kResolution;
     const double largeur = std::max(Arrondi(rectangle.width() / echelleX), 1.0);
     const double hauteur = std::max(Arrondi(rectangle.height() / echelleY), 0.0);
-    QTextDocument *copie = Cache().Pour(document, largeur);
-    const Page page = PlanDePage(*copie, hauteur, debut, longueur);
+    QTextDocument *copie = nullptr;
+    const Page page = PlanSurCopie(document, largeur, hauteur, debut, longueur, copie);
     if (page.unites.empty())
         return longueur;
     const double haut = page.haut;

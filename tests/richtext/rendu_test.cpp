@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -442,6 +443,39 @@ TEST(RenduPage, bornes)
     // A rectangle too small for even one line still moves on.
     EXPECT_GT(RendPage(*document, p, QRectF(0, 0, 2000, 1), 0, &bas), 0);
     EXPECT_LE(bas, 1.0);
+}
+
+// A long document is laid out piece by piece as the pages reach it: a table
+// and pictures across the pieces keep their rows and pictures, a numbered
+// list its numbers, and every character still lands on one page.
+TEST(RenduPage, longDocumentMisEnPageParMorceaux)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    QString html = u"<table border=\"1\">"_s;
+    for (int r = 0; r < 1500; ++r)
+        html += u"<tr><td>rangee%1</td><td>cellule</td></tr>"_s.arg(r);
+    html += u"</table>"_s;
+    for (int p = 0; p < 600; ++p)
+        html += u"<p>paragraphe%1 <img src=\"carte\" width=\"30\" height=\"30\"> suite du texte</p>"_s.arg(p);
+    QTextDocument document;
+    document.addResource(QTextDocument::ImageResource, QUrl(u"carte"_s), image);
+    document.setHtml(html);
+    const auto impression = Imprime(document, 300, 2000);
+    ASSERT_GT(impression->debuts.size(), 20u);
+    VerifiePages(document, *impression);
+
+    QString elements = u"<ol>"_s;
+    for (int i = 1; i <= 3000; ++i)
+        elements += u"<li>element%1</li>"_s.arg(i);
+    QTextDocument liste;
+    liste.setHtml(elements + u"</ol>"_s);
+    const auto numeros = Imprime(liste, 300, 2000);
+    QString tout;
+    for (const auto &page : numeros->enregistreur.pages)
+        tout += page.texte;
+    for (const QString &attendu : {u"1.element1"_s, u"1700.element1700"_s, u"3000.element3000"_s})
+        EXPECT_TRUE(tout.contains(attendu)) << attendu.toStdString();
 }
 
 TEST(RenduPage, documentModifie_nouvelleMiseEnPage)
