@@ -220,7 +220,7 @@ void TarotCentrale1::CreeMenus()
 
     MenuEntrainement = menuBar()->addMenu(QStringLiteral("&Entraînement"));
     MenuEntrainement->setObjectName(QStringLiteral("MenuEntrainement"));
-    entree(MenuEntrainement, Commande::SeanceEntrainement, QStringLiteral("&Séance d'entraînement"),
+    entree(MenuEntrainement, Commande::SeanceEntrainement, QStringLiteral("&Séance d’entraînement"),
            "MenuSeanceEntrainement", Qt::Key_F9, static_cast<bool>(annexes.Entrainement),
            [this] { Annexes().Entrainement(*this); });
     entree(MenuEntrainement, Commande::ProgresEntrainement, QStringLiteral("&Progrès..."), "MenuProgresEntrainement",

@@ -27,7 +27,7 @@ TEST_F(MenuEntrainement, SitsBetweenTheCourseAndHelpAndF9StartsASession)
         entrees << a->text();
         EXPECT_TRUE(a->isEnabled());
     }
-    EXPECT_EQ(entrees, (QStringList{QStringLiteral("&Séance d'entraînement"), QStringLiteral("&Progrès...")}));
+    EXPECT_EQ(entrees, (QStringList{QStringLiteral("&Séance d’entraînement"), QStringLiteral("&Progrès...")}));
     EXPECT_EQ(f.Action(TarotCentrale1::Commande::SeanceEntrainement)->shortcut(), QKeySequence(Qt::Key_F9));
 
     f.activateWindow();
