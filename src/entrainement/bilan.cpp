@@ -151,25 +151,39 @@ void DocumentProgres(QTextDocument &document, const BilanEntrainement &bilan)
     format.setBorder(0.5);
     format.setHeaderRowCount(1);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    QTextTable *table = c.insertTable(kNombreLames + 1, 1 + static_cast<int>(std::size(kSortes)), format);
-    table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Lame"), gras);
-    for (const Sorte s : kSortes)
-        table->cellAt(0, 1 + static_cast<int>(s)).firstCursorPosition().insertText(NomSorte(s), gras);
-    for (qint16 carte = 1; carte <= kNombreLames; ++carte) {
-        table->cellAt(carte, 0).firstCursorPosition().insertText(LibelleCarte(carte), normal);
-        for (const Sorte s : kSortes) {
-            const std::optional<double> souvenir = Souvenir(bilan.progres, {carte, s}, bilan.aujourdhui);
-            QTextCursor cellule = table->cellAt(carte, 1 + static_cast<int>(s)).firstCursorPosition();
-            // The bar in its colour, then the share as a figure for a
-            // black-and-white printer.
-            const int pleins = souvenir ? static_cast<int>(std::lround(*souvenir * 10)) : 0;
-            QTextCharFormat plein = normal;
-            plein.setForeground(CouleurSouvenir(souvenir));
-            QTextCharFormat vide = normal;
-            vide.setForeground(CouleurSouvenir(std::nullopt));
-            cellule.insertText(QString(pleins, QChar(0x25A0)), plein);
-            cellule.insertText(QString(10 - pleins, QChar(0x25A1)), vide);
-            cellule.insertText(souvenir ? QStringLiteral("  ") + Pourcent(*souvenir) : QStringLiteral("  –"), normal);
+    // Four kinds a table: eight columns of bars would not leave the cards'
+    // names a line of their own on a portrait page.
+    constexpr std::size_t kParTable = 4;
+    for (std::size_t debut = 0; debut < std::size(kSortesDesLames); debut += kParTable) {
+        const std::size_t colonnes = std::min(kParTable, std::size(kSortesDesLames) - debut);
+        c.movePosition(QTextCursor::End);
+        c.insertBlock();
+        QTextTable *table = c.insertTable(kNombreLames + 1, 1 + static_cast<int>(colonnes), format);
+        table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("Lame"), gras);
+        for (std::size_t k = 0; k < colonnes; ++k)
+            table->cellAt(0, 1 + static_cast<int>(k))
+                .firstCursorPosition()
+                .insertText(NomSorte(kSortesDesLames[debut + k]), gras);
+        for (qint16 carte = 1; carte <= kNombreLames; ++carte) {
+            table->cellAt(carte, 0).firstCursorPosition().insertText(LibelleCarte(carte), normal);
+            for (std::size_t k = 0; k < colonnes; ++k) {
+                const Element element{carte, kSortesDesLames[debut + k]};
+                QTextCursor cellule = table->cellAt(carte, 1 + static_cast<int>(k)).firstCursorPosition();
+                if (!ElementPossible(element))
+                    continue;
+                const std::optional<double> souvenir = Souvenir(bilan.progres, element, bilan.aujourdhui);
+                // The bar in its colour, then the share as a figure for a
+                // black-and-white printer.
+                const int pleins = souvenir ? static_cast<int>(std::lround(*souvenir * 10)) : 0;
+                QTextCharFormat plein = normal;
+                plein.setForeground(CouleurSouvenir(souvenir));
+                QTextCharFormat vide = normal;
+                vide.setForeground(CouleurSouvenir(std::nullopt));
+                cellule.insertText(QString(pleins, QChar(0x25A0)), plein);
+                cellule.insertText(QString(10 - pleins, QChar(0x25A1)), vide);
+                cellule.insertText(souvenir ? QStringLiteral("  ") + Pourcent(*souvenir) : QStringLiteral("  –"),
+                                   normal);
+            }
         }
     }
 }

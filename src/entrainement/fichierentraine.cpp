@@ -79,7 +79,7 @@ std::optional<std::pair<Element, Etape>> LigneEntrainement(std::string_view lign
     if (!carte || *carte < 1 || *carte > 22)
         return std::nullopt;
     const auto sorte = SorteDuCode(champs[1]);
-    if (!sorte)
+    if (!sorte || !ElementPossible({static_cast<qint16>(*carte), *sorte}))
         return std::nullopt;
     const auto boite = EntierCourt(champs[2]);
     if (!boite || *boite < 1 || *boite > kBoitesLeitner)

@@ -314,27 +314,25 @@ void FrmEntrainement::MontreQuestion()
                                 .arg(seance_->Indice() + 1)
                                 .arg(seance_->Nombre())
                                 .arg(NomSorte(q.element.sorte)));
-    LabEnonce->setText(q.enonce);
+    LabEnonce->setText(q.note.isEmpty() ? q.enonce : q.enonce + u'\n' + q.note);
     LabIndice->setText(q.indice);
     LabIndice->setVisible(!q.indice.isEmpty());
     // A screen reader reads a label's name: the clue itself goes in it.
-    LabIndice->setAccessibleName(
-        (q.element.sorte == Sorte::MotsCles ? QStringLiteral("Mots clés : ") : QStringLiteral("Position et thème : ")) +
-        q.indice);
-    if (q.element.sorte == Sorte::MotsCles) {
+    LabIndice->setAccessibleName(q.nomIndice.isEmpty() ? q.indice : q.nomIndice + QStringLiteral(" : ") + q.indice);
+    if (q.illustration == Illustration::Aucune) {
         ImgQuestion->clear();
         ImgQuestion->hide();
     } else {
-        ImgQuestion->setPixmap(q.element.sorte == Sorte::Image ? ImageSansNom(q.Carte(), kHauteurImageQuestion)
-                                                               : ImageCarte(q.Carte(), kHauteurImageQuestion));
-        // The picture asked about must not give its name away; a reading's
-        // card is named in the question.
-        ImgQuestion->setAccessibleName(q.element.sorte == Sorte::Image ? QStringLiteral("Lame à reconnaître")
-                                                                       : NomCarte(q.Carte()));
+        const bool masquee = q.illustration == Illustration::LameMasquee;
+        ImgQuestion->setPixmap(masquee ? ImageSansNom(q.Carte(), kHauteurImageQuestion)
+                                       : ImageCarte(q.Carte(), kHauteurImageQuestion));
+        // The picture asked about must not give its name away; otherwise
+        // the card is named in the question.
+        ImgQuestion->setAccessibleName(masquee ? QStringLiteral("Lame à reconnaître") : NomCarte(q.Carte()));
         ImgQuestion->show();
     }
 
-    reponses_->setDirection(q.element.sorte == Sorte::Lecture ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    reponses_->setDirection(q.reponsesEnColonne ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     for (std::size_t i = 0; i < CmdReponse.size(); ++i) {
         BoutonReponse *b = CmdReponse[i];
         if (i >= q.choix.size()) {
@@ -343,11 +341,11 @@ void FrmEntrainement::MontreQuestion()
         }
         const Choix &c = q.choix[i];
         const QString numero = QString::number(i + 1);
-        if (q.element.sorte == Sorte::MotsCles)
+        if (q.reponsesEnImages)
             b->Montre(numero, ImageCarte(c.carte, kHauteurImageReponse), numero + QStringLiteral(" : ") + c.texte);
         else
             b->Montre(numero + QStringLiteral(".  ") + c.texte, {}, numero + QStringLiteral(" : ") + c.texte);
-        b->Texte->setAlignment(q.element.sorte == Sorte::Lecture ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        b->Texte->setAlignment(q.reponsesEnColonne ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         b->show();
     }
     LabResultat->clear();
@@ -376,11 +374,11 @@ void FrmEntrainement::Repond(int choix)
         CmdReponse[static_cast<std::size_t>(choix)]->setStyleSheet(kStyleFaux);
         CmdReponse[static_cast<std::size_t>(choix)]->setAccessibleDescription(QStringLiteral("Votre réponse"));
     }
-    const QString nom = NomCarte(q.Carte());
     LabResultat->setText(LigneResultat(q, juste));
     LabPourquoi->setText(q.pourquoi);
-    CmdLecon->setText(QStringLiteral("Voir la &leçon\u00A0: ") + nom);
-    CmdLecon->show();
+    // A house has no lesson of its own.
+    CmdLecon->setText(QStringLiteral("Voir la &leçon\u00A0: ") + NomCarte(q.Carte()));
+    CmdLecon->setVisible(q.element.sorte != Sorte::Maison);
     CmdSuivante->setText(seance_->Indice() + 1 < seance_->Nombre() ? QStringLiteral("&Suivante")
                                                                    : QStringLiteral("&Terminer"));
     CmdSuivante->setAccessibleDescription(LabResultat->text() + QLatin1Char(' ') + q.pourquoi);

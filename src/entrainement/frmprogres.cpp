@@ -183,7 +183,9 @@ void FrmProgres::Actualise()
         nom->setAlignment(Qt::AlignCenter);
         v->addWidget(image);
         v->addWidget(nom);
-        for (const Sorte s : kSortes) {
+        for (const Sorte s : kSortesDesLames) {
+            if (!ElementPossible({carte, s}))
+                continue;
             auto *ligne = new QHBoxLayout;
             auto *legende = new QLabel(NomSorte(s), case_);
             legende->setMinimumWidth(60);

@@ -10,6 +10,12 @@ QString CodeSorte(Sorte s)
     case Sorte::Image: return QStringLiteral("IMAGE");
     case Sorte::MotsCles: return QStringLiteral("MOTS");
     case Sorte::Lecture: return QStringLiteral("LECTURE");
+    case Sorte::Numero: return QStringLiteral("NUMERO");
+    case Sorte::LameDeLecture: return QStringLiteral("LAMELECT");
+    case Sorte::Position: return QStringLiteral("POSITION");
+    case Sorte::Face: return QStringLiteral("FACE");
+    case Sorte::Synthese: return QStringLiteral("SYNTHESE");
+    case Sorte::Maison: return QStringLiteral("MAISON");
     }
     return {};
 }
@@ -28,8 +34,38 @@ QString NomSorte(Sorte s)
     case Sorte::Image: return QStringLiteral("Image");
     case Sorte::MotsCles: return QStringLiteral("Mots clés");
     case Sorte::Lecture: return QStringLiteral("Lecture");
+    case Sorte::Numero: return QStringLiteral("Numéro");
+    case Sorte::LameDeLecture: return QStringLiteral("Lame d’une lecture");
+    case Sorte::Position: return QStringLiteral("Position");
+    case Sorte::Face: return QStringLiteral("Lumière ou ombre");
+    case Sorte::Synthese: return QStringLiteral("Synthèse");
+    case Sorte::Maison: return QStringLiteral("Maison");
     }
     return {};
+}
+
+bool ElementPossible(const Element &element)
+{
+    switch (element.sorte) {
+    case Sorte::Maison: return element.carte >= 1 && element.carte <= kNombreMaisons;
+    // Four distinct cards add up to 10 at least; above 22 the sum of two
+    // digits gives 3 at least.
+    case Sorte::Synthese: return element.carte >= 3 && element.carte <= 22;
+    default: return element.carte >= 1 && element.carte <= 22;
+    }
+}
+
+const std::vector<Element> &TousLesElements()
+{
+    static const std::vector<Element> tous = [] {
+        std::vector<Element> r;
+        for (qint16 carte = 1; carte <= 22; ++carte)
+            for (const Sorte s : kSortes)
+                if (ElementPossible({carte, s}))
+                    r.push_back({carte, s});
+        return r;
+    }();
+    return tous;
 }
 
 int IntervalleJours(int boite)
@@ -86,17 +122,15 @@ std::vector<Element> OrdreDesElements(const Progres &progres, QDate aujourdhui, 
 {
     std::vector<std::pair<Element, Etape>> dus, plusTard;
     std::vector<Element> nouveaux;
-    for (qint16 carte = 1; carte <= 22; ++carte)
-        for (const Sorte s : kSortes) {
-            const Element e{carte, s};
-            const auto i = progres.find(e);
-            if (i == progres.end())
-                nouveaux.push_back(e);
-            else if (EstDu(i->second, aujourdhui))
-                dus.emplace_back(e, i->second);
-            else
-                plusTard.emplace_back(e, i->second);
-        }
+    for (const Element &e : TousLesElements()) {
+        const auto i = progres.find(e);
+        if (i == progres.end())
+            nouveaux.push_back(e);
+        else if (EstDu(i->second, aujourdhui))
+            dus.emplace_back(e, i->second);
+        else
+            plusTard.emplace_back(e, i->second);
+    }
     const auto parEcheance = [](const auto &a, const auto &b) {
         return std::tie(a.second.echeance, a.second.boite) < std::tie(b.second.echeance, b.second.boite);
     };
@@ -105,7 +139,7 @@ std::vector<Element> OrdreDesElements(const Progres &progres, QDate aujourdhui, 
     std::shuffle(dus.begin(), dus.end(), hasard);
     std::stable_sort(dus.begin(), dus.end(), parEcheance);
     // The new items take turns by kind, so that a first session already
-    // asks the three kinds.
+    // asks most kinds.
     std::vector<std::vector<Element>> parSorte(std::size(kSortes));
     for (const Element &e : nouveaux)
         parSorte[static_cast<std::size_t>(e.sorte)].push_back(e);

@@ -14,16 +14,25 @@
 #include <string_view>
 #include <vector>
 
-enum class Sorte { Image, MotsCles, Lecture };
-inline constexpr Sorte kSortes[] = {Sorte::Image, Sorte::MotsCles, Sorte::Lecture};
+// The kinds of question. The first three are those of older progress files;
+// the house kind asks about a house of the wheel, not a card.
+enum class Sorte { Image, MotsCles, Lecture, Numero, LameDeLecture, Position, Face, Synthese, Maison };
+inline constexpr Sorte kSortes[] = {Sorte::Image,  Sorte::MotsCles,      Sorte::Lecture,
+                                    Sorte::Numero, Sorte::LameDeLecture, Sorte::Position,
+                                    Sorte::Face,   Sorte::Synthese,      Sorte::Maison};
+// The kinds asked about a card, as the progress shows them card by card.
+inline constexpr Sorte kSortesDesLames[] = {Sorte::Image,         Sorte::MotsCles, Sorte::Lecture, Sorte::Numero,
+                                            Sorte::LameDeLecture, Sorte::Position, Sorte::Face,    Sorte::Synthese};
+inline constexpr int kNombreMaisons = 12;
 
-// "IMAGE", "MOTS", "LECTURE": the kind's word in the progress file.
+// "IMAGE", "MOTS", "LECTURE", "NUMERO"…: the kind's word in the progress file.
 QString CodeSorte(Sorte s);
 std::optional<Sorte> SorteDuCode(std::string_view code);
-// "Image", "Mots clés", "Lecture": the kind as the windows name it.
+// "Image", "Mots clés", "Lecture"…: the kind as the windows name it.
 QString NomSorte(Sorte s);
 
-// One thing to learn: a card asked in one kind of question.
+// One thing to learn: a card asked in one kind of question (a house, 1..12,
+// for the house kind).
 struct Element {
     qint16 carte = 1;
     Sorte sorte = Sorte::Image;
@@ -48,6 +57,13 @@ struct Etape {
 
 // Only the items already asked; the others are new.
 using Progres = std::map<Element, Etape>;
+
+// Whether a question of that kind exists for that number: houses go up to
+// 12, and no cross of four cards has the Magician or the Popess as its
+// synthesis.
+bool ElementPossible(const Element &element);
+// Every item there is to learn, card by card.
+const std::vector<Element> &TousLesElements();
 
 // Days of a box's interval: 1, 2, 4, 8, 16.
 int IntervalleJours(int boite);

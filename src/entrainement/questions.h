@@ -4,6 +4,7 @@
 #pragma once
 
 #include "planification.h"
+#include "redaction.h"
 #include "textesentrainement.h"
 
 #include <QString>
@@ -13,8 +14,16 @@
 #include <vector>
 
 struct Choix {
-    qint16 carte = 0;
-    QString texte;  // the card's name, or the reading extract
+    qint16 carte = 0;  // the card the answer names or shows; 0 when it is not a card
+    QString texte;     // what the answer reads: a name, a numeral, a reading, a position, a domain…
+    int valeur = 0;    // when it is not a card: the position, the house, or the side (1 light, 2 shadow)
+};
+
+// What the window shows above the answers.
+enum class Illustration {
+    Aucune,
+    Lame,         // the card's picture
+    LameMasquee,  // its picture without its numeral and its name
 };
 
 struct Question {
@@ -22,21 +31,22 @@ struct Question {
     int position = 0;   // reading questions: position in the cross, 1..4
     std::string theme;  // and theme
     QString enonce;     // what is asked
-    QString indice;     // the key words, or the position and theme of a reading
+    QString indice;     // the key words, the reading, the cards of a cross…
+    QString nomIndice;  // what the clue is, for a screen reader: "Mots clés"
     std::vector<Choix> choix;
-    int bonne = 0;     // index of the right answer in `choix`
-    QString pourquoi;  // a line of the card's lesson
+    int bonne = 0;        // index of the right answer in `choix`
+    QString pourquoi;     // the line of the program's texts that explains the answer
+    QString reponseDite;  // the right answer within a sentence: "l’Empereur"
+    Illustration illustration = Illustration::Aucune;
+    bool reponsesEnImages = false;   // the answers are the cards' pictures
+    bool reponsesEnColonne = false;  // long answers, one under the other
+    QString note;                    // a word on why the question comes now
 
     qint16 Carte() const { return element.carte; }
 };
 
-// Answers offered: four names or pictures, three readings.
+// Answers offered: four, three readings, two sides.
 int NombreDeChoix(Sorte sorte);
-
-// The card's name without its numeral ("Le Bateleur").
-QString NomCarte(qint16 carte);
-// With its numeral when it has one ("I - Le Bateleur", "Le Mat").
-QString LibelleCarte(qint16 carte);
 
 // What the window says once the question is answered: "Juste : c’est la
 // lecture du Monde en 4e position.", "Non : c’était la réponse 4, l’Empereur."

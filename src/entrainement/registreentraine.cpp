@@ -76,7 +76,7 @@ std::optional<LigneRegistre> AnalyseLigne(std::string_view texte)
     const auto seconde = Heure(c[0].substr(11));
     const auto carte = EntierCourt(c[1]);
     const auto sorte = SorteDuCode(c[2]);
-    if (!jour || !seconde || !carte || *carte < 1 || *carte > 22 || !sorte)
+    if (!jour || !seconde || !carte || *carte > 22 || !sorte || !ElementPossible({static_cast<qint16>(*carte), *sorte}))
         return std::nullopt;
     l.jour = *jour;
     l.seconde = *seconde;

@@ -112,9 +112,25 @@ TexteLecon AnalyseLecon(const QString &texteLecon)
     const QString motsCles = QStringLiteral("Mots clés");
     const QString lumiere = QStringLiteral("Lumière");
     const QString ombre = QStringLiteral("Ombre");
+    // The paragraph that follows one of these headings gives its first
+    // sentence.
+    QString *sousTitre = nullptr;
     for (const QString &brute : texteLecon.split(u'\n')) {
         const QString ligne = SansPuce(SansBlancs(brute));
-        if (r.motsCles.isEmpty() && CommencePar(ligne, motsCles)) {
+        if (ligne.isEmpty())
+            continue;
+        if (sousTitre) {
+            if (sousTitre->isEmpty())
+                *sousTitre = PremierePhrase(ligne);
+            sousTitre = nullptr;
+            continue;
+        }
+        if (ligne == QStringLiteral("L’image")) {
+            sousTitre = &r.image;
+        } else if (ligne.startsWith(QStringLiteral("Le nombre")) ||
+                   ligne.startsWith(QStringLiteral("L’absence de nombre"))) {
+            sousTitre = &r.nombre;
+        } else if (r.motsCles.isEmpty() && CommencePar(ligne, motsCles)) {
             r.motsCles = ApresDeuxPoints(ligne);
             if (r.motsCles.endsWith(u'.'))
                 r.motsCles.chop(1);
@@ -133,6 +149,12 @@ QString PremiereLigne(const QString &texte)
         if (const QString l = SansBlancs(ligne); !l.isEmpty())
             return l;
     return {};
+}
+
+QString PremierePhraseApresTitre(const QString &texte)
+{
+    const qsizetype titre = texte.indexOf(PremiereLigne(texte));
+    return titre < 0 ? QString() : PremierePhrase(texte.mid(titre + PremiereLigne(texte).size()));
 }
 
 TextesDuProgramme::TextesDuProgramme(QString dossierProgramme) : dossier_(std::move(dossierProgramme))
@@ -173,4 +195,19 @@ QString TextesDuProgramme::Theme(const std::string &theme)
 bool TextesDuProgramme::AImage(qint16 carte)
 {
     return QFileInfo(FichierImageLame(carte)).isFile();
+}
+
+QString TextesDuProgramme::IntroPosition(int position)
+{
+    return PremierePhraseApresTitre(Section(fichiers::kCroix, "TIR4 " + DeuxChiffres(position) + " INTRO"));
+}
+
+QString TextesDuProgramme::Maison(int maison)
+{
+    return PremiereLigne(Section(fichiers::kRoue, "MAIS " + DeuxChiffres(maison) + " INTRO"));
+}
+
+QString TextesDuProgramme::IntroMaison(int maison)
+{
+    return PremierePhraseApresTitre(Section(fichiers::kRoue, "MAIS " + DeuxChiffres(maison) + " INTRO"));
 }

@@ -14,6 +14,8 @@ struct TexteLecon {
     QString motsCles;  // "commencement, initiative, …" (no final full stop)
     QString lumiere;   // "Lumière : l'initiative, …"
     QString ombre;     // "Ombre : la dispersion …"
+    QString image;     // the first sentence of "L’image": what the picture shows
+    QString nombre;    // the first sentence on the card's number (or its lack of one)
 };
 
 inline constexpr const char *kThemesCroix[] = {"SEN", "TRA", "FIN"};
@@ -31,6 +33,12 @@ public:
     virtual QString Theme(const std::string &theme) = 0;
     // Whether the card's picture can be shown.
     virtual bool AImage(qint16 carte) = 0;
+    // The first sentence of a position's introduction, under its title.
+    virtual QString IntroPosition(int position) = 0;
+    // A house of the wheel, 1..12: its title ("Maison V – L’amour, le
+    // plaisir et la création") and the first sentence of its introduction.
+    virtual QString Maison(int maison) = 0;
+    virtual QString IntroMaison(int maison) = 0;
 };
 
 // The texts of the program folder, each section read once.
@@ -42,6 +50,9 @@ public:
     QString Position(int position) override;
     QString Theme(const std::string &theme) override;
     bool AImage(qint16 carte) override;
+    QString IntroPosition(int position) override;
+    QString Maison(int maison) override;
+    QString IntroMaison(int maison) override;
 
     // The text files found missing, each once.
     const std::set<QString> &FichiersAbsents() const { return absents_; }
@@ -69,3 +80,5 @@ QString PremierePhrase(const QString &texte);
 TexteLecon AnalyseLecon(const QString &texteLecon);
 // The first line of a text, trimmed: the title of a section.
 QString PremiereLigne(const QString &texte);
+// The first sentence under that title.
+QString PremierePhraseApresTitre(const QString &texte);

@@ -65,7 +65,7 @@ protected:
             EXPECT_EQ(s.Donnee(), choix);
             EXPECT_EQ(f.LabResultat->text(), LigneResultat(q, !manque));
             EXPECT_EQ(f.LabPourquoi->text(), q.pourquoi);
-            EXPECT_TRUE(f.CmdLecon->isVisible());
+            EXPECT_EQ(f.CmdLecon->isVisible(), q.element.sorte != Sorte::Maison);
             EXPECT_EQ(QApplication::focusWidget(), f.CmdSuivante);
             // A second key changes nothing.
             Touche(static_cast<Qt::Key>(Qt::Key_1 + q.bonne));
@@ -74,7 +74,7 @@ protected:
                 manques.push_back(q.element);
             Touche(Qt::Key_Return);
         }
-        EXPECT_EQ(sortes.size(), 3u) << "the three kinds of questions";
+        EXPECT_GE(sortes.size(), 3u) << "the kinds take turns";
         return manques;
     }
 
@@ -87,16 +87,15 @@ protected:
                 EXPECT_EQ(b->accessibleName(), QStringLiteral("%1 : %2").arg(i + 1).arg(q.choix[i].texte));
             }
         }
-        EXPECT_EQ(f.ImgQuestion->isVisible(), q.element.sorte != Sorte::MotsCles);
-        if (q.element.sorte == Sorte::Image) {
+        EXPECT_EQ(f.ImgQuestion->isVisible(), q.illustration != Illustration::Aucune);
+        EXPECT_EQ(f.LabIndice->text(), q.indice);
+        if (q.illustration == Illustration::LameMasquee) {
             EXPECT_FALSE(f.ImgQuestion->pixmap().isNull());
             EXPECT_FALSE(f.ImgQuestion->accessibleName().isEmpty());
             EXPECT_FALSE(f.ImgQuestion->accessibleName().contains(NomCarte(q.Carte()))) << "gives the answer away";
-        } else if (q.element.sorte == Sorte::MotsCles) {
-            EXPECT_EQ(f.LabIndice->text(), q.indice);
-            for (std::size_t i = 0; i < q.choix.size(); ++i)
-                EXPECT_FALSE(f.CmdReponse[i]->Image->pixmap().isNull());
         }
+        for (std::size_t i = 0; i < q.choix.size(); ++i)
+            EXPECT_EQ(f.CmdReponse[i]->Image->pixmap().isNull(), !q.reponsesEnImages);
     }
 
     QDate jour = kJour;

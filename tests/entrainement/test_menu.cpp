@@ -58,10 +58,12 @@ TEST_F(MenuEntrainement, LessonButtonShowsTheCardInTheMainWindow)
             seance = s;
     ASSERT_NE(seance, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(seance));
-    // The test's lesson file has no key words and there is no cross text:
-    // the missing file is named once, the session asks the pictures.
+    // The test's lesson file has no key words and there are no cross or
+    // wheel texts: each missing file is named once, the session asks what
+    // the lessons and the pictures allow.
     EXPECT_EQ(script_->TextesMessages(),
-              QStringList{QStringLiteral("Fichier ") + programme_ + QStringLiteral("Tar04Txt.Rtf absent !")});
+              (QStringList{QStringLiteral("Fichier ") + programme_ + QStringLiteral("Tar04Txt.Rtf absent !"),
+                           QStringLiteral("Fichier ") + programme_ + QStringLiteral("Tar12Txt.Rtf absent !")}));
     ASSERT_EQ(seance->SeanceEnCours()->Nombre(), 10);
     const qint16 carte = seance->SeanceEnCours()->Courante().Carte();
     ATTEND(QApplication::focusWidget() && QApplication::focusWidget()->window() == seance);

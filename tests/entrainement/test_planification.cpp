@@ -69,6 +69,7 @@ TEST(Planification, AMonthOfDailySessions)
         SCOPED_TRACE(juste);
         Progres p;
         std::map<Element, QDate> premiere, derniere;
+        std::set<Element> enRetard;
         std::mt19937 hasard(3);
         std::bernoulli_distribution reponse(juste);
         int plusLong = 0;
@@ -80,6 +81,8 @@ TEST(Planification, AMonthOfDailySessions)
                 const auto it = p.find(e);
                 if (it != p.end()) {
                     EXPECT_LE(d.daysTo(it->second.echeance), 0) << "asked early on day " << jour;
+                    if (it->second.echeance < d)
+                        enRetard.insert(e);
                 }
                 premiere.try_emplace(e, d);
                 p[e] =
@@ -91,13 +94,18 @@ TEST(Planification, AMonthOfDailySessions)
         }
         EXPECT_GT(plusLong, 16);
         // All right, each answer on its day: the last box no sooner than the
-        // boxes promised it (2 + 4 + 8 days after the first answer). With
-        // mistakes, more items fall due than a session asks, and an answer
-        // given late rightly proves more.
+        // boxes promised it (2 + 4 + 8 days after the first answer). Some
+        // days more items fall due than a session asks, and an answer given
+        // late rightly proves more.
         ASSERT_FALSE(derniere.empty());
         if (juste == 1.0) {
+            int aLHeure = 0;
             for (const auto &[e, d] : derniere)
-                EXPECT_GE(premiere[e].daysTo(d), 14) << e.carte;
+                if (!enRetard.count(e)) {
+                    EXPECT_GE(premiere[e].daysTo(d), 14) << e.carte;
+                    ++aLHeure;
+                }
+            EXPECT_GT(aLHeure, 0);
         }
     }
 }
@@ -133,8 +141,8 @@ TEST(Planification, OrderAsksDueItemsFirstThenNewOnesUpToTheDaysLimit)
                         {10, 4, false, 6},
                         {10, 12, false, 0},
                         {0, 0, true, 0},
-                        {66, 0, true, 61},
-                        {66, 0, false, 61}}) {
+                        {66, 0, true, 66},
+                        {66, 0, false, 66}}) {
         SCOPED_TRACE(testing::Message() << c.nouveauxParJour << " " << c.dejaAujourdhui << " " << c.enAvance);
         Progres q = p;
         for (int i = 0; i < c.dejaAujourdhui; ++i) {
@@ -148,7 +156,7 @@ TEST(Planification, OrderAsksDueItemsFirstThenNewOnesUpToTheDaysLimit)
         choix.enAvance = c.enAvance;
         const std::vector<Element> ordre = OrdreDesElements(q, kJour, hasard, choix);
         const std::size_t plusTard = c.enAvance ? q.size() - 3 : 0;
-        ASSERT_EQ(ordre.size(), 3 + std::min<std::size_t>(c.nouveaux, 66 - q.size()) + plusTard);
+        ASSERT_EQ(ordre.size(), 3 + std::min<std::size_t>(c.nouveaux, TousLesElements().size() - q.size()) + plusTard);
         EXPECT_EQ(std::set<Element>(ordre.begin(), ordre.end()).size(), ordre.size());  // each item once
         EXPECT_EQ(ordre[0], (Element{9, Sorte::Lecture}));
         EXPECT_EQ(ordre[1], (Element{5, Sorte::Image}));
@@ -160,14 +168,18 @@ TEST(Planification, OrderAsksDueItemsFirstThenNewOnesUpToTheDaysLimit)
             EXPECT_EQ(ordre.back(), (Element{7, Sorte::Image}));
         }
     }
-    // The new items take turns by kind while each kind has some left (19
-    // new pictures here).
+    // The new items take turns by kind while each kind has some left.
     std::mt19937 hasard(7);
     ChoixSeance tous;
-    tous.nouveauxParJour = 66;
+    tous.nouveauxParJour = kNouveauxParJourMax;
     const std::vector<Element> ordre = OrdreDesElements(p, kJour, hasard, tous);
-    for (std::size_t i = 3; i + 3 <= 3 + 19 * 3; i += 3)
-        EXPECT_EQ((std::set<Sorte>{ordre[i].sorte, ordre[i + 1].sorte, ordre[i + 2].sorte}).size(), 3u) << i;
+    const std::size_t sortes = std::size(kSortes);
+    for (std::size_t i = 3; i + sortes <= ordre.size(); i += sortes) {
+        std::set<Sorte> tour;
+        for (std::size_t k = i; k < i + sortes; ++k)
+            tour.insert(ordre[k].sorte);
+        EXPECT_EQ(tour.size(), sortes) << i;
+    }
 }
 
 TEST(Planification, NewItemsComeInAnotherOrderWithAnotherDraw)

@@ -1,10 +1,13 @@
 #include "boiterichtexte.h"
+#include "casestirage.h"
 #include "constructeur.h"
 #include "dossierentrainement.h"
 #include "lecteurrtf.h"
 #include "questions.h"
 #include "seance.h"
+#include "semblables.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <set>
@@ -21,42 +24,207 @@ void VerifieQuestion(const Question &q)
     ASSERT_EQ(static_cast<int>(q.choix.size()), NombreDeChoix(q.element.sorte));
     ASSERT_GE(q.bonne, 0);
     ASSERT_LT(q.bonne, static_cast<int>(q.choix.size()));
-    EXPECT_EQ(q.choix[static_cast<std::size_t>(q.bonne)].carte, q.Carte());
-    std::set<qint16> cartes;
+    const Choix &juste = q.choix[static_cast<std::size_t>(q.bonne)];
+    if (juste.carte != 0) {
+        EXPECT_EQ(juste.carte, q.Carte());
+    }
+    std::set<std::pair<qint16, int>> reponses;
     std::set<QString> textes;
     for (const Choix &c : q.choix) {
         EXPECT_FALSE(c.texte.isEmpty());
-        cartes.insert(c.carte);
+        reponses.insert({c.carte, c.valeur});
         textes.insert(c.texte);
     }
-    EXPECT_EQ(cartes.size(), q.choix.size()) << "a card offered twice";
+    EXPECT_EQ(reponses.size(), q.choix.size()) << "an answer offered twice";
     EXPECT_EQ(textes.size(), q.choix.size()) << "two answers read the same";
     EXPECT_FALSE(q.enonce.isEmpty());
     EXPECT_FALSE(q.pourquoi.isEmpty());
+    EXPECT_FALSE(q.reponseDite.isEmpty());
+    // The window's own strings follow French print.
+    for (const QString &t : {q.enonce, q.reponseDite, LigneResultat(q, true), LigneResultat(q, false)}) {
+        EXPECT_FALSE(t.contains(u'\'')) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral(" ?")) || t.contains(QStringLiteral(" :"))) << t.toStdString();
+    }
+}
+
+// The cards a clue names, in its order ("Le Pape, l’Hermite, la Lune et le Mat").
+std::vector<qint16> CartesNommees(const QString &indice)
+{
+    std::vector<qint16> r;
+    QString reste = indice;
+    reste.replace(QStringLiteral(" et "), QStringLiteral(", "));
+    for (const QString &nom : reste.split(QStringLiteral(", ")))
+        for (qint16 n = 1; n <= 22; ++n)
+            if (nom.compare(NomCarte(n), Qt::CaseInsensitive) == 0)
+                r.push_back(n);
+    return r;
+}
+
+// The right answer of each kind, found from the texts by another way than
+// the one that built the question.
+void VerifieLaBonne(const Question &q, TextesEntrainement &textes)
+{
+    const qint16 carte = q.Carte();
+    const Choix &juste = q.choix[static_cast<std::size_t>(q.bonne)];
+    switch (q.element.sorte) {
+    case Sorte::Numero:
+        if (q.enonce.startsWith(QStringLiteral("Quel est le numéro")))
+            EXPECT_EQ(juste.texte, carte == 22 ? QStringLiteral("Aucun numéro") : ChiffreCarte(carte));
+        else
+            EXPECT_EQ(juste.texte, NomCarte(carte));
+        break;
+    case Sorte::Synthese: {
+        const std::vector<qint16> croix = CartesNommees(q.indice);
+        ASSERT_EQ(croix.size(), 4u) << q.indice.toStdString();
+        EXPECT_EQ(std::set<qint16>(croix.begin(), croix.end()).size(), 4u);
+        EXPECT_EQ(CarteSynthese(croix[0], croix[1], croix[2], croix[3]), juste.carte);
+        break;
+    }
+    case Sorte::Maison:
+        EXPECT_EQ(juste.valeur, carte);
+        EXPECT_TRUE(textes.Maison(carte).contains(q.indice.isEmpty() ? juste.texte : q.indice));
+        break;
+    case Sorte::Position:
+        EXPECT_EQ(juste.valeur, q.position);
+        EXPECT_TRUE(q.indice.contains(textes.Lecture(carte, q.position, q.theme)));
+        for (const Choix &c : q.choix)
+            if (c.valeur != q.position) {
+                EXPECT_FALSE(q.indice.contains(textes.Lecture(carte, c.valeur, q.theme)));
+            }
+        break;
+    case Sorte::Face: {
+        const TexteLecon lecon = textes.Lecon(carte);
+        const QString phrase = q.indice.mid(2, q.indice.size() - 4);
+        EXPECT_TRUE((juste.valeur == 2 ? lecon.ombre : lecon.lumiere).endsWith(phrase)) << phrase.toStdString();
+        EXPECT_FALSE((juste.valeur == 2 ? lecon.lumiere : lecon.ombre).contains(phrase));
+        break;
+    }
+    case Sorte::LameDeLecture:
+    case Sorte::Lecture: {
+        const QString lecture = textes.Lecture(carte, q.position, q.theme);
+        for (const Choix &c : q.choix) {
+            if (c.carte == carte)
+                continue;
+            EXPECT_NE(textes.Lecture(c.carte, q.position, q.theme), lecture);
+            EXPECT_FALSE(SontVoisines(carte, c.carte, q.position, q.theme));
+        }
+        if (q.element.sorte == Sorte::LameDeLecture)
+            EXPECT_TRUE(q.indice.contains(lecture));
+        else
+            EXPECT_EQ(juste.texte, lecture);
+        break;
+    }
+    case Sorte::Image:
+    case Sorte::MotsCles: EXPECT_EQ(juste.texte, NomCarte(carte)); break;
+    }
 }
 
 TEST_F(Questions, EveryItemGivesOneRightAnswerAmongDistinctOnes)
 {
     TextesDuProgramme textes(programme);
     std::mt19937 hasard(11);
-    for (qint16 carte = 1; carte <= 22; ++carte)
-        for (const Sorte s : kSortes) {
-            SCOPED_TRACE(testing::Message() << carte << ' ' << CodeSorte(s).toStdString());
-            const auto q = ConstruitQuestion({carte, s}, textes, hasard);
+    std::set<Sorte> sortes;
+    for (const Element &e : TousLesElements())
+        // Each draw picks a direction, a position, a cross anew.
+        for (int essai = 0; essai < 4; ++essai) {
+            SCOPED_TRACE(testing::Message() << e.carte << ' ' << CodeSorte(e.sorte).toStdString() << ' ' << essai);
+            const auto q = ConstruitQuestion(e, textes, hasard);
             ASSERT_TRUE(q.has_value());
             VerifieQuestion(*q);
-            if (s == Sorte::Lecture && carte == 5) {
-                EXPECT_EQ(q->enonce, QStringLiteral("Quelle lecture convient au Pape dans cette position\u00A0?"));
-            } else if (s == Sorte::Lecture && carte == 9) {
-                EXPECT_EQ(q->enonce, QStringLiteral("Quelle lecture convient à l’Hermite dans cette position\u00A0?"));
-            } else if (s == Sorte::Image) {
-                EXPECT_EQ(q->choix[static_cast<std::size_t>(q->bonne)].texte, NomCarte(carte));
-            } else if (s == Sorte::MotsCles) {
-                EXPECT_EQ(q->indice, textes.Lecon(carte).motsCles);
-            }
+            VerifieLaBonne(*q, textes);
+            sortes.insert(e.sorte);
         }
+    EXPECT_EQ(sortes.size(), std::size(kSortes));
+    EXPECT_FALSE(ConstruitQuestion({2, Sorte::Synthese}, textes, hasard));
+    EXPECT_FALSE(ConstruitQuestion({13, Sorte::Maison}, textes, hasard));
     EXPECT_TRUE(textes.FichiersAbsents().empty());
     EXPECT_TRUE(script->messages.empty());
+}
+
+// The questions as the learner reads them, and the lines that answer them.
+TEST_F(Questions, QuestionsAndResultLinesReadWell)
+{
+    TextesDuProgramme textes(programme);
+    std::mt19937 hasard(17);
+    struct Cas {
+        qint16 carte;
+        Sorte sorte;
+        const char *enonce;  // the draw wanted among the possible ones
+        int position;        // 0: any
+        bool juste;
+        const char *ligne;  // %1: the right answer's number
+    };
+    const Cas cas[] = {
+        {21, Sorte::Lecture, "Quelle lecture convient au Monde dans cette position\u00A0?", 4, true,
+         "Juste\u00A0: c’est la lecture du Monde en 4e position."},
+        {18, Sorte::Lecture, "", 1, false, "Non\u00A0: c’était la réponse %1, la lecture de la Lune en 1re position."},
+        {9, Sorte::Lecture, "Quelle lecture convient à l’Hermite dans cette position\u00A0?", 2, true,
+         "Juste\u00A0: c’est la lecture de l’Hermite en 2e position."},
+        {4, Sorte::Image, "Quelle est cette lame\u00A0?", 0, false, "Non\u00A0: c’était la réponse %1, l’Empereur."},
+        {17, Sorte::MotsCles, "", 0, true, "Juste\u00A0: c’est l’Étoile."},
+        {22, Sorte::Image, "", 0, true, "Juste\u00A0: c’est le Mat."},
+        {18, Sorte::Numero, "Quelle lame porte le numéro XVIII\u00A0?", 0, true, "Juste\u00A0: c’est la Lune."},
+        {14, Sorte::Numero, "Quel est le numéro de la Tempérance\u00A0?", 0, false,
+         "Non\u00A0: c’était la réponse %1, le numéro XIIII."},
+        {22, Sorte::Numero, "Quelle lame ne porte aucun numéro\u00A0?", 0, true, "Juste\u00A0: c’est le Mat."},
+        {12, Sorte::Face, "Cette phrase est-elle la lumière ou l’ombre du Pendu\u00A0?", 0, true, nullptr},
+        {3, Sorte::Position, "À quelle position de la croix lit-on cette phrase de l’Impératrice\u00A0?", 3, true,
+         "Juste\u00A0: c’est la 3e position."},
+        {1, Sorte::LameDeLecture, "À quelle lame cette lecture appartient-elle\u00A0?", 2, false,
+         "Non\u00A0: c’était la réponse %1, la lecture du Bateleur en 2e position."},
+        {9, Sorte::Synthese, "Quelle est la carte de synthèse de cette croix\u00A0?", 0, true,
+         "Juste\u00A0: c’est l’Hermite."},
+        {5, Sorte::Maison, "Quel domaine la Maison V éclaire-t-elle\u00A0?", 0, true,
+         "Juste\u00A0: c’est l’amour, le plaisir et la création."},
+        {5, Sorte::Maison, "Quelle maison de la roue parle de ce domaine\u00A0?", 0, false,
+         "Non\u00A0: c’était la réponse %1, la Maison V."},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.enonce);
+        std::optional<Question> q;
+        for (int essai = 0; essai < 200; ++essai) {
+            q = ConstruitQuestion({c.carte, c.sorte}, textes, hasard);
+            ASSERT_TRUE(q.has_value());
+            if ((!*c.enonce || q->enonce == QString::fromUtf8(c.enonce)) && (!c.position || q->position == c.position))
+                break;
+            q.reset();
+        }
+        ASSERT_TRUE(q.has_value()) << "never drawn";
+        if (c.ligne)
+            EXPECT_EQ(LigneResultat(*q, c.juste), QString::fromUtf8(c.ligne).arg(q->bonne + 1));
+        else
+            EXPECT_TRUE(LigneResultat(*q, c.juste) == QStringLiteral("Juste\u00A0: c’est l’ombre du Pendu.") ||
+                        LigneResultat(*q, c.juste) == QStringLiteral("Juste\u00A0: c’est la lumière du Pendu."));
+    }
+    EXPECT_EQ(NomCarte(17), QStringLiteral("L’Étoile"));
+    EXPECT_EQ(LibelleCarte(13), QStringLiteral("XIII - L’Arcane sans Nom"));
+}
+
+// The why lines quote the program's texts.
+TEST_F(Questions, WhyLinesQuoteTheTexts)
+{
+    TextesDuProgramme textes(programme);
+    std::mt19937 hasard(23);
+    const auto pourquoi = [&](qint16 carte, Sorte s, int position = 0) {
+        for (int essai = 0; essai < 200; ++essai)
+            if (auto q = ConstruitQuestion({carte, s}, textes, hasard); q && (!position || q->position == position))
+                return q->pourquoi;
+        return QString();
+    };
+    EXPECT_EQ(pourquoi(1, Sorte::Image),
+              QStringLiteral("Un jeune homme se tient debout derrière une table de bois clair."));
+    EXPECT_EQ(pourquoi(1, Sorte::Numero),
+              QStringLiteral("Le Bateleur porte le numéro I\u00A0: il ouvre la série, il est le premier pas."));
+    EXPECT_EQ(pourquoi(1, Sorte::Lecture, 4), pourquoi(7, Sorte::LameDeLecture, 4));
+    EXPECT_TRUE(pourquoi(1, Sorte::Lecture, 1).startsWith(QStringLiteral("Placée à gauche de la croix")));
+    EXPECT_TRUE(pourquoi(5, Sorte::Maison).startsWith(QStringLiteral("La cinquième maison est celle du cœur")));
+    const QString somme = pourquoi(9, Sorte::Synthese);
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d+ \\+ \\d+ \\+ \\d+ \\+ \\d+ = \\d+(, puis \\d \\+ \\d = 9)?\u00A0: "
+                                          "l’Hermite\\.( Le Mat compte pour 22\\.)?$"))
+            .match(somme)
+            .hasMatch())
+        << somme.toStdString();
 }
 
 TEST_F(Questions, LessonPiecesAreTheLessonsOwnLines)
@@ -117,7 +285,7 @@ public:
     TexteLecon Lecon(qint16 carte) override
     {
         const auto i = motsCles.find(carte);
-        return {i == motsCles.end() ? QStringLiteral("autres") : i->second, QStringLiteral("Lumière"), {}};
+        return {i == motsCles.end() ? QStringLiteral("autres") : i->second, QStringLiteral("Lumière"), {}, {}, {}};
     }
     QString Lecture(qint16 carte, int, const std::string &) override
     {
@@ -127,6 +295,9 @@ public:
     QString Position(int) override { return {}; }
     QString Theme(const std::string &) override { return {}; }
     bool AImage(qint16 carte) override { return carte != 7; }
+    QString IntroPosition(int) override { return QStringLiteral("Intro"); }
+    QString Maison(int) override { return {}; }
+    QString IntroMaison(int) override { return {}; }
 };
 
 TEST_F(Questions, AnswersThatReadTheSameAreNeverOfferedTogether)
@@ -145,9 +316,9 @@ TEST_F(Questions, AnswersThatReadTheSameAreNeverOfferedTogether)
         {"one other reading", Sorte::Lecture, {{1, "juste"}, {9, "b"}}, true, {1, 9}, {}},
         {"a card reading like the right one",
          Sorte::Lecture,
-         {{1, "juste"}, {9, "juste"}, {10, "c"}},
+         {{1, "juste"}, {9, "juste"}, {11, "c"}},
          true,
-         {1, 10},
+         {1, 11},
          {9}},
         {"key words of its own", Sorte::MotsCles, {{1, "x"}}, true, {1}, {}},
         {"key words shared by all", Sorte::MotsCles, {}, false, {}, {}},
@@ -187,7 +358,9 @@ TEST_F(Questions, MissingTextFileLeavesPictureQuestionsAndIsNamedOnce)
         VerifieQuestion(q);
         sortes.insert(q.element.sorte);
     }
-    EXPECT_EQ(sortes, (std::set<Sorte>{Sorte::Image, Sorte::MotsCles}));
+    // The kinds that need no reading of the cross.
+    EXPECT_EQ(sortes, (std::set<Sorte>{Sorte::Image, Sorte::MotsCles, Sorte::Numero, Sorte::Face, Sorte::Synthese,
+                                       Sorte::Maison}));
     EXPECT_EQ(textes.FichiersAbsents(), (std::set<QString>{programme + QStringLiteral("Tar04Txt.Rtf")}));
     // The reader's own message is left to whoever shows the session.
     EXPECT_TRUE(script->messages.empty());
@@ -217,7 +390,8 @@ TEST_F(Questions, SessionMovesBoxesAndTheNextDayAsksTheMissedItemsFirst)
             manques.push_back(q.element);
         premiere.Suivante();
     }
-    EXPECT_EQ(sortes.size(), 3u);
+    // The new items take turns by kind; a second item of a card waits.
+    EXPECT_GE(sortes.size(), 7u);
     EXPECT_EQ(premiere.Score(), 6);
     std::vector<qint16> cartes;
     for (const Element &e : manques)
@@ -242,45 +416,14 @@ TEST_F(Questions, SessionMovesBoxesAndTheNextDayAsksTheMissedItemsFirst)
     for (std::size_t i = 0; i < 4; ++i)
         debut.insert(suivantes[i].element);
     EXPECT_EQ(debut, attendus);
-    std::set<qint16> cartesNouvelles;
+    std::vector<qint16> cartesNouvelles;
     for (std::size_t i = 4; i < 10; ++i) {
         EXPECT_FALSE(p.count(suivantes[i].element)) << "then new items";
-        cartesNouvelles.insert(suivantes[i].Carte());
+        if (suivantes[i].element.sorte != Sorte::Maison)
+            cartesNouvelles.push_back(suivantes[i].Carte());
     }
-    EXPECT_EQ(cartesNouvelles.size(), 6u) << "new items of six different cards";
-}
-
-}  // namespace
-
-namespace {
-
-TEST(ResultatQuestion, ResultLinesNameTheAnswerInFrenchPrint)
-{
-    struct Cas {
-        qint16 carte;
-        Sorte sorte;
-        int position;
-        int bonne;
-        bool juste;
-        const char *ligne;
-    };
-    const Cas cas[] = {
-        {21, Sorte::Lecture, 4, 0, true, "Juste\u00A0: c’est la lecture du Monde en 4e position."},
-        {18, Sorte::Lecture, 1, 2, false, "Non\u00A0: c’était la réponse 3, la lecture de la Lune en 1re position."},
-        {9, Sorte::Lecture, 2, 0, true, "Juste\u00A0: c’est la lecture de l’Hermite en 2e position."},
-        {4, Sorte::Image, 0, 3, false, "Non\u00A0: c’était la réponse 4, l’Empereur."},
-        {17, Sorte::MotsCles, 0, 0, true, "Juste\u00A0: c’est l’Étoile."},
-        {22, Sorte::Image, 0, 1, true, "Juste\u00A0: c’est le Mat."},
-    };
-    for (const Cas &c : cas) {
-        Question q;
-        q.element = {c.carte, c.sorte};
-        q.position = c.position;
-        q.bonne = c.bonne;
-        EXPECT_EQ(LigneResultat(q, c.juste), QString::fromUtf8(c.ligne));
-    }
-    EXPECT_EQ(NomCarte(17), QStringLiteral("L’Étoile"));
-    EXPECT_EQ(LibelleCarte(13), QStringLiteral("XIII - L’Arcane sans Nom"));
+    EXPECT_EQ(std::set<qint16>(cartesNouvelles.begin(), cartesNouvelles.end()).size(), cartesNouvelles.size())
+        << "new items of different cards";
 }
 
 }  // namespace
