@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -344,6 +345,71 @@ TEST_F(Questions, AnswersThatReadTheSameAreNeverOfferedTogether)
                 EXPECT_FALSE(offertes.count(n)) << n;
         }
     }
+}
+
+// Texts where every card reads its own sentence: only the list of
+// neighbours keeps two cards apart.
+class TextesDistincts : public TextesSemblables {
+public:
+    QString Lecture(qint16 carte, int, const std::string &) override { return QString::number(carte); }
+};
+
+TEST_F(Questions, NeighbourReadingsAreNeverOfferedWithTheRightOne)
+{
+    // The Magician's and Judgement's outcomes at work both tell of a new start.
+    TextesDistincts textes;
+    std::mt19937 hasard(13);
+    int aLaPlace = 0, ailleurs = 0;
+    for (int essai = 0; essai < 400; ++essai)
+        for (const Sorte s : {Sorte::Lecture, Sorte::LameDeLecture}) {
+            const auto q = ConstruitQuestion({1, s}, textes, hasard);
+            ASSERT_TRUE(q.has_value());
+            const bool jugement =
+                std::any_of(q->choix.begin(), q->choix.end(), [](const Choix &c) { return c.carte == 20; });
+            if (q->position == 4 && q->theme == "TRA") {
+                ++aLaPlace;
+                EXPECT_FALSE(jugement);
+            } else {
+                ailleurs += jugement;
+            }
+        }
+    EXPECT_GT(aLaPlace, 0);
+    EXPECT_GT(ailleurs, 0) << "elsewhere Judgement is a fair wrong answer";
+}
+
+// The list stands on the real sentences: each pair names two different
+// sentences of one place of the cross, none twice, and each of the 264
+// sentences keeps enough others to be asked.
+TEST_F(Questions, NeighbourReadingsListFitsTheTexts)
+{
+    TextesDuProgramme textes(programme);
+    std::set<std::tuple<int, std::string, qint16, qint16>> vues;
+    for (const LecturesVoisines &p : PairesDeLecturesVoisines()) {
+        SCOPED_TRACE(testing::Message() << p.position << ' ' << p.theme << ' ' << p.a << ' ' << p.b);
+        ASSERT_TRUE(p.position >= 1 && p.position <= 4);
+        ASSERT_TRUE(std::find_if(std::begin(kThemesCroix), std::end(kThemesCroix),
+                                 [&](const char *t) { return std::string(t) == p.theme; }) != std::end(kThemesCroix));
+        ASSERT_NE(p.a, p.b);
+        const QString a = textes.Lecture(p.a, p.position, p.theme);
+        EXPECT_FALSE(a.isEmpty());
+        EXPECT_NE(a, textes.Lecture(p.b, p.position, p.theme));
+        EXPECT_TRUE(vues.insert({p.position, p.theme, std::min(p.a, p.b), std::max(p.a, p.b)}).second) << "twice";
+        EXPECT_TRUE(SontVoisines(p.b, p.a, p.position, p.theme));
+    }
+    int extraits = 0;
+    for (const char *theme : kThemesCroix)
+        for (int position = 1; position <= 4; ++position)
+            for (qint16 carte = 1; carte <= 22; ++carte) {
+                const QString lecture = textes.Lecture(carte, position, theme);
+                ASSERT_FALSE(lecture.isEmpty());
+                ++extraits;
+                int offertes = 0;
+                for (qint16 n = 1; n <= 22; ++n)
+                    offertes += n != carte && textes.Lecture(n, position, theme) != lecture &&
+                                !SontVoisines(carte, n, position, theme);
+                EXPECT_GE(offertes, 10) << theme << ' ' << position << ' ' << carte;
+            }
+    EXPECT_EQ(extraits, 264);
 }
 
 TEST_F(Questions, MissingTextFileLeavesPictureQuestionsAndIsNamedOnce)
