@@ -1,5 +1,6 @@
 #include "frmentrainement.h"
 
+#include "cartesfrequentes.h"
 #include "catalogue.h"
 #include "chargementaverti.h"
 #include "dialogues.h"
@@ -294,6 +295,7 @@ void FrmEntrainement::Commence(bool enAvance)
         ChoixSeance choix;
         choix.nouveauxParJour = reglages_.nouveauxParJour;
         choix.enAvance = enAvance;
+        choix.cartesFrequentes = CartesFrequentes()(aujourdhui);
         questions = QuestionsDeSeance(lecture.progres, aujourdhui, textes, hasard, choix);
     }
     for (const QString &absent : textes.FichiersAbsents())

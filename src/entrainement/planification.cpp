@@ -154,6 +154,9 @@ std::vector<Element> OrdreDesElements(const Progres &progres, QDate aujourdhui, 
         for (const auto &liste : parSorte)
             if (rang < liste.size())
                 nouveaux.push_back(liste[rang]);
+    std::stable_partition(nouveaux.begin(), nouveaux.end(), [&](const Element &e) {
+        return e.sorte != Sorte::Maison && choix.cartesFrequentes.count(e.carte);
+    });
     const int permis =
         std::clamp(choix.nouveauxParJour - NouveauxDuJour(progres, aujourdhui), 0, static_cast<int>(nouveaux.size()));
     nouveaux.resize(static_cast<std::size_t>(permis));

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -88,11 +89,19 @@ struct ChoixSeance {
     int nouveauxParJour = 10;  // new items a day, those of earlier sessions that day included
     bool enAvance = false;     // "Réviser en avance": items not yet due too
     int nombre = 10;           // questions at most
+    // Cards that keep coming up in the user's readings: their new items
+    // come before the others.
+    std::set<qint16> cartesFrequentes;
 };
+// Readings of the last 30 days in which a card must have come up to be one
+// of those.
+inline constexpr int kJoursFrequentes = 30;
+inline constexpr int kTiragesFrequentes = 3;
 inline constexpr int kNouveauxParJourMax = 66;
 
 // The items a session may ask, in its order: the due ones (the longest
 // overdue first), then new ones in a shuffled order up to the day's limit,
-// then, only on request, the others (the soonest due first).
+// then, only on request, the others (the soonest due first). New items of the
+// cards that keep coming up go first.
 std::vector<Element> OrdreDesElements(const Progres &progres, QDate aujourdhui, std::mt19937 &hasard,
                                       const ChoixSeance &choix = {});

@@ -130,6 +130,8 @@ std::vector<Question> QuestionsDeSeance(const Progres &progres, QDate aujourdhui
         if (static_cast<int>(r.size()) >= nombre || (nouveau && nouveauxPermis == 0))
             return;
         if (auto q = ConstruitQuestion(e, textes, hasard)) {
+            if (nouveau && e.sorte != Sorte::Maison && choix.cartesFrequentes.count(e.carte))
+                q->note = QStringLiteral("Cette lame revient souvent dans vos tirages.");
             if (e.sorte != Sorte::Maison)
                 cartes.insert(e.carte);
             r.push_back(std::move(*q));

@@ -182,6 +182,28 @@ TEST(Planification, OrderAsksDueItemsFirstThenNewOnesUpToTheDaysLimit)
     }
 }
 
+// Cards that keep coming up in the user's readings: their new items lead,
+// the items due still before them; a house is not a card.
+TEST(Planification, CardsOftenDrawnComeFirstAmongNewItems)
+{
+    Progres p;
+    p[{5, Sorte::Image}] = EtapeDeBoite(2, kJour);
+    p[{18, Sorte::Numero}] = EtapeDeBoite(2, kJour.addDays(4));
+    std::mt19937 hasard(5);
+    ChoixSeance choix;
+    choix.cartesFrequentes = {18, 3};
+    choix.nouveauxParJour = 20;
+    const std::vector<Element> ordre = OrdreDesElements(p, kJour, hasard, choix);
+    ASSERT_EQ(ordre.size(), 21u);
+    EXPECT_EQ(ordre[0], (Element{5, Sorte::Image}));
+    std::size_t frequents = 0;
+    while (1 + frequents < ordre.size() && choix.cartesFrequentes.count(ordre[1 + frequents].carte) &&
+           ordre[1 + frequents].sorte != Sorte::Maison)
+        ++frequents;
+    // Every kind of both cards, but the one already asked.
+    EXPECT_EQ(frequents, 2 * (std::size(kSortes) - 1) - 1);
+}
+
 TEST(Planification, NewItemsComeInAnotherOrderWithAnotherDraw)
 {
     std::mt19937 a(1), b(2);

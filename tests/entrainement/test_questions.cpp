@@ -432,6 +432,26 @@ TEST_F(Questions, MissingTextFileLeavesPictureQuestionsAndIsNamedOnce)
     EXPECT_TRUE(script->messages.empty());
 }
 
+TEST_F(Questions, NewItemsOfCardsOftenDrawnSaySo)
+{
+    TextesDuProgramme textes(programme);
+    std::mt19937 hasard(29);
+    ChoixSeance choix;
+    choix.cartesFrequentes = {7};
+    Progres p;
+    p[{5, Sorte::Image}] = EtapeDeBoite(2, kJour);  // due: first
+    const std::vector<Question> questions = QuestionsDeSeance(p, kJour, textes, hasard, choix);
+    ASSERT_EQ(questions.size(), 10u);
+    EXPECT_EQ(questions[0].element, (Element{5, Sorte::Image}));
+    EXPECT_TRUE(questions[0].note.isEmpty());
+    // A card is asked once a session unless due: its first new item leads
+    // the new ones, the others wait for another session.
+    EXPECT_EQ(questions[1].Carte(), 7);
+    EXPECT_EQ(questions[1].note, QStringLiteral("Cette lame revient souvent dans vos tirages."));
+    for (std::size_t i = 2; i < questions.size(); ++i)
+        EXPECT_TRUE(questions[i].note.isEmpty()) << i;
+}
+
 TEST_F(Questions, SessionMovesBoxesAndTheNextDayAsksTheMissedItemsFirst)
 {
     TextesDuProgramme textes(programme);
