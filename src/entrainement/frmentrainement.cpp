@@ -8,6 +8,7 @@
 #include "etat.h"
 #include "feuilles.h"
 #include "frmprogres.h"
+#include "mesuresentrainement.h"
 #include "tarotcentrale1.h"
 #include "textesentrainement.h"
 
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -29,9 +31,6 @@
 #include <random>
 
 namespace {
-
-constexpr int kHauteurImageQuestion = 230;
-constexpr int kHauteurImageReponse = 170;
 
 QPixmap ImageCarte(qint16 carte, int hauteur)
 {
@@ -50,6 +49,12 @@ QPixmap ImageSansNom(qint16 carte, int hauteur)
         return p;
     const int haut = p.height() * 46 / 502, figure = p.height() * 410 / 502;
     return p.copy(0, haut, p.width(), figure).scaledToHeight(hauteur, Qt::SmoothTransformation);
+}
+
+QPixmap ImageDeQuestion(const Question &q, int hauteur)
+{
+    return q.illustration == Illustration::LameMasquee ? ImageSansNom(q.Carte(), hauteur)
+                                                       : ImageCarte(q.Carte(), hauteur);
 }
 
 QLabel *Etiquette(QWidget *parent, const char *nom, double points, bool gras)
@@ -167,11 +172,11 @@ void FrmEntrainement::Construit()
     racine->setContentsMargins(0, 0, 0, 0);
     racine->addWidget(fond_);
     auto *autour = new QHBoxLayout(fond_);
-    autour->setContentsMargins(20, 16, 20, 16);
+    autour->setContentsMargins(12, 10, 12, 10);
 
     auto *panneau = new QFrame(fond_);
     panneau->setObjectName(QStringLiteral("Panneau"));
-    panneau->setFrameShape(QFrame::Box);
+    panneau->setFrameShape(QFrame::StyledPanel);
     panneau->setAutoFillBackground(true);
     panneau->setMaximumWidth(1150);
     autour->addWidget(panneau);
@@ -208,12 +213,12 @@ void FrmEntrainement::Construit()
         reponses->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { Repond(i); });
     }
-    q->addLayout(reponses);
+    // The answers take the room there is: no empty lower half.
+    q->addLayout(reponses, 1);
     LabResultat = Etiquette(question, "LabResultat", 12, true);
     LabPourquoi = Etiquette(question, "LabPourquoi", 11, false);
     q->addWidget(LabResultat);
     q->addWidget(LabPourquoi);
-    q->addStretch(1);
     auto *commandes = new QHBoxLayout;
     CmdLecon = new QPushButton(question);
     CmdLecon->setObjectName(QStringLiteral("CmdLecon"));
@@ -326,8 +331,7 @@ void FrmEntrainement::MontreQuestion()
         ImgQuestion->hide();
     } else {
         const bool masquee = q.illustration == Illustration::LameMasquee;
-        ImgQuestion->setPixmap(masquee ? ImageSansNom(q.Carte(), kHauteurImageQuestion)
-                                       : ImageCarte(q.Carte(), kHauteurImageQuestion));
+        ImgQuestion->setPixmap(ImageDeQuestion(q, HauteursPourFenetre(size()).question));
         // The picture asked about must not give its name away; otherwise
         // the card is named in the question.
         ImgQuestion->setAccessibleName(masquee ? QStringLiteral("Lame à reconnaître") : NomCarte(q.Carte()));
@@ -344,7 +348,8 @@ void FrmEntrainement::MontreQuestion()
         const Choix &c = q.choix[i];
         const QString numero = QString::number(i + 1);
         if (q.reponsesEnImages)
-            b->Montre(numero, ImageCarte(c.carte, kHauteurImageReponse), numero + QStringLiteral(" : ") + c.texte);
+            b->Montre(numero, ImageCarte(c.carte, HauteursPourFenetre(size()).reponse),
+                      numero + QStringLiteral(" : ") + c.texte);
         else
             b->Montre(numero + QStringLiteral(".  ") + c.texte, {}, numero + QStringLiteral(" : ") + c.texte);
         b->Texte->setAlignment(q.reponsesEnColonne ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
@@ -448,6 +453,29 @@ void FrmEntrainement::Enregistre()
     }
     garde_ = false;
     dialogues().Message(MessageProgresNonGarde(FichierRegistre(), r));
+}
+
+void FrmEntrainement::resizeEvent(QResizeEvent *evenement)
+{
+    QWidget::resizeEvent(evenement);
+    // The pictures follow the window's new size, the answer given kept.
+    if (seance_ && !seance_->Terminee() && Pages->currentIndex() == 0 &&
+        HauteursPourFenetre(evenement->oldSize()) != HauteursPourFenetre(size()))
+        AjusteImages();
+}
+
+void FrmEntrainement::AjusteImages()
+{
+    const Question &q = seance_->Courante();
+    const HauteursImages h = HauteursPourFenetre(size());
+    if (q.illustration != Illustration::Aucune)
+        ImgQuestion->setPixmap(ImageDeQuestion(q, h.question));
+    if (q.reponsesEnImages)
+        for (std::size_t i = 0; i < q.choix.size() && i < CmdReponse.size(); ++i) {
+            CmdReponse[i]->Image->setPixmap(ImageCarte(q.choix[i].carte, h.reponse));
+            CmdReponse[i]->setMinimumHeight(0);
+            CmdReponse[i]->setMinimumHeight(CmdReponse[i]->layout()->minimumSize().height());
+        }
 }
 
 void FrmEntrainement::keyPressEvent(QKeyEvent *evenement)

@@ -78,11 +78,13 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent *evenement) override;
+    void resizeEvent(QResizeEvent *evenement) override;
 
 private:
     void Construit();
     void MontreQuestion();
     void MontreFin();
+    void AjusteImages();
     void Enregistre();
 
     FondDeFenetre *fond_ = nullptr;

@@ -5,6 +5,7 @@
 #include "fichierentraine.h"
 #include "frmentrainement.h"
 #include "frmprogres.h"
+#include "mesuresentrainement.h"
 #include "registreentraine.h"
 
 #include <QApplication>
@@ -224,6 +225,47 @@ TEST_F(FenetresEntrainement, OversizedFilesAreAnnouncedOnceBeforeTheyAreRead)
             EXPECT_EQ(avertissements(fichier), attendus);
         }
     }
+}
+
+// The pictures fill the window they are in and never push the answers out
+// of a small one.
+TEST(MesuresEntrainement, PicturesFollowTheWindowsSize)
+{
+    HauteursImages avant;
+    for (const QSize fenetre : {QSize(640, 480), QSize(1024, 700), QSize(1280, 900), QSize(1900, 1100)}) {
+        SCOPED_TRACE(testing::Message() << fenetre.width() << 'x' << fenetre.height());
+        const HauteursImages h = HauteursPourFenetre(fenetre);
+        EXPECT_GE(h.question, avant.question);
+        EXPECT_GE(h.reponse, avant.reponse);
+        if (fenetre.height() >= 700) {
+            // Four answers side by side fit the width, and the pictures the height.
+            EXPECT_LE(4 * (h.reponse * 0.56 + 30) + 120, fenetre.width());
+            EXPECT_LE(h.reponse + 330, fenetre.height());
+            EXPECT_LE(h.question + 330, fenetre.height());
+        }
+        avant = h;
+    }
+    EXPECT_GT(HauteursPourFenetre({1900, 1100}).reponse, 2 * HauteursPourFenetre({640, 480}).reponse);
+}
+
+TEST_F(FenetresEntrainement, PicturesGrowWithTheWindow)
+{
+    FrmEntrainement f;
+    f.resize(800, 600);
+    f.Commence();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    // Up to a question with a picture.
+    for (int i = 0; i < 10 && f.ImgQuestion->isHidden(); ++i) {
+        f.Repond(f.SeanceEnCours()->Courante().bonne);
+        f.Suivante();
+    }
+    ASSERT_FALSE(f.ImgQuestion->isHidden());
+    const int petite = f.ImgQuestion->pixmap().height();
+    f.resize(1600, 1000);
+    QApplication::processEvents();
+    EXPECT_GT(f.ImgQuestion->pixmap().height(), petite);
+    EXPECT_EQ(f.ImgQuestion->pixmap().height(), HauteursPourFenetre(f.size()).question);
 }
 
 TEST_F(FenetresEntrainement, BackgroundTakesTheCourseWindowsColour)
