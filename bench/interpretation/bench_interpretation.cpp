@@ -27,7 +27,7 @@ void PrepareTirage()
     auto &t = TirageCourant();
     t.NombreDeCartes = 4;
     t.Cases = {3, 8, 15, 21, 11};
-    t.Theme.clear();
+    t.Theme = ThemeTirage::Tous;
 }
 
 // Lays the whole document out, as showing or printing the box would.
@@ -96,7 +96,7 @@ void ChargementEtMiseEnPage(benchmark::State &state)
 void OuvreFenetreInterpretation(benchmark::State &state)
 {
     PrepareTirage();
-    TirageCourant().Theme = QStringLiteral("SEN");
+    TirageCourant().Theme = ThemeTirage::Sentiments;
     for (auto _ : state) {
         TarotInterpretation fenetre;
         MontreFenetre(fenetre);

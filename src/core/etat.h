@@ -1,6 +1,8 @@
 // The process-wide state that the windows share.
 #pragma once
 
+#include "themetirage.h"
+
 #include <QString>
 
 #include <array>
@@ -41,7 +43,7 @@ struct Tirage {
     bool ModeManuel = false;
     std::array<qint16, 12> Cases{};  // card in each selection slot, 0 = empty
     qint16 NombreChoisies = 0;
-    QString Theme;  // "", "SEN", "TRA" or "FIN"
+    ThemeTirage Theme = ThemeTirage::Aucun;
     QString Intitule;
     bool DepuisFichier = false;
 };

@@ -25,12 +25,13 @@ QString TitreInterpretation(const Tirage &tirage)
     QString titre = tirage.NombreDeCartes == 4 ? QStringLiteral("Interprétation du Tirage en Croix")
                                                : QStringLiteral("Interprétation du Tarot Astrologique");
     if (tirage.NombreDeCartes == 4) {
-        if (tirage.Theme == QLatin1String("SEN"))
-            titre += QStringLiteral(" - Sentiments");
-        else if (tirage.Theme == QLatin1String("TRA"))
-            titre += QStringLiteral(" - Travail");
-        else if (tirage.Theme == QLatin1String("FIN"))
-            titre += QStringLiteral(" - Finances");
+        switch (tirage.Theme) {
+        case ThemeTirage::Sentiments: titre += QStringLiteral(" - Sentiments"); break;
+        case ThemeTirage::Travail: titre += QStringLiteral(" - Travail"); break;
+        case ThemeTirage::Finances: titre += QStringLiteral(" - Finances"); break;
+        case ThemeTirage::Aucun:
+        case ThemeTirage::Tous: break;
+        }
     }
     return titre;
 }

@@ -4,13 +4,13 @@
 #include <utility>
 
 SectionsInterpretation ListeSectionsDuTirage(qint16 nombreDeCartes, const std::array<qint16, 12> &cases,
-                                             const QString &theme)
+                                             ThemeTirage theme)
 {
     SectionsInterpretation s;
     if (nombreDeCartes == 4) {
         std::array<int, 5> croix{};
         std::copy_n(cases.begin(), croix.size(), croix.begin());
-        s.entrees = ClesInterpretationCroix(croix, theme.toStdString(), &s.casesVides);
+        s.entrees = ClesInterpretationCroix(croix, CodeTheme(theme).toStdString(), &s.casesVides);
     } else {
         std::array<int, 12> roue{};
         std::copy(cases.begin(), cases.end(), roue.begin());
@@ -36,7 +36,7 @@ Interpretation AssembleInterpretation(const std::vector<EntreeSection> &entrees,
     return r;
 }
 
-Interpretation InterpreteTirage(qint16 nombreDeCartes, const std::array<qint16, 12> &cases, const QString &theme,
+Interpretation InterpreteTirage(qint16 nombreDeCartes, const std::array<qint16, 12> &cases, ThemeTirage theme,
                                 const LecteurSection &lire)
 {
     SectionsInterpretation sections = ListeSectionsDuTirage(nombreDeCartes, cases, theme);

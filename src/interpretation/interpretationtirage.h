@@ -4,6 +4,7 @@
 #pragma once
 
 #include "clessections.h"
+#include "themetirage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,8 +23,8 @@ inline constexpr int kSectionsMax = 600;
 using LecteurSection =
     std::function<std::string(const std::string &fichier, const std::string &cle, bool avecEntete, bool avecFermeture)>;
 
-// The sections of an interpretation: a cross for one theme ("SEN", "TRA",
-// "FIN") or, with "", all three; the wheel whatever the theme.
+// The sections of an interpretation: a cross for one theme or all three
+// (also when none was asked for); the wheel whatever the theme.
 struct SectionsInterpretation {
     std::vector<EntreeSection> entrees;
     // The positions (from 1) of the slots without a card, once for each
@@ -31,7 +32,7 @@ struct SectionsInterpretation {
     std::vector<int> casesVides;
 };
 SectionsInterpretation ListeSectionsDuTirage(qint16 nombreDeCartes, const std::array<qint16, 12> &cases,
-                                             const QString &theme);
+                                             ThemeTirage theme);
 
 struct Interpretation {
     // Every section followed by CR LF; the header comes with the first entry
@@ -45,7 +46,7 @@ struct Interpretation {
 // The first kSectionsMax of `entrees`, read by `lire` and put together.
 Interpretation AssembleInterpretation(const std::vector<EntreeSection> &entrees, const LecteurSection &lire);
 // The interpretation of a spread of 4 or 12 cards for a theme.
-Interpretation InterpreteTirage(qint16 nombreDeCartes, const std::array<qint16, 12> &cases, const QString &theme,
+Interpretation InterpreteTirage(qint16 nombreDeCartes, const std::array<qint16, 12> &cases, ThemeTirage theme,
                                 const LecteurSection &lire);
 
 // What the user is told of each thing an interpretation lacks.

@@ -10,6 +10,7 @@
 #include "fichetirage.h"
 #include "remplacementfichier.h"
 #include "texte1252.h"
+#include "themetirage.h"
 #include "vuestatistiques.h"
 
 #include <QCheckBox>
@@ -491,7 +492,7 @@ void FenetreJournal::Interprete()
     if (nombre == 4)
         tirage.Cases[kCaseSynthese] = CarteSynthese(tirage.Cases[0], tirage.Cases[1], tirage.Cases[2], tirage.Cases[3]);
     tirage.NombreChoisies = static_cast<qint16>(nombre);
-    tirage.Theme = courante_.themes.value(0);
+    tirage.Theme = ThemeDuCode(courante_.themes.value(0));
     tirage.Intitule = courante_.nom;
     ouvre(this);
 }

@@ -3,6 +3,7 @@
 #include "etat.h"
 #include "fichetirage.h"
 #include "texte1252.h"
+#include "themetirage.h"
 
 Entree EntreeDeFiche(const QByteArray &fiche, const QString &chemin)
 {
@@ -21,7 +22,7 @@ Entree EntreeDuTirage(const Tirage &tirage, const QByteArray &fiche, const QStri
 {
     Entree e = EntreeDeFiche(fiche, chemin);
     e.quand = quand;
-    if (!tirage.Theme.isEmpty())
-        e.themes << tirage.Theme;
+    if (EstUnSeulTheme(tirage.Theme))
+        e.themes << CodeTheme(tirage.Theme);
     return e;
 }

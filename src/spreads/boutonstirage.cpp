@@ -37,13 +37,13 @@ bool BoutonAttendLeTirageComplet(int bouton)
     return bouton >= BoutonEnregistrer && bouton < kNombreBoutons;
 }
 
-std::optional<QString> ThemeDuBouton(int bouton)
+std::optional<ThemeTirage> ThemeDuBouton(int bouton)
 {
     switch (bouton) {
-    case BoutonSentiments: return QStringLiteral("SEN");
-    case BoutonTravail: return QStringLiteral("TRA");
-    case BoutonFinances: return QStringLiteral("FIN");
-    case BoutonInterpretation: return QString();
+    case BoutonSentiments: return ThemeTirage::Sentiments;
+    case BoutonTravail: return ThemeTirage::Travail;
+    case BoutonFinances: return ThemeTirage::Finances;
+    case BoutonInterpretation: return ThemeTirage::Tous;
     default: return std::nullopt;
     }
 }

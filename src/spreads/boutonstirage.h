@@ -4,6 +4,7 @@
 #pragma once
 
 #include "casestirage.h"
+#include "themetirage.h"
 
 #include <QPointF>
 #include <QSizeF>
@@ -34,9 +35,9 @@ double FacteurLargeurBouton(int classeEcran);
 bool BoutonMontre(int bouton, qint16 nombreDeCartes);
 // Buttons 3..8 wait for a complete spread.
 bool BoutonAttendLeTirageComplet(int bouton);
-// The theme an interpretation command hands on: "SEN", "TRA", "FIN", or ""
-// for all three; nothing for the other buttons.
-std::optional<QString> ThemeDuBouton(int bouton);
+// The theme an interpretation command hands on: one of the three, or all
+// three; nothing for the other buttons.
+std::optional<ThemeTirage> ThemeDuBouton(int bouton);
 
 // Top-left corner of the oval of a shown button of rank `rang` among the
 // shown ones: 0..2 go down from the top, the others up from the bottom.

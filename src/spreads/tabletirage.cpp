@@ -31,7 +31,7 @@ void TableDeTirage::Charge()
     if (t.NombreDeCartes != 4 && t.NombreDeCartes != 12)
         t.NombreDeCartes = 4;
     t.NombreChoisies = 0;
-    t.Theme.clear();
+    t.Theme = ThemeTirage::Aucun;
     t.Cases.fill(0);
     t.PlacePrise.fill(false);
     MelangeJeu(kNombrePlaces);

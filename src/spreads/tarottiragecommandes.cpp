@@ -81,7 +81,7 @@ void TarotTirage::Interprete(int bouton)
     // window waits for the user.
     auto sablier = std::make_shared<std::unique_ptr<Sablier>>(std::make_unique<Sablier>());
     QTimer::singleShot(0, this, [sablier] { sablier->reset(); });
-    table_.tirage().Theme = ThemeDuBouton(bouton).value_or(QString());
+    table_.tirage().Theme = ThemeDuBouton(bouton).value_or(ThemeTirage::Tous);
     if (const auto &ouvre = OuvreInterpretation())
         ouvre(this);
     sablier->reset();

@@ -260,7 +260,7 @@ TEST_F(Questions, ReadingExtractIsWhatTheInterpretationShows)
             for (int k = 0; k < 5; ++k)
                 t.Cases[static_cast<std::size_t>(k)] = static_cast<qint16>(carte == 17 + k ? 12 : 17 + k);
             t.Cases[static_cast<std::size_t>(q->position - 1)] = carte;
-            t.Theme = QString::fromStdString(q->theme);
+            t.Theme = ThemeDuCode(QString::fromStdString(q->theme));
             BoiteRichTexte boite;
             ConstruitInterpretation(boite);
             const QStringList paragraphes = TexteDocument(*boite.document()).split(u'\n');

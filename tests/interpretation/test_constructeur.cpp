@@ -31,7 +31,7 @@ protected:
         auto &t = TirageCourant();
         t.NombreDeCartes = 4;
         std::copy(cases.begin(), cases.end(), t.Cases.begin());
-        t.Theme = theme;
+        t.Theme = ThemeDuCode(theme);
     }
 
     void Roue(std::array<qint16, 12> cases, const QString &theme = {})
@@ -39,7 +39,7 @@ protected:
         auto &t = TirageCourant();
         t.NombreDeCartes = 12;
         t.Cases = cases;
-        t.Theme = theme;
+        t.Theme = ThemeDuCode(theme);
     }
 
     QString Sortie() const { return documents + QStringLiteral("Interpretation.RTF"); }

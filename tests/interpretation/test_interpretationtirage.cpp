@@ -50,7 +50,7 @@ std::array<qint16, 12> Cases(std::initializer_list<qint16> cartes)
 TEST(InterpretationTirage, OneThemeIsSeventeenSectionsBetweenHeaderAndClosing)
 {
     LecteurFactice lecteur;
-    const Interpretation i = InterpreteTirage(4, Cases({1, 2, 3, 4, 10}), QStringLiteral("TRA"), lecteur.Lecteur());
+    const Interpretation i = InterpreteTirage(4, Cases({1, 2, 3, 4, 10}), ThemeTirage::Travail, lecteur.Lecteur());
     EXPECT_EQ(SectionsEcrites(i.rtf),
               QStringList({"00XXX00", "00TRA00", "TIR4 01 INTRO", "LAM 01 INTRO", "01TRA-1", "TIR4 02 INTRO",
                            "LAM 02 INTRO", "02TRA-2", "TIR4 03 INTRO", "LAM 03 INTRO", "03TRA-3", "TIR4 04 INTRO",
@@ -73,14 +73,18 @@ TEST(InterpretationTirage, EntryCountsForEachKindOfSpread)
     struct Cas {
         const char *nom;
         qint16 nombreDeCartes;
-        QString theme;
+        ThemeTirage theme;
         int entrees;
         QStringList reperes;  // (index, key) checked as "index:key"
     };
     const std::vector<Cas> cas = {
-        {"all three themes", 4, QString(), 49, {"1:00SEN00", "10:22SEN-3", "17:00TRA00", "33:00FIN00", "48:07FIN-4"}},
-        {"card 22 in position 3", 4, QStringLiteral("SEN"), 17, {"8:TIR4 03 INTRO", "9:LAM 22 INTRO", "10:22SEN-3"}},
-        {"wheel, theme ignored", 12, QStringLiteral("SEN"), 37, {"1:MAIS 01 INTRO", "3:07XXX01", "36:12XXX12"}},
+        {"all three themes",
+         4,
+         ThemeTirage::Tous,
+         49,
+         {"1:00SEN00", "10:22SEN-3", "17:00TRA00", "33:00FIN00", "48:07FIN-4"}},
+        {"card 22 in position 3", 4, ThemeTirage::Sentiments, 17, {"8:TIR4 03 INTRO", "9:LAM 22 INTRO", "10:22SEN-3"}},
+        {"wheel, theme ignored", 12, ThemeTirage::Sentiments, 37, {"1:MAIS 01 INTRO", "3:07XXX01", "36:12XXX12"}},
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
@@ -102,7 +106,7 @@ TEST(InterpretationTirage, EntryCountsForEachKindOfSpread)
 TEST(InterpretationTirage, EmptySlotIsMissingForEachThemeAndTheRestIsBuilt)
 {
     LecteurFactice croix;
-    const Interpretation i = InterpreteTirage(4, Cases({1, 0, 3, 4, 8}), QString(), croix.Lecteur());
+    const Interpretation i = InterpreteTirage(4, Cases({1, 0, 3, 4, 8}), ThemeTirage::Tous, croix.Lecteur());
     EXPECT_EQ(i.casesVides, (std::vector<int>{2, 2, 2}));
     const QStringList ecrites = SectionsEcrites(i.rtf);
     EXPECT_EQ(ecrites.size(), 49 - 9);
@@ -111,7 +115,7 @@ TEST(InterpretationTirage, EmptySlotIsMissingForEachThemeAndTheRestIsBuilt)
 
     LecteurFactice roue;
     const Interpretation r =
-        InterpreteTirage(12, Cases({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0}), QString(), roue.Lecteur());
+        InterpreteTirage(12, Cases({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0}), ThemeTirage::Tous, roue.Lecteur());
     EXPECT_EQ(r.casesVides, std::vector<int>{12});
     EXPECT_EQ(SectionsEcrites(r.rtf).size(), 34);
 }

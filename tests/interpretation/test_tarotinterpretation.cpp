@@ -45,7 +45,7 @@ protected:
         auto &t = TirageCourant();
         t.NombreDeCartes = 4;
         t.Cases = {3, 8, 15, 21, 11};
-        t.Theme = QStringLiteral("SEN");
+        t.Theme = ThemeTirage::Sentiments;
         writer = Dossier(QStringLiteral("bin")) + QStringLiteral("lowriter");
         Ecrit(writer, "#!/bin/sh\n");
     }
@@ -183,7 +183,7 @@ TEST_F(FenetreInterpretation, EachOpeningBuildsTheInterpretationAnew)
         TarotInterpretation fenetre;
         EXPECT_TRUE(Texte(fenetre).contains(QStringLiteral("S[00SEN00]")));
     }
-    TirageCourant().Theme = QStringLiteral("FIN");
+    TirageCourant().Theme = ThemeTirage::Finances;
     TirageCourant().Cases[0] = 22;
     TarotInterpretation fenetre;
     EXPECT_FALSE(Texte(fenetre).contains(QStringLiteral("S[00SEN00]")));
@@ -265,7 +265,7 @@ TEST_F(FenetreInterpretation, RealTextsOfAFullCross)
     if (!QFile::exists(reel + QStringLiteral("/Tar04Txt.Rtf")))
         GTEST_SKIP() << "no generated texts in " << reel.toStdString();
     Etat().DossierProgramme = reel + QLatin1Char('/');
-    TirageCourant().Theme.clear();
+    TirageCourant().Theme = ThemeTirage::Tous;
     TarotInterpretation fenetre;
     const QString texte = Texte(fenetre);
     EXPECT_TRUE(script->messages.empty());

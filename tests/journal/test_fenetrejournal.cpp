@@ -80,9 +80,9 @@ TEST_F(Journal, savedSpreads_becomeEntries_theFileStaysWhatItWouldBeWithoutTheJo
     const QByteArray avant = Octets("Ancien", "I-II-III-IIII-") + Octets("Vieux", "V-VI-VII-VIII-");
     ASSERT_TRUE(Remplace(fichier, avant));
 
-    TirageCourant().Theme = QStringLiteral("SEN");
+    TirageCourant().Theme = ThemeTirage::Sentiments;
     Enregistre(QStringLiteral("Amour d'été"), {14, 1, 7, 19});
-    TirageCourant().Theme.clear();
+    TirageCourant().Theme = ThemeTirage::Aucun;
     Enregistre(QStringLiteral("Travail"), {2, 3, 4, 5});
     const QByteArray attendu = avant + ConstruitFiche(QStringLiteral("Amour d'été"), {14, 1, 7, 19}, 4).toLatin1() +
                                ConstruitFiche(QStringLiteral("Travail"), {2, 3, 4, 5}, 4).toLatin1();

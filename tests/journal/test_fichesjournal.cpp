@@ -112,7 +112,7 @@ TEST(FichesJournal, aSavedSpread_keepsItsDateRecordAndTheme)
     RemplitCatalogueLames();
     Tirage t;
     t.NombreDeCartes = 4;
-    t.Theme = QStringLiteral("TRA");
+    t.Theme = ThemeTirage::Travail;
     const QByteArray fiche = Fiche("Boulot", "XXI-I-X-XII-");
     const QDateTime quand(QDate(2026, 2, 3), QTime(4, 5, 6));
     const Entree e = EntreeDuTirage(t, fiche, QStringLiteral("/d/TIRAGE.FIC"), quand);
@@ -121,7 +121,7 @@ TEST(FichesJournal, aSavedSpread_keepsItsDateRecordAndTheme)
     EXPECT_EQ(e.cartes, (std::vector<qint16>{21, 1, 10, 12}));
     EXPECT_EQ(e.themes, QStringList{QStringLiteral("TRA")});
     EXPECT_EQ(e.fiche, fiche);
-    t.Theme.clear();
+    t.Theme = ThemeTirage::Aucun;
     EXPECT_TRUE(EntreeDuTirage(t, fiche, {}, quand).themes.isEmpty());
 }
 

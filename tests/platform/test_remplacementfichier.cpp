@@ -344,7 +344,7 @@ TEST_F(EcritureSure, TheWindowsTellTheUser)
          [] {
              TirageCourant().NombreDeCartes = 4;
              TirageCourant().Cases = {1, 7, 19, 21, 12};
-             TirageCourant().Theme = QStringLiteral("SEN");
+             TirageCourant().Theme = ThemeTirage::Sentiments;
              BoiteRichTexte boite;
              ConstruitInterpretation(boite);
              // The text built is shown all the same.

@@ -59,7 +59,7 @@ protected:
         TirageCourant() = Tirage{};
         TirageCourant().NombreDeCartes = 4;
         EchangeTirage() = EchangeFichier{};
-        OuvreInterpretation() = [this](QWidget *) { themes << TirageCourant().Theme; };
+        OuvreInterpretation() = [this](QWidget *) { themes << CodeTheme(TirageCourant().Theme); };
     }
 
     void TearDown() override

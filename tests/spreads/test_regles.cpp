@@ -180,10 +180,10 @@ TEST(Boutons, CaptionsByScreenClassAndWhereTheyShow)
         EXPECT_EQ(BoutonMontre(b, 12), b < 5 || b > 7) << b;
         EXPECT_EQ(BoutonAttendLeTirageComplet(b), b >= 3) << b;
     }
-    EXPECT_EQ(ThemeDuBouton(5), QStringLiteral("SEN"));
-    EXPECT_EQ(ThemeDuBouton(6), QStringLiteral("TRA"));
-    EXPECT_EQ(ThemeDuBouton(7), QStringLiteral("FIN"));
-    EXPECT_EQ(ThemeDuBouton(8), QString());
+    EXPECT_EQ(ThemeDuBouton(5), ThemeTirage::Sentiments);
+    EXPECT_EQ(ThemeDuBouton(6), ThemeTirage::Travail);
+    EXPECT_EQ(ThemeDuBouton(7), ThemeTirage::Finances);
+    EXPECT_EQ(ThemeDuBouton(8), ThemeTirage::Tous);
     EXPECT_EQ(ThemeDuBouton(4), std::nullopt);
 }
 

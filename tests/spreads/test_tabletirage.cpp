@@ -34,7 +34,7 @@ protected:
 
 TEST_F(Table, LoadingResetsEverythingButTheKindAndTheOrigin)
 {
-    tirage.Theme = QStringLiteral("SEN");
+    tirage.Theme = ThemeTirage::Sentiments;
     tirage.Cases[2] = 7;
     tirage.NombreChoisies = 3;
     tirage.DepuisFichier = true;
@@ -42,7 +42,7 @@ TEST_F(Table, LoadingResetsEverythingButTheKindAndTheOrigin)
     table.Charge();
     EXPECT_EQ(tirage.NombreDeCartes, 4);
     EXPECT_TRUE(tirage.DepuisFichier);
-    EXPECT_EQ(tirage.Theme, QString());
+    EXPECT_EQ(tirage.Theme, ThemeTirage::Aucun);
     EXPECT_EQ(tirage.NombreChoisies, 0);
     EXPECT_EQ(tirage.Cases, (std::array<qint16, 12>{}));
     EXPECT_EQ(tirage.Intitule, InviteDuTirage(4));

@@ -166,7 +166,7 @@ void PrendTirage(qint16 nombre, const std::vector<qint16> &cartes, const char *n
     Laisse();
     Enregistre(&fenetre, nom);
     if (avecInterpretation) {
-        TirageCourant().Theme = QStringLiteral("SEN");
+        TirageCourant().Theme = ThemeTirage::Sentiments;
         TarotInterpretation interpretation(&fenetre);
         interpretation.show();
         Laisse(300);
