@@ -135,8 +135,14 @@ void Imprime(TravailImpression &travail, qint16 &page, TarotCentrale1 &f, const 
     const std::unique_ptr<QTextDocument> papier = PourLePapier(*f.TxtCentrale->document());
     // The picture's header sits in the top margin; a header of text alone
     // needs the usual one to stay clear of the text.
-    ImprimeRTF(travail, page, *papier, kMargeGaucheLecon, avecImage ? kMargeHautLecon : kMargeHaut, kMargeDroiteLecon,
-               kMargeBasLecon, titre, true, avecImage);
+    ImprimeDocument(travail, page, *papier,
+                    {.margeGauche = kMargeGaucheLecon,
+                     .margeHaut = avecImage ? kMargeHautLecon : kMargeHaut,
+                     .margeDroite = kMargeDroiteLecon,
+                     .margeBas = kMargeBasLecon,
+                     .titre = titre,
+                     .avecNumero = true,
+                     .avecImage = avecImage});
 }
 
 }  // namespace

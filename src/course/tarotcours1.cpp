@@ -419,8 +419,8 @@ void TarotCours1::Imprime()
         const QString titre = LabTitr[static_cast<std::size_t>(onglet)]->text();
         TravailImprimante travail(titre);
         qint16 page = 0;
-        ImprimeRTF(travail, page, *RichTextBox2[static_cast<std::size_t>(onglet)]->document(), kMargeGauche, kMargeHaut,
-                   kMargeDroite, kMargeBas, titre, true, image);
+        ImprimeDocument(travail, page, *RichTextBox2[static_cast<std::size_t>(onglet)]->document(),
+                        {.titre = titre, .avecNumero = true, .avecImage = image});
     });
 }
 
@@ -484,8 +484,8 @@ void TarotCours1::ImprimeTout()
                 if (!premier)
                     travail.NouvellePage();
                 premier = false;
-                ImprimeRTF(travail, page, *texte, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, titre, true,
-                           d.image && e.ImageAgrandieOuverte);
+                ImprimeDocument(travail, page, *texte,
+                                {.titre = titre, .avecNumero = true, .avecImage = d.image && e.ImageAgrandieOuverte});
             }
         });
     }

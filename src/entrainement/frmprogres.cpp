@@ -216,8 +216,7 @@ void FrmProgres::Imprime()
     try {
         TravailImprimante travail(windowTitle());
         qint16 page = 0;
-        ImprimeRTF(travail, page, *boite.document(), kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, windowTitle(),
-                   true, false);
+        ImprimeDocument(travail, page, *boite.document(), {.titre = windowTitle(), .avecNumero = true});
     } catch (const std::exception &erreur) {
         dialogues().Message(QString::fromLocal8Bit(erreur.what()));
     }

@@ -209,8 +209,7 @@ void TarotInterpretation::BImprimerClick()
     const QString titre = TitreInterpretation(TirageCourant());
     TravailImprimante travail(titre);
     qint16 page = 0;
-    ImprimeRTF(travail, page, *RTBInterprete->document(), kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, titre,
-               true, false);
+    ImprimeDocument(travail, page, *RTBInterprete->document(), {.titre = titre, .avecNumero = true});
 }
 
 QString TarotInterpretation::EnregistreTexteExporte(ResultatEcriture *resultat) const

@@ -125,8 +125,8 @@ bool ExporteEnPdf(const std::vector<Entree> &entrees, const QString &fichier, QS
             premiere = false;
             QTextDocument document;
             document.setHtml(HtmlEntree(e));
-            ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas,
-                       QStringLiteral("Journal des tirages"), true, false);
+            ImprimeDocument(travail, page, document,
+                            {.titre = QStringLiteral("Journal des tirages"), .avecNumero = true});
         }
         ok = travail.Termine();
     }

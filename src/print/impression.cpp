@@ -144,30 +144,31 @@ bool TravailImpression::Termine()
     return reussi && !echec_;
 }
 
-void ImprimeRTF(TravailImpression &Travail, qint16 &NumeroPage, const QTextDocument &Document, int MargeGauche,
-                int MargeHaut, int MargeDroite, int MargeBas, const QString &Titre, bool AvecNumero, bool AvecImage)
+void ImprimeDocument(TravailImpression &Travail, qint16 &NumeroPage, const QTextDocument &Document,
+                     const OptionsImpression &options)
 {
     if (!Travail.Pret())
         return;
 
     ImagesImpression *sources = images();
     QImage image;
-    if (AvecImage && sources) {
+    if (options.avecImage && sources) {
         if (const QString agrandie = sources->CheminImageAgrandie(); !agrandie.isEmpty())
             sources->ChargeImageCentrale(agrandie);
         image = sources->ImageCentrale();
     }
     QPagedPaintDevice &peripherique = Travail.peripherique_;
     const double e = EchelleTwips(peripherique);
-    const GeometrieEntete g = CalculeEntete(PageEnTwips(peripherique), MargeGauche, MargeHaut, MargeDroite, MargeBas,
-                                            !Titre.isEmpty(), AvecImage, TailleControle(image));
+    const GeometrieEntete g =
+        CalculeEntete(PageEnTwips(peripherique), options.margeGauche, options.margeHaut, options.margeDroite,
+                      options.margeBas, !options.titre.isEmpty(), options.avecImage, TailleControle(image));
     const int longueur = LongueurTexte(Document);
     int premier = 0;
     for (;;) {
         const int suivant = RendPage(Document, Travail.peintre_, EnPixels(g.corps, e), premier);
-        if (!Titre.isEmpty()) {
+        if (!options.titre.isEmpty()) {
             ++NumeroPage;
-            ImprimeEntete(Travail.peintre_, peripherique, g, image, Titre, AvecNumero, NumeroPage);
+            ImprimeEntete(Travail.peintre_, peripherique, g, image, options.titre, options.avecNumero, NumeroPage);
         }
         if (suivant >= longueur || suivant <= premier)
             break;
@@ -176,6 +177,6 @@ void ImprimeRTF(TravailImpression &Travail, qint16 &NumeroPage, const QTextDocum
         if (Travail.echec_)
             break;
     }
-    if (AvecImage && sources)
+    if (options.avecImage && sources)
         sources->ChargeImageCentrale(sources->CheminImageCentrale());
 }

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+struct OptionsImpression;
+
 class QPagedPaintDevice;
 class QTextDocument;
 
@@ -51,8 +53,7 @@ protected:
     bool EstTermine() const { return termine_; }
 
 private:
-    friend void ImprimeRTF(TravailImpression &, qint16 &, const QTextDocument &, int, int, int, int, const QString &,
-                           bool, bool);
+    friend void ImprimeDocument(TravailImpression &, qint16 &, const QTextDocument &, const OptionsImpression &);
     bool Pret();
     void Echoue();
 
@@ -63,15 +64,27 @@ private:
     bool termine_ = false;
 };
 
-// Prints `Document` page by page within the margins (twips from the paper's
-// edges), with a header line on every page when `Titre` is not empty. The
-// page counter is the caller's and runs on across calls; the job stays open
-// for the caller's next document.
-void ImprimeRTF(TravailImpression &Travail, qint16 &NumeroPage, const QTextDocument &Document, int MargeGauche,
-                int MargeHaut, int MargeDroite, int MargeBas, const QString &Titre, bool AvecNumero, bool AvecImage);
-
-// The margins every print command passes.
+// The margins of the printed documents.
 inline constexpr int kMargeGauche = 2000;
 inline constexpr int kMargeHaut = 2000;
 inline constexpr int kMargeDroite = 1000;
 inline constexpr int kMargeBas = 1440;
+
+// How a document goes on paper.
+struct OptionsImpression {
+    // Twips from the paper's edges.
+    int margeGauche = kMargeGauche;
+    int margeHaut = kMargeHaut;
+    int margeDroite = kMargeDroite;
+    int margeBas = kMargeBas;
+    // The header line on every page; none when empty.
+    QString titre;
+    bool avecNumero = false;  // the page number in the header line
+    bool avecImage = false;   // the enlarged card's picture by the header line
+};
+
+// Prints `Document` page by page within the margins. The page counter is the
+// caller's and runs on across calls; the job stays open for the caller's
+// next document.
+void ImprimeDocument(TravailImpression &Travail, qint16 &NumeroPage, const QTextDocument &Document,
+                     const OptionsImpression &options = {});

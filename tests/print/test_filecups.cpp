@@ -141,7 +141,7 @@ protected:
         EXPECT_TRUE(ChoisitImprimante());
         TravailImprimante travail(titre);
         qint16 page = 0;
-        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, titre, true, false);
+        ImprimeDocument(travail, page, document, {.titre = titre, .avecNumero = true});
         if (pages)
             *pages = page;
         return travail.Termine();

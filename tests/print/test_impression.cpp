@@ -68,7 +68,7 @@ TEST_F(ImpressionTest, EmptyTitlePrintsNoHeaderAndCountsNoPage)
     ASSERT_TRUE(ChoisitImprimante());
     TravailImprimante travail(QStringLiteral("Essai"));
     qint16 page = 0;
-    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QString(), true, false);
+    ImprimeDocument(travail, page, document, {.titre = QString(), .avecNumero = true});
     ASSERT_TRUE(travail.Termine());
     EXPECT_EQ(page, 0);
     const QStringList pages = PagesPdf(pdf);
@@ -85,8 +85,7 @@ TEST_F(ImpressionTest, OneCounterRunsOnAcrossDocuments)
     qint16 page = 0;
     for (int i = 1; i <= 3; ++i) {
         document.setPlainText(QStringLiteral("Document %1").arg(i));
-        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas,
-                   QStringLiteral("Titre %1").arg(i), true, false);
+        ImprimeDocument(travail, page, document, {.titre = QStringLiteral("Titre %1").arg(i), .avecNumero = true});
         if (i < 3)
             travail.NouvellePage();
     }
@@ -110,11 +109,9 @@ TEST_F(ImpressionTest, AJobOnAnyPagedDeviceEndsWhenItGoesEvenUnfinished)
         QTextDocument document;
         document.setPlainText(QStringLiteral("Sans imprimante"));
         qint16 page = 0;
-        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"),
-                   true, false);
+        ImprimeDocument(travail, page, document, {.titre = QStringLiteral("Titre"), .avecNumero = true});
         travail.NouvellePage();
-        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"),
-                   true, false);
+        ImprimeDocument(travail, page, document, {.titre = QStringLiteral("Titre"), .avecNumero = true});
         EXPECT_EQ(page, 2);
     }  // no Termine: the job ends here all the same
     EXPECT_TRUE(signales.isEmpty());
@@ -134,8 +131,7 @@ TEST_F(ImpressionTest, LongTextSpansPagesEachWithItsHeaderAndEveryLineOnce)
     ASSERT_TRUE(ChoisitImprimante());
     TravailImprimante travail(QStringLiteral("Essai"));
     qint16 page = 0;
-    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas,
-               QStringLiteral("Un long texte"), true, false);
+    ImprimeDocument(travail, page, document, {.titre = QStringLiteral("Un long texte"), .avecNumero = true});
     ASSERT_TRUE(travail.Termine());
     const QStringList pages = PagesPdf(pdf);
     ASSERT_GT(pages.size(), 3);
@@ -173,8 +169,7 @@ TEST_F(ImpressionTest, HeaderPictureComesFromTheEnlargedWindowAndIsGivenBack)
     ASSERT_TRUE(ChoisitImprimante());
     TravailImprimante travail(QStringLiteral("Essai"));
     qint16 page = 0;
-    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"),
-               true, true);
+    ImprimeDocument(travail, page, document, {.titre = QStringLiteral("Titre"), .avecNumero = true, .avecImage = true});
     ASSERT_TRUE(travail.Termine());
     ASSERT_FALSE(sources.chargees.isEmpty());
     EXPECT_EQ(sources.chargees.first(), rouge);
@@ -210,11 +205,9 @@ TEST_F(ImpressionTest, CancelledDialogAndUnwritableOutput)
     document.setPlainText(QStringLiteral("Rien"));
     TravailImprimante travail(QStringLiteral("Essai"));
     qint16 page = 0;
-    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"),
-               true, false);
+    ImprimeDocument(travail, page, document, {.titre = QStringLiteral("Titre"), .avecNumero = true});
     travail.NouvellePage();
-    ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QStringLiteral("Titre"),
-               true, false);
+    ImprimeDocument(travail, page, document, {.titre = QStringLiteral("Titre"), .avecNumero = true});
     EXPECT_FALSE(travail.Termine());
     EXPECT_EQ(script->messages.size(), 1u);
     EXPECT_EQ(page, 0);
