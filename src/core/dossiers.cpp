@@ -1,6 +1,7 @@
 #include "dossiers.h"
 
 #include "etat.h"
+#include "lignecommande.h"
 #include "plateforme.h"
 #include "remplacementfichier.h"
 #include "trace.h"
@@ -51,7 +52,7 @@ QString DossierDeLaLigneCommande(const QString &ligneCommande)
             qsizetype finMot = i;
             while (finMot < ligneCommande.size() && ligneCommande[finMot] != QLatin1Char(' '))
                 ++finMot;
-            if (ligneCommande.mid(i, finMot - i) != QLatin1String("/470"))
+            if (ligneCommande.mid(i, finMot - i) != kOptionEditionTextes)
                 return ligneCommande.mid(i).trimmed();
             i = finMot;
             continue;

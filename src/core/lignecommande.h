@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+// The switch that shows the text-editing menu of the course window.
+inline constexpr QLatin1String kOptionEditionTextes("/470");
+
 // "STOP" anywhere, in any case.
 bool DemandeModeTrace(const QString &ligneCommande);
 // The number at its head, halves to even, clamped to 16 bits; 1 counts as 0.

@@ -12,6 +12,7 @@
 #include "frmbmp.h"
 #include "frmgestcry.h"
 #include "imprimante.h"
+#include "lignecommande.h"
 #include "plateforme.h"
 #include "reglescours.h"
 #include "twips.h"
@@ -203,7 +204,7 @@ void TarotCours1::CreeMenus()
 
 void TarotCours1::Ouvre()
 {
-    MenCry->setVisible(plateforme().LigneCommande().contains(QLatin1String("/470")));
+    MenCry->setVisible(plateforme().LigneCommande().contains(kOptionEditionTextes));
 
     std::optional<Sablier> sablier(std::in_place);
     setWindowTitle(LegendeCours(nombreDeCartes_));
