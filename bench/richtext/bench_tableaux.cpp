@@ -1,6 +1,7 @@
 // RTF tables of 80, 800 and 8,000 rows, three columns, as the writer makes
-// them: reading them, and printing the last page of each (the layout made
-// once, as in a print run), whose cost should not depend on the rows before.
+// them: reading them, printing the last page of each (the layout made once,
+// as in a print run), whose cost should not depend on the rows before, and
+// printing every page of each, whose cost per page should not either.
 //   build/bench/richtext/bench_tableaux
 #include "banc.h"
 #include "lecteurrtf.h"
@@ -12,6 +13,8 @@
 #include <QTextDocument>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -70,6 +73,38 @@ void DernierePageDuTableau(benchmark::State &etat)
     etat.SetComplexityN(etat.range(0));
 }
 BENCHMARK(DernierePageDuTableau)->RangeMultiplier(10)->Range(80, 8000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// A whole print from a document nothing has laid out: the cost of a page
+// ("par_page") stays the same whatever the table's length.
+void ImprimeTableau(benchmark::State &etat)
+{
+    const QByteArray rtf = Tableau(static_cast<int>(etat.range(0)));
+    QTemporaryDir dossier;
+    int pages = 0;
+    for (auto _ : etat) {
+        etat.PauseTiming();
+        auto document = std::make_unique<QTextDocument>();
+        LitRtf(rtf, *document);
+        FeuilleA4 feuille(dossier.filePath(QStringLiteral("tableau.pdf")));
+        etat.ResumeTiming();
+        const int longueur = LongueurTexte(*document);
+        pages = 0;
+        for (int premier = 0; premier < longueur; ++pages) {
+            if (pages > 0)
+                feuille.pdf.newPage();
+            premier = RendPage(*document, feuille.peintre, feuille.corps, premier);
+        }
+        feuille.peintre.end();
+        etat.PauseTiming();
+        document.reset();
+        etat.ResumeTiming();
+    }
+    etat.counters["pages"] = pages;
+    etat.counters["par_page"] =
+        benchmark::Counter(pages, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    etat.SetComplexityN(etat.range(0));
+}
+BENCHMARK(ImprimeTableau)->RangeMultiplier(10)->Range(80, 8000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 
