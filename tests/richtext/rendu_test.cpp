@@ -37,7 +37,8 @@ public:
     struct Trace {
         QString texte;
         int images = 0;
-        double basMax = 0;  // lowest point drawn, device pixels
+        int imagesVisibles = 0;  // wholly inside the clip, as a PDF shows them
+        double basMax = 0;       // lowest point drawn, device pixels
     };
     std::vector<Trace> pages{1};
 
@@ -82,7 +83,15 @@ private:
         void drawImage(const QRectF &r, const QImage &, const QRectF &, Qt::ImageConversionFlags) override { Image(r); }
 
     private:
-        void Image(const QRectF &) { ++e_->pages.back().images; }
+        void Image(const QRectF &r)
+        {
+            ++e_->pages.back().images;
+            const QRectF ici = painter()->transform().mapRect(r);
+            const QRectF clip =
+                painter()->hasClipping() ? painter()->transform().mapRect(painter()->clipBoundingRect()) : ici;
+            if (clip.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ici))
+                ++e_->pages.back().imagesVisibles;
+        }
         Enregistreur *e_;
     };
 
@@ -476,6 +485,68 @@ TEST(RenduPage, longDocumentMisEnPageParMorceaux)
         tout += page.texte;
     for (const QString &attendu : {u"1.element1"_s, u"1700.element1700"_s, u"3000.element3000"_s})
         EXPECT_TRUE(tout.contains(attendu)) << attendu.toStdString();
+}
+
+// Pictures alone in their paragraphs, many of them starting a page: each
+// one is drawn, whatever the height its lines are given.
+TEST(RenduPage, imagesEnHautDePage)
+{
+    const QByteArray png = ImagePng(40, 40);
+    auto rtf = [&](const QByteArray &paragraphe) {
+        QByteArray r;
+        for (int i = 0; i < 24; ++i)
+            r += paragraphe + "{\\pict\\pngblip\\picwgoal3000\\pichgoal4400 " + png + "}\\par\r\n";
+        return Rtf(r);
+    };
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(Qt::darkBlue);
+    auto html = [&](const QString &paragraphe, const QString &fin) {
+        auto document = std::make_unique<QTextDocument>();
+        document->addResource(QTextDocument::ImageResource, QUrl(u"carte"_s), image);
+        QString h;
+        for (int i = 0; i < 24; ++i)
+            h += paragraphe + u"<img src=\"carte\" width=\"200\" height=\"290\">"_s + fin;
+        document->setHtml(h);
+        return document;
+    };
+    struct Cas {
+        const char *nom;
+        std::unique_ptr<QTextDocument> document;
+    };
+    Cas cas[] = {
+        {"sans interligne", Lis(rtf("\\pard "))},
+        {"interligne fixe", Lis(rtf("\\pard\\sl-240 "))},
+        {"interligne minimal", Lis(rtf("\\pard\\sl240 "))},
+        {"interligne proportionnel", Lis(rtf("\\pard\\sl120\\slmult1 "))},
+        {"interligne double", Lis(rtf("\\pard\\sl480\\slmult1 "))},
+        {"texte et interligne fixe", Lis(rtf("\\pard\\sl-240 texte "))},
+        {"div", html(u"<div>"_s, u"</div>"_s)},
+        {"div et interligne", html(u"<div style=\"line-height:50%\">"_s, u"</div>"_s)},
+        {"div et interligne fixe", html(u"<div style=\"line-height:12px\">"_s, u"</div>"_s)},
+        {"paragraphe et interligne", html(u"<p style=\"line-height:150%\">"_s, u"</p>"_s)},
+        {"saut avant", Lis(rtf("\\pard\\pagebb "))},
+        {"espace avant", Lis(rtf("\\pard\\sb3000 "))},
+        {"saut avant et interligne", Lis(rtf("\\pard\\pagebb\\sl120\\slmult1 "))},
+        {"div marge", html(u"<div style=\"margin-top:300px\">"_s, u"</div>"_s)},
+        {"div saut", html(u"<div style=\"page-break-before:always\">"_s, u"</div>"_s)},
+        {"div saut interligne", html(u"<div style=\"page-break-before:always; line-height:50%\">"_s, u"</div>"_s)},
+        {"liste", html(u"<ul><li>"_s, u"</li></ul>"_s)},
+        {"image au milieu", html(u"<div>a "_s, u" b</div>"_s)},
+        {"tableau", html(u"<table><tr><td>"_s, u"</td></tr></table>"_s)},
+        {"div dans div", html(u"<div style=\"line-height:50%\"><div>"_s, u"</div></div>"_s)},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        const auto impression = Imprime(*c.document, 1200);
+        int images = 0;
+        int visibles = 0;
+        for (const auto &page : impression->enregistreur.pages) {
+            images += page.images;
+            visibles += page.imagesVisibles;
+        }
+        EXPECT_EQ(images, 24);
+        EXPECT_EQ(visibles, 24);
+    }
 }
 
 TEST(RenduPage, documentModifie_nouvelleMiseEnPage)
