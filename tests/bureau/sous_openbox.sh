@@ -269,4 +269,25 @@ attend "Échap ferme l'interprétation" active Tarot
 touches alt+q
 attend "Alt+Q ferme le tirage" active "$principale"
 programme_arrete
+# 7. A training session from the keyboard alone: F9 opens it, a digit (or
+#    the AZERTY key that carries it) answers, Enter goes on; after ten
+#    questions the score page comes, every answer in the log, and Escape
+#    closes the window with the progress file written.
+seance="Séance d’entraînement"
+programme_lance
+touches F9
+attend "la séance s'ouvre" active "$seance"
+reponses=(1 2 3 4 1 ampersand 2 3 4 1)
+for i in "${!reponses[@]}"; do
+  touches "${reponses[$i]}"
+  attend "la réponse $((i + 1)) est notée" sh -c "[ \$(grep -c . '$documents/ENTRAINE.LOG' 2>/dev/null || echo 0) -ge $((i + 1)) ]"
+  touches Return
+done
+[ "$(grep -c . "$documents/ENTRAINE.LOG")" = 10 ] || echec "le registre n'a pas dix réponses : $(cat "$documents/ENTRAINE.LOG")"
+active "$seance" || echec "la séance a perdu le clavier"
+touches Escape
+attend "Échap ferme la séance" absente "$seance"
+attend "le fichier de progrès est écrit" test -s "$documents/ENTRAINE.FIC"
+[ "$(grep -c . "$documents/ENTRAINE.FIC")" = 10 ] || echec "ENTRAINE.FIC n'a pas dix éléments : $(cat "$documents/ENTRAINE.FIC")"
+programme_arrete
 echo "bureau : tout va bien"
