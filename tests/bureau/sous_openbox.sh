@@ -277,7 +277,8 @@ seance="Séance d’entraînement"
 programme_lance
 touches F9
 attend "la séance s'ouvre" active "$seance"
-reponses=(1 2 3 4 1 ampersand 2 3 4 1)
+# Light or shadow has two answers only: every key here answers any kind.
+reponses=(1 2 1 2 1 ampersand 2 1 2 ampersand)
 for i in "${!reponses[@]}"; do
   touches "${reponses[$i]}"
   attend "la réponse $((i + 1)) est notée" sh -c "[ \$(grep -c . '$documents/ENTRAINE.LOG' 2>/dev/null || echo 0) -ge $((i + 1)) ]"

@@ -209,7 +209,11 @@ void FichierDeTirages()
 int main(int argc, char *argv[])
 {
     QTemporaryDir configuration;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && configuration.isValid()) {
+    // A plain "offscreen" (as a headless build or a package build sets it)
+    // would give Qt's 800 x 800 default screen, which the manual's crops
+    // do not fit; only a platform chosen with its own options is kept.
+    const QByteArray plateforme = qgetenv("QT_QPA_PLATFORM");
+    if ((plateforme.isEmpty() || plateforme == "offscreen") && configuration.isValid()) {
         // One screen of a common laptop size, whatever the machine that builds.
         const QString chemin = configuration.filePath(QStringLiteral("ecran.json"));
         QFile f(chemin);
