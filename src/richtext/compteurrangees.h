@@ -51,13 +51,9 @@ public:
             return;
         if (etoile_) {
             etoile_ = false;
-            switch (mot) {
-            case Mot::Shppict:
-            case Mot::Nonshppict:
-            case Mot::Ud:
-            case Mot::Listtext:
-            case Mot::Pntext: break;
-            default: etat_.texte = false; return;
+            if (!LuApresEtoile(mot)) {
+                etat_.texte = false;
+                return;
             }
         }
         const bool active = !avecParametre || n != 0;

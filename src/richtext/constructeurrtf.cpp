@@ -70,14 +70,9 @@ void ConstructeurDocument::MotLu(Mot mot, bool avecParametre, int parametre)
     VideOctets();
     if (etoile_) {
         etoile_ = false;
-        switch (mot) {
-        case Mot::Shppict:
-        case Mot::Nonshppict:
-        case Mot::Ud:
-        case Mot::Fldinst:
-        case Mot::Listtext:
-        case Mot::Pntext: break;
-        default: g_.destination = Destination::Ignoree; return;
+        if (!LuApresEtoile(mot)) {
+            g_.destination = Destination::Ignoree;
+            return;
         }
     }
     MotControle(mot, avecParametre, parametre);

@@ -135,4 +135,19 @@ enum class Mot : unsigned char {
 // the reader passes over.
 Mot ChercheMot(std::string_view nom);
 
+// After "\*" a group is an optional destination, skipped whole unless it
+// starts with one of the few words the reader knows what to do with.
+constexpr bool LuApresEtoile(Mot mot)
+{
+    switch (mot) {
+    case Mot::Shppict:
+    case Mot::Nonshppict:
+    case Mot::Ud:
+    case Mot::Fldinst:
+    case Mot::Listtext:
+    case Mot::Pntext: return true;
+    default: return false;
+    }
+}
+
 }  // namespace rtf
