@@ -11,9 +11,12 @@
 #include "tarotdemarre1.h"
 #include "trace.h"
 
-void InstalleMessagesDuProgramme()
+void InstalleMessagesDuProgramme(bool modeTrace)
 {
-    DefinitAfficheurTrace([](const QString &texte) { dialogues().Message(texte); });
+    if (modeTrace)
+        DefinitAfficheurTrace([](const QString &texte) { dialogues().Message(texte); });
+    else
+        DefinitAfficheurTrace(nullptr);
     // Paths come as the file system's bytes (UTF-8); the words around them
     // are plain ASCII.
     DefinitRapporteurFichierAbsent(
@@ -22,10 +25,10 @@ void InstalleMessagesDuProgramme()
 
 bool SequenceDeDemarrage(const QString &titreFenetre)
 {
-    InstalleMessagesDuProgramme();
     auto &e = Etat();
     const QString ligne = plateforme().LigneCommande();
     e.ModeTrace = DemandeModeTrace(ligne);
+    InstalleMessagesDuProgramme(e.ModeTrace);
     Trace(QStringLiteral("00"));
     e.ValeurLigneCommande = NombreDeLaLigneCommande(ligne);
     Trace(QStringLiteral("01"));
@@ -53,9 +56,9 @@ bool DemarrageProgramme(const QString &titreFenetre)
     Trace(QStringLiteral("Main 1"));
     e.ValeurLigneCommande = 0;
 
-    EtablitDossierProgramme();
+    EtablitDossierProgramme(e);
     Trace(QStringLiteral("Main 2"));
-    DecouvreDossiers();
+    DecouvreDossiers(e);
     Trace(QStringLiteral("Main 3"));
     TirageCourant().NombreDeCartes = 4;
     Trace(QStringLiteral("Main 4"));

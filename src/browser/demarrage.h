@@ -4,9 +4,9 @@
 
 #include <QString>
 
-// Trace messages and the section reader's "file missing" message go to
-// message boxes through the program's dialogs.
-void InstalleMessagesDuProgramme();
+// Trace messages (in trace mode only) and the section reader's "file
+// missing" message go to message boxes through the program's dialogs.
+void InstalleMessagesDuProgramme(bool modeTrace);
 
 // The load's start-up steps: command line, DemarrageProgramme, last trace.
 // `titreFenetre` is the main window's caption at that point (the title of

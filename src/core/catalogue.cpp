@@ -1,7 +1,5 @@
 #include "catalogue.h"
 
-#include "etat.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
@@ -85,11 +83,11 @@ QString TitreLame(qint16 n)
     return numero + QLatin1Char(' ') + Rogne(catalogue()[static_cast<std::size_t>(n)].Nom);
 }
 
-QString FichierImageLame(qint16 &n)
+QString FichierImageLame(const QString &dossierProgramme, qint16 &n)
 {
     if (!EstCarte(n))
         n = 1;
-    return Etat().DossierProgramme + QStringLiteral("BMP/TARO%1.Bmp").arg(n, 2, 10, QLatin1Char('0'));
+    return dossierProgramme + QStringLiteral("BMP/TARO%1.Bmp").arg(n, 2, 10, QLatin1Char('0'));
 }
 
 QString FichierImageFine(const QString &chemin)

@@ -1,8 +1,8 @@
 #include "couleurs.h"
 
 #include "dossiers.h"
-#include "etat.h"
 #include "nombres.h"
+#include "session.h"
 #include "verroudossier.h"
 
 #include <cerrno>
@@ -69,34 +69,33 @@ qint16 PasDeCouleur(const QString &fichier, int numero, int courant, int maximum
     return LitEnregistrementCouleur(fichier, numero);
 }
 
-QString FichierCouleurCentrale()
+QString FichierCouleurCentrale(const QString &dossierDocuments)
 {
-    return Etat().DossierDocuments + QStringLiteral("CENTRFON.FIC");
+    return dossierDocuments + QStringLiteral("CENTRFON.FIC");
 }
 
-QString FichierCouleurTirage()
+QString FichierCouleurTirage(const QString &dossierDocuments)
 {
-    return Etat().DossierDocuments + QStringLiteral("TAROTFON.FIC");
+    return dossierDocuments + QStringLiteral("TAROTFON.FIC");
 }
 
-QColor CouleurCentraleDuFichier()
+QColor CouleurCentraleDuFichier(Session &e)
 {
-    auto &e = Etat();
-    if (CompteFichiers(FichierCouleurCentrale()) > 0)
-        e.CouleurCentrale = LitEnregistrementCouleur(FichierCouleurCentrale(), 1);
-    else if (CompteFichiers(FichierCouleurTirage()) == 0)
+    const QString centrale = FichierCouleurCentrale(e.DossierDocuments);
+    if (CompteFichiers(centrale) > 0)
+        e.CouleurCentrale = LitEnregistrementCouleur(centrale, 1);
+    else if (CompteFichiers(FichierCouleurTirage(e.DossierDocuments)) == 0)
         // No colour file at all: the main window keeps its design background,
         // and CouleurCentrale's 0 is no choice of the user's.
         return {};
     return CouleurPalette(e.CouleurCentrale);
 }
 
-ResultatEcriture ChangeLaCouleurDeFond(qint16 Enregistrement)
+ResultatEcriture ChangeLaCouleurDeFond(Session &e, qint16 Enregistrement)
 {
     if (Enregistrement == 0)
         return {};
-    auto &e = Etat();
     ResultatEcriture r;
-    e.IndiceCouleur = PasDeCouleur(FichierCouleurTirage(), Enregistrement, e.IndiceCouleur, 16, &r);
+    e.IndiceCouleur = PasDeCouleur(FichierCouleurTirage(e.DossierDocuments), Enregistrement, e.IndiceCouleur, 16, &r);
     return r;
 }

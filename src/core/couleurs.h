@@ -27,15 +27,23 @@ qint16 LitEnregistrementCouleur(const QString &fichier, int numero, int *erreur 
 // then says why, for the window to tell the user).
 qint16 PasDeCouleur(const QString &fichier, int numero, int courant, int maximum, ResultatEcriture *resultat = nullptr);
 
-QString FichierCouleurCentrale();  // DossierDocuments + "CENTRFON.FIC"
-QString FichierCouleurTirage();    // DossierDocuments + "TAROTFON.FIC"
+struct Session;
+
+QString FichierCouleurCentrale(const QString &dossierDocuments);  // + "CENTRFON.FIC"
+QString FichierCouleurTirage(const QString &dossierDocuments);    // + "TAROTFON.FIC"
 
 // The background of the course and training windows: record 1 of
 // CENTRFON.FIC when the file exists (kept in CouleurCentrale), else the index
 // held, which the main window took from TAROTFON.FIC. Invalid when that index
 // is no palette colour, or when there is no colour file at all.
-QColor CouleurCentraleDuFichier();
+QColor CouleurCentraleDuFichier(Session &session);
 
 // The spread window's colour step on record 1 (background) or 2 (accent);
 // 0 does nothing. Steps from IndiceCouleur and leaves the result there.
+ResultatEcriture ChangeLaCouleurDeFond(Session &session, qint16 Enregistrement);
+
+// The same on the program's one session, for the windows not yet handed it.
+QString FichierCouleurCentrale();
+QString FichierCouleurTirage();
+QColor CouleurCentraleDuFichier();
 ResultatEcriture ChangeLaCouleurDeFond(qint16 Enregistrement);

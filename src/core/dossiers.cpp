@@ -1,9 +1,9 @@
 #include "dossiers.h"
 
-#include "etat.h"
 #include "lignecommande.h"
 #include "plateforme.h"
 #include "remplacementfichier.h"
+#include "session.h"
 #include "trace.h"
 
 #include <QDir>
@@ -62,9 +62,8 @@ QString DossierDeLaLigneCommande(const QString &ligneCommande)
     return {};
 }
 
-void EtablitDossierProgramme()
+void EtablitDossierProgramme(Session &e)
 {
-    auto &e = Etat();
     e.DossierProgramme = AjouteBarre(plateforme().DossierExecutable());
     const QString dossier = DossierDeLaLigneCommande(plateforme().LigneCommande());
     if (!dossier.isEmpty()) {
@@ -74,9 +73,8 @@ void EtablitDossierProgramme()
     }
 }
 
-void DecouvreDossiers()
+void DecouvreDossiers(Session &e)
 {
-    auto &e = Etat();
     e.DossierWindows = Demande(DossierSysteme::Windows);
     e.DossierProgrammes = Demande(DossierSysteme::Programmes);
     const QString itinerant = Demande(DossierSysteme::DonneesItinerantes);
@@ -96,14 +94,13 @@ void DecouvreDossiers()
     CreeDossier(e.DossierTravail);
     CreeDossier(e.DossierDocuments);
 
-    e.CheminWordPad = CheminProgrammeInscrit("WORDPAD.EXE");
-    e.CheminWord = CheminProgrammeInscrit("WinWord.exe");
-    e.CheminAcrobat = CheminProgrammeInscrit("AcroRd32.exe");
+    e.CheminWordPad = CheminProgrammeInscrit(e, "WORDPAD.EXE");
+    e.CheminWord = CheminProgrammeInscrit(e, "WinWord.exe");
+    e.CheminAcrobat = CheminProgrammeInscrit(e, "AcroRd32.exe");
 }
 
-QString CheminProgrammeInscrit(const char *programme)
+QString CheminProgrammeInscrit(const Session &e, const char *programme)
 {
-    const auto &e = Etat();
     QString v = LitValeurRegistre(
         {}, QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") + QLatin1String(programme), {});
     RemplaceTout(v, QStringLiteral("%ProgramFiles%\\"), e.DossierProgrammes);
@@ -113,19 +110,18 @@ QString CheminProgrammeInscrit(const char *programme)
     return v;
 }
 
-void RechercheTraitementsTexteManquants()
+void RechercheTraitementsTexteManquants(Session &e)
 {
     // A path found before, or chosen by the user, is kept as it is.
-    auto &e = Etat();
     if (e.CheminWordPad.isEmpty())
-        e.CheminWordPad = CheminProgrammeInscrit("WORDPAD.EXE");
+        e.CheminWordPad = CheminProgrammeInscrit(e, "WORDPAD.EXE");
     if (e.CheminWord.isEmpty())
-        e.CheminWord = CheminProgrammeInscrit("WinWord.exe");
+        e.CheminWord = CheminProgrammeInscrit(e, "WinWord.exe");
 }
 
-QString FichierTexteTemporaire()
+QString FichierTexteTemporaire(const QString &dossierTravail)
 {
-    return Etat().DossierTravail + QStringLiteral("Temp.RTF");
+    return dossierTravail + QStringLiteral("Temp.RTF");
 }
 
 bool EcritTexteTemporaire(const QString &chemin, std::string_view octets)

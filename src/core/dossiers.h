@@ -6,20 +6,27 @@
 #include "remplacementfichier.h"
 #include <string_view>
 
-// Program folder: the program's own, or the folder the command line names.
-void EtablitDossierProgramme();
+struct Session;
+
+// DossierProgramme: the program's own, or the folder the command line names.
+void EtablitDossierProgramme(Session &session);
 // Documents, work and user-data folders (created), and the registered
 // programs (WordPad, Word and the PDF reader).
-void DecouvreDossiers();
+void DecouvreDossiers(Session &session);
 // The path the registry gives a program ("WinWord.exe"...), or the Linux
-// program that stands in for it; empty when there is none.
-QString CheminProgrammeInscrit(const char *programme);
+// program that stands in for it; empty when there is none. The session's
+// system folders stand for the variables the path may hold.
+QString CheminProgrammeInscrit(const Session &session, const char *programme);
 // Looks again for the word processors not found yet, so that one installed
 // while the program runs is used without a restart.
-void RechercheTraitementsTexteManquants();
+void RechercheTraitementsTexteManquants(Session &session);
 
 // The temporary text file that the lesson and course windows load,
 // "Temp.RTF" in the work folder.
+QString FichierTexteTemporaire(const QString &dossierTravail);
+// The same on the program's one session, for the windows not yet handed it.
+void EtablitDossierProgramme();
+void RechercheTraitementsTexteManquants();
 QString FichierTexteTemporaire();
 // Writes the temporary text file afresh with these bytes. False when it
 // cannot be written.

@@ -1,13 +1,56 @@
 #include "etat.h"
 
-EtatPartage &Etat()
+#include "catalogue.h"
+#include "couleurs.h"
+#include "dossiers.h"
+
+Session &Etat()
 {
-    static EtatPartage etat;
-    return etat;
+    static Session session;
+    return session;
 }
 
 Tirage &TirageCourant()
 {
-    static Tirage tirage;
-    return tirage;
+    return Etat().TirageCourant;
+}
+
+void EtablitDossierProgramme()
+{
+    EtablitDossierProgramme(Etat());
+}
+
+void RechercheTraitementsTexteManquants()
+{
+    RechercheTraitementsTexteManquants(Etat());
+}
+
+QString FichierTexteTemporaire()
+{
+    return FichierTexteTemporaire(Etat().DossierTravail);
+}
+
+QString FichierCouleurCentrale()
+{
+    return FichierCouleurCentrale(Etat().DossierDocuments);
+}
+
+QString FichierCouleurTirage()
+{
+    return FichierCouleurTirage(Etat().DossierDocuments);
+}
+
+QColor CouleurCentraleDuFichier()
+{
+    return CouleurCentraleDuFichier(Etat());
+}
+
+ResultatEcriture ChangeLaCouleurDeFond(qint16 Enregistrement)
+{
+    return ChangeLaCouleurDeFond(Etat(), Enregistrement);
+}
+
+QString FichierImageLame(qint16 &n)
+{
+    return FichierImageLame(Etat().DossierProgramme, n);
 }

@@ -1,7 +1,5 @@
 #include "trace.h"
 
-#include "etat.h"
-
 namespace {
 std::function<void(const QString &)> &afficheur()
 {
@@ -12,7 +10,7 @@ std::function<void(const QString &)> &afficheur()
 
 void Trace(const QString &texte)
 {
-    if (Etat().ModeTrace && afficheur())
+    if (afficheur())
         afficheur()(texte);
 }
 

@@ -7,5 +7,6 @@
 #include <functional>
 
 void Trace(const QString &texte);
-// Who shows them (the program installs a message box).
+// Who shows them: the program installs a message box in trace mode only;
+// nobody (the default) shows nothing.
 void DefinitAfficheurTrace(std::function<void(const QString &)> afficheur);

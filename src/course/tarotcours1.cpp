@@ -4,6 +4,7 @@
 #include "boiterichtexte.h"
 #include "catalogue.h"
 #include "clessections.h"
+#include "couleurs.h"
 #include "dialogues.h"
 #include "dispositioncours.h"
 #include "dossiers.h"
@@ -332,7 +333,7 @@ void TarotCours1::DisposeOnglet(int onglet)
 
 void TarotCours1::CouleurDeFond()
 {
-    fond_->SuitCouleurCentrale();
+    fond_->SuitCouleurCentrale(CouleurCentraleDuFichier());
 }
 
 QColor TarotCours1::CouleurFond() const

@@ -3,6 +3,7 @@
 #include "cartesfrequentes.h"
 #include "catalogue.h"
 #include "chargementaverti.h"
+#include "couleurs.h"
 #include "dialogues.h"
 #include "dossiers.h"
 #include "etat.h"
@@ -490,7 +491,7 @@ void FrmEntrainement::keyPressEvent(QKeyEvent *evenement)
 
 void FrmEntrainement::CouleurDeFond()
 {
-    fond_->SuitCouleurCentrale();
+    fond_->SuitCouleurCentrale(CouleurCentraleDuFichier());
 }
 
 QColor FrmEntrainement::CouleurFond() const

@@ -1,7 +1,6 @@
 #include "feuilles.h"
 
 #include "catalogue.h"
-#include "couleurs.h"
 #include "dialogues.h"
 
 #include <QApplication>
@@ -226,9 +225,9 @@ FondDeFenetre::FondDeFenetre(QWidget *parent)
 {
 }
 
-void FondDeFenetre::SuitCouleurCentrale()
+void FondDeFenetre::SuitCouleurCentrale(const QColor &couleur)
 {
-    if (const QColor couleur = CouleurCentraleDuFichier(); couleur.isValid() && couleur_ != couleur) {
+    if (couleur.isValid() && couleur_ != couleur) {
         couleur_ = couleur;
         update();
     }

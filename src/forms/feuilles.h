@@ -94,9 +94,9 @@ public:
     explicit FondDeFenetre(QWidget *parent = nullptr);
 
     QColor Couleur() const { return couleur_; }
-    // Takes the colour file's main-window colour, when there is one and it
-    // differs from the one painted.
-    void SuitCouleurCentrale();
+    // Takes the colour file's main-window colour (CouleurCentraleDuFichier),
+    // when there is one and it differs from the one painted.
+    void SuitCouleurCentrale(const QColor &couleur);
 
 protected:
     void paintEvent(QPaintEvent *) override;

@@ -1,5 +1,4 @@
 #include "catalogue.h"
-#include "etat.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -8,11 +7,7 @@
 
 class CatalogueTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        RemplitCatalogueLames();
-        Etat().DossierProgramme = QStringLiteral("/opt/velarcane/");
-    }
+    void SetUp() override { RemplitCatalogueLames(); }
 };
 
 TEST_F(CatalogueTest, FixedWidthRecords)
@@ -58,7 +53,8 @@ TEST_F(CatalogueTest, PictureFileClampsTheCallersNumber)
                        {7, 7, "BMP/TARO07.Bmp"}};
     for (const auto &c : cas) {
         qint16 n = c.demande;
-        EXPECT_EQ(FichierImageLame(n), QStringLiteral("/opt/velarcane/") + QLatin1String(c.fin));
+        EXPECT_EQ(FichierImageLame(QStringLiteral("/opt/velarcane/"), n),
+                  QStringLiteral("/opt/velarcane/") + QLatin1String(c.fin));
         EXPECT_EQ(n, c.apres);
     }
 }

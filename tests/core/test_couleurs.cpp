@@ -1,5 +1,5 @@
 #include "couleurs.h"
-#include "etat.h"
+#include "session.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -99,14 +99,15 @@ TEST(Couleurs, UnwritableFileStillSteps)
 TEST(Couleurs, SpreadWindowStepsOneSharedIndex)
 {
     QTemporaryDir temp;
-    Etat().DossierDocuments = temp.path() + QLatin1Char('/');
-    Etat().IndiceCouleur = 4;
-    EXPECT_TRUE(ChangeLaCouleurDeFond(0));
-    EXPECT_EQ(Etat().IndiceCouleur, 4);
-    EXPECT_TRUE(ChangeLaCouleurDeFond(2));
-    EXPECT_EQ(Etat().IndiceCouleur, 5);
-    EXPECT_TRUE(ChangeLaCouleurDeFond(1));
-    EXPECT_EQ(Etat().IndiceCouleur, 6);
-    EXPECT_EQ(LitEnregistrementCouleur(FichierCouleurTirage(), 1), 6);
-    EXPECT_EQ(LitEnregistrementCouleur(FichierCouleurTirage(), 2), 5);
+    Session session;
+    session.DossierDocuments = temp.path() + QLatin1Char('/');
+    session.IndiceCouleur = 4;
+    EXPECT_TRUE(ChangeLaCouleurDeFond(session, 0));
+    EXPECT_EQ(session.IndiceCouleur, 4);
+    EXPECT_TRUE(ChangeLaCouleurDeFond(session, 2));
+    EXPECT_EQ(session.IndiceCouleur, 5);
+    EXPECT_TRUE(ChangeLaCouleurDeFond(session, 1));
+    EXPECT_EQ(session.IndiceCouleur, 6);
+    EXPECT_EQ(LitEnregistrementCouleur(FichierCouleurTirage(session.DossierDocuments), 1), 6);
+    EXPECT_EQ(LitEnregistrementCouleur(FichierCouleurTirage(session.DossierDocuments), 2), 5);
 }

@@ -1,6 +1,6 @@
 #include "dossiers.h"
-#include "etat.h"
 #include "plateformeessai.h"
+#include "session.h"
 #include "trace.h"
 
 #include <QDir>
@@ -27,7 +27,6 @@ protected:
         auto p = std::make_unique<PlateformeEssai>();
         factice = p.get();
         precedente = DefinitPlateforme(std::move(p));
-        Etat() = EtatPartage{};
     }
     void TearDown() override
     {
@@ -38,6 +37,7 @@ protected:
     PlateformeEssai *factice = nullptr;
     std::unique_ptr<Plateforme> precedente;
     QTemporaryDir temp;
+    Session session;
 };
 
 }  // namespace
@@ -157,13 +157,13 @@ TEST(Dossiers, MoveReplacesSafely)
 TEST_F(AvecPlateforme, ProgramFolderFromExecutableOrCommandLine)
 {
     factice->dossierExecutable = QStringLiteral("/opt/velarcane");
-    EtablitDossierProgramme();
-    EXPECT_EQ(Etat().DossierProgramme, QStringLiteral("/opt/velarcane/"));
+    EtablitDossierProgramme(session);
+    EXPECT_EQ(session.DossierProgramme, QStringLiteral("/opt/velarcane/"));
     EXPECT_TRUE(factice->dossiersCourants.isEmpty());
 
     factice->ligneCommande = QStringLiteral("STOP /srv/Didizi");
-    EtablitDossierProgramme();
-    EXPECT_EQ(Etat().DossierProgramme, QStringLiteral("/srv/Didizi/"));
+    EtablitDossierProgramme(session);
+    EXPECT_EQ(session.DossierProgramme, QStringLiteral("/srv/Didizi/"));
     EXPECT_EQ(factice->dossiersCourants, QStringList{QStringLiteral("/srv/Didizi/")});
 }
 
@@ -179,8 +179,8 @@ TEST_F(AvecPlateforme, DiscoversFoldersAndRegisteredPrograms)
     factice->Inscrit(appPaths + QStringLiteral("WINWORD.EXE"), {}, QStringLiteral("%ProgramFiles%\\bin/lowriter"));
     factice->Inscrit(appPaths + QStringLiteral("WORDPAD.EXE"), {}, QStringLiteral("%programfiles%\\abiword"));
     factice->Inscrit(appPaths + QStringLiteral("ACRORD32.EXE"), {}, QStringLiteral("%SystemRoot%\\usr/bin/xdg-open"));
-    DecouvreDossiers();
-    const auto &e = Etat();
+    DecouvreDossiers(session);
+    const auto &e = session;
     EXPECT_EQ(e.DossierDocuments, t + QStringLiteral("/Documents/Didizi Orvelia v2/"));
     EXPECT_EQ(e.DossierTravail, t + QStringLiteral("/local/Didizi Orvelia v2/"));
     EXPECT_EQ(e.DossierDonneesUtilisateur, t + QStringLiteral("/config/Didizi Orvelia v2/"));
@@ -196,7 +196,7 @@ TEST_F(AvecPlateforme, UnusableDocumentsFolderFallsBackToRoamingData)
     const QString t = temp.path();
     QStringList traces;
     DefinitAfficheurTrace([&](const QString &m) { traces << m; });
-    Etat().ModeTrace = true;
+    session.ModeTrace = true;
     struct Cas {
         QString documents;
         QString programmes;
@@ -209,8 +209,8 @@ TEST_F(AvecPlateforme, UnusableDocumentsFolderFallsBackToRoamingData)
                              {DossierSysteme::DonneesItinerantes, t + QStringLiteral("/config")},
                              {DossierSysteme::DonneesLocales, t + QStringLiteral("/local")},
                              {DossierSysteme::Documents, c.documents}};
-        DecouvreDossiers();
-        EXPECT_EQ(Etat().DossierDocuments, t + QStringLiteral("/config/Didizi Orvelia v2/"))
+        DecouvreDossiers(session);
+        EXPECT_EQ(session.DossierDocuments, t + QStringLiteral("/config/Didizi Orvelia v2/"))
             << c.documents.toStdString();
     }
     ASSERT_EQ(traces.size(), 3);
