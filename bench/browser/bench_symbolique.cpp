@@ -7,8 +7,8 @@
 #include "boiterichtexte.h"
 #include "catalogue.h"
 #include "dialogues.h"
-#include "etat.h"
 #include "lecteursection.h"
+#include "session.h"
 #include "tarotcentrale1.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -28,7 +28,7 @@ namespace {
 void SymboliqueCarte(benchmark::State &etat)
 {
     PrepareEtatDuBanc();
-    TarotCentrale1 fenetre;
+    TarotCentrale1 fenetre(SessionDuBanc(), {});
     fenetre.resize(1280, 900);
     // On screen, so that the text box wraps its text at its real width.
     fenetre.show();
@@ -73,8 +73,8 @@ void LeconGeante(benchmark::State &etat)
 {
     PrepareEtatDuBanc();
     QTemporaryDir temp;
-    Etat().DossierProgramme = DossierLeconGeante(temp);
-    TarotCentrale1 fenetre;
+    SessionDuBanc().DossierProgramme = DossierLeconGeante(temp);
+    TarotCentrale1 fenetre(SessionDuBanc(), {});
     fenetre.resize(1280, 900);
     fenetre.show();
     QCoreApplication::processEvents();
@@ -89,7 +89,7 @@ void LeconGeante(benchmark::State &etat)
     getrusage(RUSAGE_SELF, &usage);
     etat.counters["Mo_max"] = static_cast<double>(usage.ru_maxrss) / 1024;
     etat.counters["caracteres"] = fenetre.TxtCentrale->document()->characterCount();
-    Etat().DossierProgramme = DossierProgrammeDuBanc();
+    SessionDuBanc().DossierProgramme = DossierProgrammeDuBanc();
 }
 BENCHMARK(LeconGeante)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -3,11 +3,12 @@
 #include "affichageenfant.h"
 #include "fenetresduprogramme.h"
 #include "programme.h"
+#include "session.h"
 #include "tarotdemarre1.h"
 
 int main(int argc, char *argv[])
 {
     TarotDemarre1::QuandAffiche = DitAfficheEtTermine;
-    BrancheFenetresDuProgramme();
-    return Velarcane(argc, argv);
+    Session session;
+    return Velarcane(argc, argv, session, FenetresDuProgramme(session));
 }

@@ -13,10 +13,10 @@
 #include "assemblage.h"
 #include "banc.h"
 #include "catalogue.h"
-#include "etat.h"
 #include "frmbmp.h"
 #include "lecteursection.h"
 #include "reglescours.h"
+#include "session.h"
 #include "tarotcours1.h"
 
 #include <QApplication>
@@ -44,9 +44,9 @@ void AssembleLeconCroix(benchmark::State &state)
 
 void TourneLeconCroix(benchmark::State &state)
 {
-    TirageCourant().NombreDeCartes = 4;
-    Etat().OngletCours = 2;
-    auto *fenetre = new TarotCours1;
+    SessionDuBanc().TirageCourant.NombreDeCartes = 4;
+    SessionDuBanc().OngletCours = 2;
+    auto *fenetre = new TarotCours1(SessionDuBanc());
     fenetre->setWindowState(Qt::WindowNoState);
     fenetre->resize(1280, 900);
     fenetre->show();
@@ -64,19 +64,19 @@ void TourneLeconCroix(benchmark::State &state)
 
 void OuvreCours(benchmark::State &state)
 {
-    TirageCourant().NombreDeCartes = 4;
-    Etat().OngletCours = static_cast<qint16>(state.range(0));
+    SessionDuBanc().TirageCourant.NombreDeCartes = 4;
+    SessionDuBanc().OngletCours = static_cast<qint16>(state.range(0));
     for (auto _ : state) {
-        TarotCours1 fenetre;
+        TarotCours1 fenetre(SessionDuBanc());
         MontreFenetre(fenetre);
     }
 }
 
 void ChangeOnglet(benchmark::State &state)
 {
-    TirageCourant().NombreDeCartes = 4;
-    Etat().OngletCours = 0;
-    TarotCours1 fenetre;
+    SessionDuBanc().TirageCourant.NombreDeCartes = 4;
+    SessionDuBanc().OngletCours = 0;
+    TarotCours1 fenetre(SessionDuBanc());
     MontreFenetre(fenetre);
     int onglet = 0;
     for (auto _ : state) {
@@ -92,9 +92,9 @@ void ImprimeToutLecons(benchmark::State &state)
     QTemporaryDir temp;
     const QString pdf = temp.filePath(QStringLiteral("lecons.pdf"));
     qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf.toUtf8());
-    TirageCourant().NombreDeCartes = 4;
-    Etat().OngletCours = 2;
-    TarotCours1 fenetre;
+    SessionDuBanc().TirageCourant.NombreDeCartes = 4;
+    SessionDuBanc().OngletCours = 2;
+    TarotCours1 fenetre(SessionDuBanc());
     MontreFenetre(fenetre);
     for (auto _ : state)
         fenetre.ImprimeTout();

@@ -9,11 +9,11 @@
 //   - opening the progress window on such a log.
 //   QT_QPA_PLATFORM=offscreen build/bench/entrainement/bench_entrainement
 #include "banc.h"
-#include "etat.h"
 #include "frmprogres.h"
 #include "questions.h"
 #include "registreentraine.h"
 #include "seance.h"
+#include "session.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -65,25 +65,27 @@ void LitFichierEntraine(benchmark::State &etat)
     octets.reserve(octets.size() + (n - 66) * aCote.size());
     for (int i = 66; i < n; ++i)
         octets += aCote;
-    Ecrit(FichierEntrainement(), octets);
+    Ecrit(FichierEntrainement(SessionDuBanc().DossierDocuments), octets);
     for (auto _ : etat)
-        benchmark::DoNotOptimize(LitEntrainement(FichierEntrainement()));
+        benchmark::DoNotOptimize(LitEntrainement(FichierEntrainement(SessionDuBanc().DossierDocuments)));
     etat.SetComplexityN(n);
 }
 
 void RepondUneFois(benchmark::State &etat)
 {
     const int n = static_cast<int>(etat.range(0));
-    Ecrit(FichierRegistre(), Registre(n));
-    Ecrit(FichierEntrainement(), {});
-    const ChargementEntrainement c = ChargeEntrainement(FichierEntrainement(), FichierRegistre(), kRetentionParDefaut);
+    Ecrit(FichierRegistre(SessionDuBanc().DossierDocuments), Registre(n));
+    Ecrit(FichierEntrainement(SessionDuBanc().DossierDocuments), {});
+    const ChargementEntrainement c =
+        ChargeEntrainement(FichierEntrainement(SessionDuBanc().DossierDocuments),
+                           FichierRegistre(SessionDuBanc().DossierDocuments), kRetentionParDefaut);
     Question q;
     q.element = {7, Sorte::MotsCles};
     q.choix = {{7, {}}, {8, {}}, {9, {}}, {10, {}}};
     for (auto _ : etat) {
         Seance s({q}, c.progres, JourApres(n));
         s.Repond(0, 4.2, 40000);
-        if (!AjouteAuRegistre(FichierRegistre(), s.LignesARegistrer()))
+        if (!AjouteAuRegistre(FichierRegistre(SessionDuBanc().DossierDocuments), s.LignesARegistrer()))
             etat.SkipWithError("the log cannot be written");
     }
     etat.SetComplexityN(n);
@@ -92,13 +94,14 @@ void RepondUneFois(benchmark::State &etat)
 void ConstruitSeance(benchmark::State &etat)
 {
     const int n = static_cast<int>(etat.range(0));
-    Ecrit(FichierRegistre(), Registre(n));
-    Ecrit(FichierEntrainement(), {});
-    TextesDuProgramme textes(Etat().DossierProgramme);
+    Ecrit(FichierRegistre(SessionDuBanc().DossierDocuments), Registre(n));
+    Ecrit(FichierEntrainement(SessionDuBanc().DossierDocuments), {});
+    TextesDuProgramme textes(SessionDuBanc().DossierProgramme);
     std::mt19937 hasard(1);
     for (auto _ : etat) {
         const ChargementEntrainement c =
-            ChargeEntrainement(FichierEntrainement(), FichierRegistre(), kRetentionParDefaut);
+            ChargeEntrainement(FichierEntrainement(SessionDuBanc().DossierDocuments),
+                               FichierRegistre(SessionDuBanc().DossierDocuments), kRetentionParDefaut);
         ChoixSeance choix;
         choix.enAvance = true;  // ten questions whatever the log
         benchmark::DoNotOptimize(QuestionsDeSeance(c.progres, JourApres(n), textes, hasard, choix));
@@ -109,10 +112,10 @@ void ConstruitSeance(benchmark::State &etat)
 void OuvreProgres(benchmark::State &etat)
 {
     const int n = static_cast<int>(etat.range(0));
-    Ecrit(FichierRegistre(), Registre(n));
-    Ecrit(FichierEntrainement(), {});
+    Ecrit(FichierRegistre(SessionDuBanc().DossierDocuments), Registre(n));
+    Ecrit(FichierEntrainement(SessionDuBanc().DossierDocuments), {});
     for (auto _ : etat) {
-        FrmProgres f;
+        FrmProgres f(SessionDuBanc());
         QCoreApplication::processEvents();
     }
     etat.SetComplexityN(n);

@@ -6,9 +6,9 @@
 #include "banc.h"
 #include "boiterichtexte.h"
 #include "constructeur.h"
-#include "etat.h"
 #include "interpretationtirage.h"
 #include "lecteursection.h"
+#include "session.h"
 #include "tarotinterpretation.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -24,7 +24,7 @@ namespace {
 
 void PrepareTirage()
 {
-    auto &t = TirageCourant();
+    auto &t = SessionDuBanc().TirageCourant;
     t.NombreDeCartes = 4;
     t.Cases = {3, 8, 15, 21, 11};
     t.Theme = ThemeTirage::Tous;
@@ -53,7 +53,7 @@ void InterpretationComplete(benchmark::State &state)
     PrepareTirage();
     BoiteRichTexte &boite = Boite();
     for (auto _ : state) {
-        ConstruitInterpretation(boite);
+        ConstruitInterpretation(boite, SessionDuBanc());
         benchmark::DoNotOptimize(MetEnPage(boite));
     }
     state.counters["caracteres"] = boite.LongueurTexte();
@@ -62,8 +62,8 @@ void InterpretationComplete(benchmark::State &state)
 // The interpretation built from the texts, as the window builds it.
 Interpretation Construit()
 {
-    const Tirage &t = TirageCourant();
-    const QString programme = Etat().DossierProgramme;
+    const Tirage &t = SessionDuBanc().TirageCourant;
+    const QString programme = SessionDuBanc().DossierProgramme;
     return InterpreteTirage(t.NombreDeCartes, t.Cases, t.Theme,
                             [&](const std::string &fichier, const std::string &cle, bool entete, bool fermeture) {
                                 return LitSection(
@@ -76,8 +76,8 @@ void ListeEtEcriture(benchmark::State &state)
 {
     PrepareTirage();
     for (auto _ : state)
-        benchmark::DoNotOptimize(EcritInterpretation(Construit().rtf));
-    const Tirage &t = TirageCourant();
+        benchmark::DoNotOptimize(EcritInterpretation(SessionDuBanc(), Construit().rtf));
+    const Tirage &t = SessionDuBanc().TirageCourant;
     state.counters["sections"] =
         static_cast<double>(ListeSectionsDuTirage(t.NombreDeCartes, t.Cases, t.Theme).entrees.size());
 }
@@ -96,9 +96,9 @@ void ChargementEtMiseEnPage(benchmark::State &state)
 void OuvreFenetreInterpretation(benchmark::State &state)
 {
     PrepareTirage();
-    TirageCourant().Theme = ThemeTirage::Sentiments;
+    SessionDuBanc().TirageCourant.Theme = ThemeTirage::Sentiments;
     for (auto _ : state) {
-        TarotInterpretation fenetre;
+        TarotInterpretation fenetre(SessionDuBanc());
         MontreFenetre(fenetre);
     }
 }
@@ -113,8 +113,9 @@ BENCHMARK(ChargementEtMiseEnPage)->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
     PrepareEtatDuBanc();
-    if (!QFile::exists(Etat().DossierProgramme + QStringLiteral("Tar04Txt.Rtf"))) {
-        std::fprintf(stderr, "No Tar04Txt.Rtf in %s: build the texts first.\n", qPrintable(Etat().DossierProgramme));
+    if (!QFile::exists(SessionDuBanc().DossierProgramme + QStringLiteral("Tar04Txt.Rtf"))) {
+        std::fprintf(stderr, "No Tar04Txt.Rtf in %s: build the texts first.\n",
+                     qPrintable(SessionDuBanc().DossierProgramme));
         return 1;
     }
     return LanceBancs(argc, argv);

@@ -7,9 +7,9 @@
 //   - the journal window opened and painted on the whole list.
 #include "banc.h"
 #include "basejournal.h"
-#include "etat.h"
 #include "fenetrejournal.h"
 #include "fichetirage.h"
+#include "session.h"
 #include "texte1252.h"
 
 #include <QSqlDatabase>
@@ -137,7 +137,7 @@ void OuvreFenetre(benchmark::State &etat)
         auto base = std::make_unique<BaseJournal>();
         if (!base->Ouvre(chemin))
             etat.SkipWithError("journal");
-        FenetreJournal fenetre(std::move(base), {});
+        FenetreJournal fenetre(std::move(base), ContexteTirage{SessionDuBanc(), {}, {}}, {});
         MontreFenetre(fenetre);
     }
 }

@@ -6,10 +6,10 @@
 #include "catalogue.h"
 #include "clessections.h"
 #include "dialogues.h"
-#include "etat.h"
 #include "impressionpetitcours.h"
 #include "lecteursection.h"
 #include "plateformelinux.h"
+#include "session.h"
 #include "tarotcentrale1.h"
 
 #include <QApplication>
@@ -40,7 +40,7 @@ void PetitCoursEnPdf(benchmark::State &etat)
     const QString pdf = temp.filePath(QStringLiteral("petit-cours.pdf"));
     qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf.toUtf8());
 
-    TarotCentrale1 fenetre;
+    TarotCentrale1 fenetre(SessionDuBanc(), {});
     fenetre.setWindowTitle(QStringLiteral("Didizi Orvelia #2.5"));
     fenetre.resize(1280, 900);
     fenetre.show();
@@ -49,7 +49,7 @@ void PetitCoursEnPdf(benchmark::State &etat)
     fenetre.SymboliqueCarte(carte);
     BrancheImagesImpression(fenetre);
     for (auto _ : etat)
-        ImprimePetitCours(fenetre);
+        ImprimePetitCours(fenetre, SessionDuBanc());
     if (QFileInfo(pdf).size() < 10000)
         etat.SkipWithError("no PDF: VELARCANE_DOSSIER_PROGRAMME must name the program folder");
     etat.counters["pages"] = NombrePagesPdf(pdf);

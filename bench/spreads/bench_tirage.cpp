@@ -8,10 +8,9 @@
 //   - a record saved into that file (Ok in save mode) and one deleted.
 #include "banc.h"
 #include "dialoguesscript.h"
-#include "echangefichier.h"
-#include "etat.h"
 #include "fichetirage.h"
 #include "fichiertirage.h"
+#include "session.h"
 #include "tarotouvrefichier.h"
 #include "tarottirage.h"
 #include "texte1252.h"
@@ -37,19 +36,19 @@ void Peint(QWidget &fenetre)
 
 void OuvreFenetreTirage(benchmark::State &etat)
 {
-    TirageCourant() = Tirage{};
-    TirageCourant().NombreDeCartes = 4;
+    SessionDuBanc().TirageCourant = Tirage{};
+    SessionDuBanc().TirageCourant.NombreDeCartes = 4;
     for (auto _ : etat) {
-        TarotTirage fenetre;
+        TarotTirage fenetre(ContexteTirage{SessionDuBanc(), {}, {}});
         MontreFenetre(fenetre);
     }
 }
 
 void QuatriemeCarte(benchmark::State &etat)
 {
-    TirageCourant() = Tirage{};
-    TirageCourant().NombreDeCartes = 4;
-    TarotTirage fenetre;
+    SessionDuBanc().TirageCourant = Tirage{};
+    SessionDuBanc().TirageCourant.NombreDeCartes = 4;
+    TarotTirage fenetre(ContexteTirage{SessionDuBanc(), {}, {}});
     MontreFenetre(fenetre);
     for (auto _ : etat) {
         etat.PauseTiming();
@@ -73,7 +72,7 @@ void PrepareFichier(int n)
     for (int i = 0; i < n; ++i)
         octets += VersWindows1252(ConstruitFiche(QStringLiteral("Tirage n° %1 – été").arg(i),
                                                  {1, 7, static_cast<qint16>(i % 22 + 1), 21}, 4));
-    QFile f(FichierTirage(Etat().DossierDocuments));
+    QFile f(FichierTirage(SessionDuBanc().DossierDocuments));
     f.open(QIODevice::WriteOnly | QIODevice::Truncate);
     f.write(octets);
 }
@@ -81,9 +80,9 @@ void PrepareFichier(int n)
 void OuvreFenetreFichier(benchmark::State &etat)
 {
     PrepareFichier(kFiches);
-    EchangeTirage() = EchangeFichier{};
+    SessionDuBanc().Echange = EchangeFichier{};
     for (auto _ : etat) {
-        TarotOuvreFichier fenetre;
+        TarotOuvreFichier fenetre(SessionDuBanc(), {});
         fenetre.show();
         Peint(fenetre);
         if (fenetre.List1->count() != kFiches)
@@ -110,22 +109,22 @@ void OuvreFenetreFichierAleatoire(benchmark::State &etat)
         auto *mots = reinterpret_cast<std::uint64_t *>(octets.data());
         for (qsizetype i = 0; i < taille / 8; ++i)
             mots[i] = hasard();
-        QFile f(FichierTirage(Etat().DossierDocuments));
+        QFile f(FichierTirage(SessionDuBanc().DossierDocuments));
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(octets);
     }
-    EchangeTirage() = EchangeFichier{};
+    SessionDuBanc().Echange = EchangeFichier{};
     double surplus = 0;
     for (auto _ : etat) {
         const double avant = MemoireResidente();
-        TarotOuvreFichier fenetre;
+        TarotOuvreFichier fenetre(SessionDuBanc(), {});
         fenetre.show();
         Peint(fenetre);
         surplus = MemoireResidente() - avant;
         if (fenetre.List1->count() != taille / kLongueurFiche)
             etat.SkipWithError("the list does not hold every record");
     }
-    QFile::remove(FichierTirage(Etat().DossierDocuments));
+    QFile::remove(FichierTirage(SessionDuBanc().DossierDocuments));
     etat.SetComplexityN(taille);
     // What the open window holds, as a multiple of the file's size.
     etat.counters["memoire/fichier"] = surplus / static_cast<double>(taille);
@@ -134,12 +133,12 @@ void OuvreFenetreFichierAleatoire(benchmark::State &etat)
 void EnregistreFiche(benchmark::State &etat)
 {
     PrepareFichier(kFiches);
-    EchangeTirage() = EchangeFichier{};
-    EchangeTirage().ModeEnregistrement = true;
-    EchangeTirage().FicheAEnregistrer = ConstruitFiche(QStringLiteral("Nouveau"), {3, 8, 15, 21}, 4);
+    SessionDuBanc().Echange = EchangeFichier{};
+    SessionDuBanc().Echange.ModeEnregistrement = true;
+    SessionDuBanc().Echange.FicheAEnregistrer = ConstruitFiche(QStringLiteral("Nouveau"), {3, 8, 15, 21}, 4);
     for (auto _ : etat) {
         etat.PauseTiming();
-        auto *fenetre = new TarotOuvreFichier;
+        auto *fenetre = new TarotOuvreFichier(SessionDuBanc(), {});
         fenetre->show();
         Peint(*fenetre);
         etat.ResumeTiming();
@@ -149,22 +148,23 @@ void EnregistreFiche(benchmark::State &etat)
         delete fenetre;
         etat.ResumeTiming();
     }
-    EchangeTirage() = EchangeFichier{};
-    etat.counters["fiches"] = static_cast<double>(LitFichesTirage(FichierTirage(Etat().DossierDocuments)).size());
+    SessionDuBanc().Echange = EchangeFichier{};
+    etat.counters["fiches"] =
+        static_cast<double>(LitFichesTirage(FichierTirage(SessionDuBanc().DossierDocuments)).size());
 }
 
 void SupprimeFiche(benchmark::State &etat)
 {
     PrepareFichier(kFiches);
-    EchangeTirage() = EchangeFichier{};
+    SessionDuBanc().Echange = EchangeFichier{};
     auto *script = static_cast<DialoguesScript *>(&dialogues());
-    TarotOuvreFichier fenetre;
+    TarotOuvreFichier fenetre(SessionDuBanc(), {});
     fenetre.show();
     Peint(fenetre);
     for (auto _ : etat) {
         etat.PauseTiming();
         // The file keeps its size: one record in, one out.
-        if (!AjouteFicheTirage(FichierTirage(Etat().DossierDocuments), FicheExemple())) {
+        if (!AjouteFicheTirage(FichierTirage(SessionDuBanc().DossierDocuments), FicheExemple())) {
             etat.SkipWithError("the record could not be added back");
             break;
         }

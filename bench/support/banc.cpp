@@ -2,8 +2,8 @@
 
 #include "catalogue.h"
 #include "dialoguesscript.h"
-#include "etat.h"
 #include "lecteursection.h"
+#include "session.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,10 +23,16 @@ QString DossierProgrammeDuBanc()
            QLatin1Char('/');
 }
 
+Session &SessionDuBanc()
+{
+    static Session session;
+    return session;
+}
+
 void PrepareEtatDuBanc()
 {
     static QTemporaryDir brouillon;
-    auto &e = Etat();
+    auto &e = SessionDuBanc();
     e.DossierProgramme = DossierProgrammeDuBanc();
     e.DossierDocuments = brouillon.path() + QLatin1Char('/');
     e.DossierTravail = e.DossierDocuments;

@@ -8,6 +8,7 @@
 #include <QString>
 
 class QWidget;
+struct Session;
 
 #include <string>
 
@@ -18,6 +19,9 @@ class State;
 // The build's program folder ($VELARCANE_DOSSIER_PROGRAMME, else this
 // build's), ending with "/".
 QString DossierProgrammeDuBanc();
+
+// The session of the run, which PrepareEtatDuBanc prepares.
+Session &SessionDuBanc();
 
 // The shared state of a run: the build's program folder, the documents and
 // work folders in a scratch folder that lives as long as the run, the card

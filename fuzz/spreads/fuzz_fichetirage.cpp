@@ -5,7 +5,6 @@
 // reports it.
 #include "appuifuzz.h"
 #include "catalogue.h"
-#include "etat.h"
 #include "fichetirage.h"
 #include "fichiertirage.h"
 #include "texte1252.h"
@@ -70,8 +69,6 @@ void VerifieFiche(const QString &fiche)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     RemplitCatalogueLames();
-    Etat().DossierDocuments = Dossier();
-    Etat().DossierTravail = Dossier();
     InstalleSansSynchronisation();
     return 0;
 }

@@ -4,7 +4,7 @@
 // refused and Rep.Dat stays as it was. A broken rule aborts.
 #include "appuifuzz.h"
 #include "dossiermemorise.h"
-#include "etat.h"
+#include "fichetirage.h"
 #include "texte1252.h"
 
 #include <QByteArray>
@@ -26,7 +26,6 @@ QString Dossier()
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    Etat().DossierDocuments = Dossier();
     InstalleSansSynchronisation();
     QDir(Dossier()).mkpath(QStringLiteral("Tirages"));
     return 0;
@@ -38,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     const QString rep = Dossier() + QStringLiteral("Rep.Dat");
     Verifie(static_cast<bool>(RemplaceFichier(rep, octets)), "Rep.Dat is written");
 
-    const QString lu = DossierMemorise();
+    const QString lu = DossierMemorise(Dossier());
     Verifie(lu.endsWith(QLatin1Char('/')), "the folder ends with /");
     Verifie(lu == Dossier() || QFileInfo(lu).isDir(), "the folder exists, or is the documents folder");
 
@@ -53,9 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *donnees, std::size_t t
     if (!QDir().mkpath(dossier))
         return 0;
     const QByteArray avant = Contenu(rep);
-    const ResultatEcriture r = MemoriseDossier(dossier);
+    const ResultatEcriture r = MemoriseDossier(Dossier(), dossier);
     if (r)
-        Verifie(DossierMemorise() == dossier, "a remembered folder reads back the same");
+        Verifie(DossierMemorise(Dossier()) == dossier, "a remembered folder reads back the same");
     else
         Verifie(Contenu(rep) == avant, "a refused folder leaves Rep.Dat as it was");
     QDir(dossier).removeRecursively();

@@ -1,6 +1,5 @@
 #include "fenetresduprogramme.h"
 
-#include "fenetresannexes.h"
 #include "fenetrestirage.h"
 #include "frmentrainement.h"
 #include "impressionpetitcours.h"
@@ -9,19 +8,28 @@
 #include "tarotcours1.h"
 #include "tarotinterpretation.h"
 
+#include <QPointer>
 #include <QScrollBar>
 
-void BrancheFenetresDuProgramme()
+FenetresAnnexes FenetresDuProgramme(Session &session)
 {
-    auto &annexes = Annexes();
-    annexes.Tirage = MontreTirage;
-    annexes.OuvreTirage = [](TarotCentrale1 &f) { OuvreTirageEnregistre(&f); };
-    annexes.Cours = NouveauTarotCours1;
-    annexes.ImprimeLecon = ImprimeLeconAffichee;
-    annexes.ImprimeTout = ImprimePetitCours;
-    annexes.Entrainement = OuvreEntrainement;
-    annexes.ProgresEntrainement = OuvreProgres;
-    OuvreInterpretation() = MontreInterpretation;
+    // The spread windows open the interpretation window, and tell the journal
+    // of the records they save and delete.
+    const ContexteTirage tirage{session, [&session](QWidget *parent) { MontreInterpretation(parent, session); },
+                                SuiviDuJournal(session)};
+    FenetresAnnexes annexes;
+    annexes.Tirage = [tirage](QWidget *parent) { MontreTirage(parent, tirage); };
+    annexes.OuvreTirage = [tirage](TarotCentrale1 &f) { OuvreTirageEnregistre(&f, tirage); };
+    annexes.Cours = [&session](QWidget *parent) { return NouveauTarotCours1(session, parent); };
+    annexes.ImprimeLecon = [&session](TarotCentrale1 &f) { ImprimeLeconAffichee(f, session); };
+    annexes.ImprimeTout = [&session](TarotCentrale1 &f) { ImprimePetitCours(f, session); };
+    annexes.Entrainement = [&session](TarotCentrale1 &f) {
+        OuvreEntrainement(&f, session, [p = QPointer<TarotCentrale1>(&f)](qint16 carte) {
+            if (p)
+                p->MontreLecon(carte);
+        });
+    };
+    annexes.ProgresEntrainement = [&session](TarotCentrale1 &f) { OuvreProgres(&f, session); };
     // The journal shows a card's lesson in the main window.
     auto actionsJournal = [](TarotCentrale1 &f) {
         return ActionsJournal{[&f](qint16 carte) {
@@ -30,8 +38,11 @@ void BrancheFenetresDuProgramme()
             f.activateWindow();
         }};
     };
-    annexes.Journal = [actionsJournal](TarotCentrale1 &f) { OuvreFenetreJournal(&f, actionsJournal(f)); };
-    annexes.LameDuJour = [actionsJournal](TarotCentrale1 &f) { MontreLameDuJour(&f, actionsJournal(f)); };
-    SuiviTirages().Enregistre = NoteTirageEnregistre;
-    SuiviTirages().Supprime = NoteFicheSupprimee;
+    annexes.Journal = [tirage, actionsJournal](TarotCentrale1 &f) {
+        OuvreFenetreJournal(&f, tirage, actionsJournal(f));
+    };
+    annexes.LameDuJour = [&session, actionsJournal](TarotCentrale1 &f) {
+        MontreLameDuJour(&f, session, actionsJournal(f));
+    };
+    return annexes;
 }

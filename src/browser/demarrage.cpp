@@ -3,11 +3,11 @@
 #include "catalogue.h"
 #include "dialogues.h"
 #include "dossiers.h"
-#include "etat.h"
 #include "lecteursection.h"
 #include "lignecommande.h"
 #include "plateforme.h"
 #include "regles.h"
+#include "session.h"
 #include "tarotdemarre1.h"
 #include "trace.h"
 
@@ -23,24 +23,22 @@ void InstalleMessagesDuProgramme(bool modeTrace)
         [](const std::string &message) { dialogues().Message(QString::fromStdString(message)); });
 }
 
-bool SequenceDeDemarrage(const QString &titreFenetre)
+bool SequenceDeDemarrage(Session &e, const QString &titreFenetre)
 {
-    auto &e = Etat();
     const QString ligne = plateforme().LigneCommande();
     e.ModeTrace = DemandeModeTrace(ligne);
     InstalleMessagesDuProgramme(e.ModeTrace);
     Trace(QStringLiteral("00"));
     e.ValeurLigneCommande = NombreDeLaLigneCommande(ligne);
     Trace(QStringLiteral("01"));
-    if (!DemarrageProgramme(titreFenetre))
+    if (!DemarrageProgramme(e, titreFenetre))
         return false;
     Trace(QStringLiteral("99"));
     return true;
 }
 
-bool DemarrageProgramme(const QString &titreFenetre)
+bool DemarrageProgramme(Session &e, const QString &titreFenetre)
 {
-    auto &e = Etat();
     if (e.ValeurLigneCommande != 14) {
         if (!plateforme().EstAdministrateur() && e.ValeurLigneCommande == 15) {
             dialogues().Message(QStringLiteral("Ne fonctionne pas avec un compe invité"));
@@ -60,12 +58,12 @@ bool DemarrageProgramme(const QString &titreFenetre)
     Trace(QStringLiteral("Main 2"));
     DecouvreDossiers(e);
     Trace(QStringLiteral("Main 3"));
-    TirageCourant().NombreDeCartes = 4;
+    e.TirageCourant.NombreDeCartes = 4;
     Trace(QStringLiteral("Main 4"));
     e.CarteAccueil = CarteDuCompteur(plateforme().CompteurMillisecondes());
     Trace(QStringLiteral("Main 5"));
     qint16 carte = e.CarteAccueil;
-    const QString image = FichierImageLame(carte);
+    const QString image = FichierImageLame(e.DossierProgramme, carte);
     Trace(QStringLiteral("Main 6"));
     AfficheEcranAccueil(QStringLiteral("2000"), image, QStringLiteral("Solvane présente"), QStringLiteral("Vez Irirad"),
                         QStringLiteral("Version "));

@@ -1,5 +1,6 @@
 // The windows and commands that the other parts of the program give the
-// main window. A menu entry whose window is not given is shown disabled.
+// main window's constructor. A menu entry whose window is not given is shown
+// disabled.
 #pragma once
 
 #include <functional>
@@ -9,7 +10,7 @@ class TarotCentrale1;
 
 struct FenetresAnnexes {
     // The spread window TarotTirage, shown modally over `parent`; it reads
-    // TirageCourant().NombreDeCartes, which the main window has set.
+    // TirageCourant.NombreDeCartes, which the main window has set.
     std::function<void(QWidget *parent)> Tirage;
     // A new course window TarotCours1, not yet shown; it reads NombreDeCartes
     // and OngletCours, which the main window has set.
@@ -26,6 +27,3 @@ struct FenetresAnnexes {
     std::function<void(TarotCentrale1 &)> Journal;
     std::function<void(TarotCentrale1 &)> LameDuJour;
 };
-
-// Filled by the program before the main window is created.
-FenetresAnnexes &Annexes();

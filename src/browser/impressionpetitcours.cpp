@@ -3,10 +3,10 @@
 #include "boiterichtexte.h"
 #include "catalogue.h"
 #include "dossiers.h"
-#include "etat.h"
 #include "feuilles.h"
 #include "frmbmp.h"
 #include "imprimante.h"
+#include "session.h"
 #include "tarotcentrale1.h"
 
 #include <QFileInfo>
@@ -154,10 +154,10 @@ void BrancheImagesImpression(TarotCentrale1 &fenetre)
     DefinitImagesImpression(images.get());
 }
 
-void ImprimeLeconAffichee(TarotCentrale1 &f)
+void ImprimeLeconAffichee(TarotCentrale1 &f, Session &session)
 {
     const ImageAgrandieMiseDeCote miseDeCote;
-    if (!ChoisitImprimante())
+    if (!ChoisitImprimante(session.DossierDocuments))
         return;
     {
         const Sablier sablier;
@@ -166,16 +166,16 @@ void ImprimeLeconAffichee(TarotCentrale1 &f)
             qint16 page = 0;
             Imprime(travail, page, f, f.LabTitreTexteCarte->text(), true);
         }
-        EtablitDossierProgramme();
+        EtablitDossierProgramme(session);
     }
 }
 
-void ImprimePetitCours(TarotCentrale1 &f)
+void ImprimePetitCours(TarotCentrale1 &f, Session &session)
 {
     const Sablier sablier;
     const ImageAgrandieMiseDeCote miseDeCote;
     const QString carteAffichee = Tag(f.TxtCentrale);
-    if (ChoisitImprimante()) {
+    if (ChoisitImprimante(session.DossierDocuments)) {
         qint16 carte = 1;
         f.SymboliqueCarte(carte, 2);
         {
@@ -192,7 +192,7 @@ void ImprimePetitCours(TarotCentrale1 &f)
                 Imprime(travail, page, f, f.LabTitreTexteCarte->text(), true);
             }
         }
-        EtablitDossierProgramme();
+        EtablitDossierProgramme(session);
     }
     DefinitTag(f.TxtCentrale, carteAffichee);
     qint16 retour = static_cast<qint16>(carteAffichee.toInt());

@@ -8,9 +8,12 @@
 inline constexpr int kMargeGaucheLecon = 1440, kMargeHautLecon = 720, kMargeDroiteLecon = 1000, kMargeBasLecon = 1000;
 
 class TarotCentrale1;
+struct Session;
 
-void ImprimeLeconAffichee(TarotCentrale1 &fenetre);
-void ImprimePetitCours(TarotCentrale1 &fenetre);
+// Both print into the session's documents folder when the output is a file
+// named without its folder, and set DossierProgramme afresh afterwards.
+void ImprimeLeconAffichee(TarotCentrale1 &fenetre, Session &session);
+void ImprimePetitCours(TarotCentrale1 &fenetre, Session &session);
 
 // Gives the page printer the main window's card picture (and the enlarged
 // window's, when it holds one) for the header line.

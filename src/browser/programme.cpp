@@ -1,11 +1,11 @@
 #include "programme.h"
 
 #include "demarrage.h"
-#include "etat.h"
 #include "impressionpetitcours.h"
 #include "marquedefocus.h"
 #include "regles.h"
 #include "remplacementfichier.h"
+#include "session.h"
 #include "tarotcentrale1.h"
 #include "touchestenues.h"
 #include "traduction.h"
@@ -31,9 +31,9 @@ QIcon IconeDuProgramme()
 
 }  // namespace
 
-std::unique_ptr<TarotCentrale1> DemarreFenetrePrincipale()
+std::unique_ptr<TarotCentrale1> DemarreFenetrePrincipale(Session &session, const FenetresAnnexes &annexes)
 {
-    if (!SequenceDeDemarrage(TarotCentrale1::TitreConception()))
+    if (!SequenceDeDemarrage(session, TarotCentrale1::TitreConception()))
         return nullptr;
     // A crash between writing a file and renaming it leaves its temporary
     // copy behind; without this, one more would gather per crash.
@@ -41,14 +41,14 @@ std::unique_ptr<TarotCentrale1> DemarreFenetrePrincipale()
                                  QStringLiteral("CENTRFON.FIC"), QStringLiteral("TAROTFON.FIC"),
                                  QStringLiteral("Rep.Dat"),      QStringLiteral("Interpretation.RTF"),
                                  QStringLiteral("Temp.Rtf")};
-    for (const QString &dossier : {Etat().DossierDocuments, Etat().DossierTravail})
+    for (const QString &dossier : {session.DossierDocuments, session.DossierTravail})
         RetireTemporairesAbandonnes(dossier, stockes, std::chrono::minutes(1));
-    auto fenetre = std::make_unique<TarotCentrale1>();
+    auto fenetre = std::make_unique<TarotCentrale1>(session, annexes);
     fenetre->FinitChargement();
     return fenetre;
 }
 
-int Velarcane(int argc, char *argv[])
+int Velarcane(int argc, char *argv[], Session &session, const FenetresAnnexes &annexes)
 {
     QApplication application(argc, argv);
     // No display name: the platform would add it to every window caption,
@@ -63,7 +63,7 @@ int Velarcane(int argc, char *argv[])
     if (const QIcon icone = IconeDuProgramme(); !icone.isNull())
         QApplication::setWindowIcon(icone);
 
-    const std::unique_ptr<TarotCentrale1> fenetre = DemarreFenetrePrincipale();
+    const std::unique_ptr<TarotCentrale1> fenetre = DemarreFenetrePrincipale(session, annexes);
     if (!fenetre)
         return 0;
     // Every print of the program takes its header picture from this window.

@@ -8,7 +8,6 @@
 #include "demarrage.h"
 #include "dialogues.h"
 #include "dossiers.h"
-#include "etat.h"
 #include "fenetresannexes.h"
 #include "feuilles.h"
 #include "frmbmp.h"
@@ -16,6 +15,7 @@
 #include "miseenpagecentrale.h"
 #include "plateforme.h"
 #include "regles.h"
+#include "session.h"
 #include "twips.h"
 
 #include <QAction>
@@ -29,7 +29,9 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -45,13 +47,8 @@ QPointer<FrmAPropos> &APropos()
 
 }  // namespace
 
-FenetresAnnexes &Annexes()
-{
-    static FenetresAnnexes annexes;
-    return annexes;
-}
-
-TarotCentrale1::TarotCentrale1(QWidget *parent) : QMainWindow(parent)
+TarotCentrale1::TarotCentrale1(Session &session, FenetresAnnexes annexes, QWidget *parent)
+    : QMainWindow(parent), session_(session), annexes_(std::move(annexes))
 {
     setObjectName(QStringLiteral("TarotCentrale1"));
     setWindowTitle(kTitreConception);
@@ -143,7 +140,7 @@ TarotCentrale1::~TarotCentrale1()
 
 void TarotCentrale1::CreeMenus()
 {
-    const FenetresAnnexes &annexes = Annexes();
+    const FenetresAnnexes &annexes = annexes_;
     auto entree = [this](QMenu *menu, Commande c, const QString &texte, const char *nom, const QKeySequence &touche,
                          bool disponible, auto &&action) {
         QAction *a = menu->addAction(texte);
@@ -162,14 +159,14 @@ void TarotCentrale1::CreeMenus()
     MenuFichier->setObjectName(QStringLiteral("MenuFichier"));
     entree(MenuFichier, Commande::Ouvrir, QStringLiteral("&Ouvrir..."), "MenuOuvrir", Qt::Key_F2,
            static_cast<bool>(annexes.OuvreTirage), [this] {
-               Annexes().OuvreTirage(*this);
+               annexes_.OuvreTirage(*this);
                Reprend();
            });
     MenuFichier->addSeparator();
     entree(MenuFichier, Commande::Imprimer, QStringLiteral("&Imprimer"), "MenuImprimer", {},
-           static_cast<bool>(annexes.ImprimeLecon), [this] { Annexes().ImprimeLecon(*this); });
+           static_cast<bool>(annexes.ImprimeLecon), [this] { annexes_.ImprimeLecon(*this); });
     entree(MenuFichier, Commande::ImprimerTout, QStringLiteral("Imprimer &tout"), "MenuImprimerTout", {},
-           static_cast<bool>(annexes.ImprimeTout), [this] { Annexes().ImprimeTout(*this); });
+           static_cast<bool>(annexes.ImprimeTout), [this] { annexes_.ImprimeTout(*this); });
     MenuFichier->addSeparator();
     entree(MenuFichier, Commande::Quitter, QStringLiteral("&Quitter"), "MenuQuitter",
            QKeySequence(Qt::CTRL | Qt::Key_Q), true, [this] { close(); });
@@ -205,11 +202,10 @@ void TarotCentrale1::CreeMenus()
     MenuJournal = menuBar()->addMenu(QStringLiteral("&Journal"));
     MenuJournal->setObjectName(QStringLiteral("MenuJournal"));
     entree(MenuJournal, Commande::Journal, QStringLiteral("&Journal des tirages..."), "MenuJournalTirages",
-           QKeySequence(Qt::CTRL | Qt::Key_J), static_cast<bool>(annexes.Journal),
-           [this] { Annexes().Journal(*this); });
+           QKeySequence(Qt::CTRL | Qt::Key_J), static_cast<bool>(annexes.Journal), [this] { annexes_.Journal(*this); });
     entree(MenuJournal, Commande::LameDuJour, QStringLiteral("La &lame du jour..."), "MenuLameDuJour",
            QKeySequence(Qt::CTRL | Qt::Key_L), static_cast<bool>(annexes.LameDuJour),
-           [this] { Annexes().LameDuJour(*this); });
+           [this] { annexes_.LameDuJour(*this); });
 
     MenuPetitCours = menuBar()->addMenu(QStringLiteral("&Petit cours"));
     MenuPetitCours->setObjectName(QStringLiteral("MenuPetitCours"));
@@ -222,9 +218,9 @@ void TarotCentrale1::CreeMenus()
     MenuEntrainement->setObjectName(QStringLiteral("MenuEntrainement"));
     entree(MenuEntrainement, Commande::SeanceEntrainement, QStringLiteral("&Séance d’entraînement"),
            "MenuSeanceEntrainement", Qt::Key_F9, static_cast<bool>(annexes.Entrainement),
-           [this] { Annexes().Entrainement(*this); });
+           [this] { annexes_.Entrainement(*this); });
     entree(MenuEntrainement, Commande::ProgresEntrainement, QStringLiteral("&Progrès..."), "MenuProgresEntrainement",
-           {}, static_cast<bool>(annexes.ProgresEntrainement), [this] { Annexes().ProgresEntrainement(*this); });
+           {}, static_cast<bool>(annexes.ProgresEntrainement), [this] { annexes_.ProgresEntrainement(*this); });
 
     MenuAide = menuBar()->addMenu(QStringLiteral("&?"));
     MenuAide->setObjectName(QStringLiteral("MenuAide"));
@@ -264,7 +260,7 @@ QString TarotCentrale1::TitreConception()
 
 bool TarotCentrale1::Charge()
 {
-    if (!SequenceDeDemarrage(windowTitle()))
+    if (!SequenceDeDemarrage(session_, windowTitle()))
         return false;
     FinitChargement();
     return true;
@@ -287,7 +283,7 @@ void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre, qint16 ModeTexte)
     occupe_ = true;
     std::optional<Sablier> sablier(std::in_place);
 
-    const QString image = FichierImageLame(CarteDemarre);
+    const QString image = FichierImageLame(session_.DossierProgramme, CarteDemarre);
     if (const QPixmap p = ImageDuFichier(image); !p.isNull()) {
         ImgCentrale->setPixmap(p);
         ImgCentrale->resize(p.deviceIndependentSize().toSize());
@@ -305,12 +301,12 @@ void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre, qint16 ModeTexte)
         return;
     }
 
-    const QString temporaire = FichierTexteTemporaire();
+    const QString temporaire = FichierTexteTemporaire(session_.DossierTravail);
     // Only what the box shows is gathered; the whole size tells the reader
     // how much more the lesson holds.
     std::size_t taille = 0;
     const std::string lecon =
-        LitSection(QFile::encodeName(Etat().DossierProgramme + QLatin1String(fichiers::kLecons)).toStdString(),
+        LitSection(QFile::encodeName(session_.DossierProgramme + QLatin1String(fichiers::kLecons)).toStdString(),
                    CleLecon(CarteDemarre, ModeTexte), true, true, kOctetsAffichables, &taille) +
         "\r\n";
     if (!EcritTexteTemporaire(temporaire, lecon)) {
@@ -374,17 +370,18 @@ void TarotCentrale1::AppliqueCouleur(int indice)
 
 void TarotCentrale1::ChangeCouleurCentrale()
 {
-    auto &e = Etat();
+    auto &e = session_;
     ResultatEcriture r;
-    e.CouleurCentrale = PasDeCouleur(FichierCouleurCentrale(), 1, e.CouleurCentrale, 15, &r);
+    e.CouleurCentrale = PasDeCouleur(FichierCouleurCentrale(session_.DossierDocuments), 1, e.CouleurCentrale, 15, &r);
     AppliqueCouleur(e.CouleurCentrale);
     if (!r)
-        dialogues().Message(MessageEchecEcriture(FichierCouleurCentrale(), r), Boutons::Ok, Icone::Exclamation);
+        dialogues().Message(MessageEchecEcriture(FichierCouleurCentrale(session_.DossierDocuments), r), Boutons::Ok,
+                            Icone::Exclamation);
 }
 
 void TarotCentrale1::Prepare()
 {
-    auto &e = Etat();
+    auto &e = session_;
     if (const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen())
         e.ClasseEcran = static_cast<qint16>(ClasseEcranPour(EnTwips(ecran->geometry().width())));
 
@@ -414,7 +411,7 @@ void TarotCentrale1::Prepare()
         }
         return indice;
     };
-    const QString centre = FichierCouleurCentrale();
+    const QString centre = FichierCouleurCentrale(session_.DossierDocuments);
     if (CompteFichiers(centre) > 0) {
         e.CouleurCentrale = lit(centre);
         AppliqueCouleur(e.CouleurCentrale);
@@ -422,8 +419,8 @@ void TarotCentrale1::Prepare()
         // Something by that name that is no ordinary file is passed over.
         if (QFileInfo::exists(centre))
             lit(centre);
-        if (CompteFichiers(FichierCouleurTirage()) > 0) {
-            e.CouleurCentrale = lit(FichierCouleurTirage());
+        if (CompteFichiers(FichierCouleurTirage(session_.DossierDocuments)) > 0) {
+            e.CouleurCentrale = lit(FichierCouleurTirage(session_.DossierDocuments));
             AppliqueCouleur(e.CouleurCentrale);
         }
     }
@@ -472,9 +469,9 @@ void TarotCentrale1::OuvreManuel()
 {
     // The desktop's opener answers after the fact when no program can show
     // a PDF: the same message as for a missing reader.
-    const int r = plateforme().OuvreDocumentSurveille(QStringLiteral("ManuelTarots.pdf"), Etat().DossierProgramme,
+    const int r = plateforme().OuvreDocumentSurveille(QStringLiteral("ManuelTarots.pdf"), session_.DossierProgramme,
                                                       [](int) { dialogues().Message(MessageLecteurPdfAbsent()); });
-    if (LecteurPdfAbsent(r, Etat().CheminAcrobat))
+    if (LecteurPdfAbsent(r, session_.CheminAcrobat))
         dialogues().Message(MessageLecteurPdfAbsent());
 }
 
@@ -496,24 +493,39 @@ void TarotCentrale1::OuvreCours()
     for (QWidget *w : fenetres)
         if (w->objectName() == QLatin1String("TarotCours1"))
             delete w;
-    if (QWidget *cours = Annexes().Cours(this)) {
+    if (QWidget *cours = annexes_.Cours(this)) {
         cours->show();
         cours->raise();
         cours->activateWindow();
     }
 }
 
+void TarotCentrale1::MontreLecon(qint16 carte)
+{
+    HScroll1->setValue(carte);
+    // Coming back to this window from another window of the program moves it
+    // to the next card: the card is put back once that has happened.
+    auto lien = std::make_shared<QMetaObject::Connection>();
+    *lien = connect(Activation, &SuiviActivation::ActiveDepuisLeProgramme, this, [this, carte, lien] {
+        disconnect(*lien);
+        HScroll1->setValue(carte);
+    });
+    QTimer::singleShot(2000, this, [lien] { disconnect(*lien); });
+    raise();
+    activateWindow();
+}
+
 void TarotCentrale1::Cours(qint16 nombreDeCartes, qint16 onglet)
 {
-    TirageCourant().NombreDeCartes = nombreDeCartes;
-    Etat().OngletCours = onglet;
+    session_.TirageCourant.NombreDeCartes = nombreDeCartes;
+    session_.OngletCours = onglet;
     OuvreCours();
 }
 
 void TarotCentrale1::NouveauTirage(qint16 nombreDeCartes)
 {
-    TirageCourant().NombreDeCartes = nombreDeCartes;
-    Annexes().Tirage(this);
+    session_.TirageCourant.NombreDeCartes = nombreDeCartes;
+    annexes_.Tirage(this);
     Reprend();
 }
 

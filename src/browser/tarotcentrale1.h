@@ -3,6 +3,8 @@
 
 #include <QMainWindow>
 
+#include "fenetresannexes.h"
+
 #include <map>
 
 class BoiteRichTexte;
@@ -11,11 +13,16 @@ class QLabel;
 class QMenu;
 class QScrollBar;
 class SuiviActivation;
+struct Session;
 
 class TarotCentrale1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TarotCentrale1(QWidget *parent = nullptr);
+    // Runs the start-up on `session` and keeps it: the folders, the start
+    // card, the colours and the screen class it reads; ClasseEcran,
+    // CouleurCentrale, TirageCourant.NombreDeCartes and OngletCours it sets
+    // for the windows it opens through `annexes`.
+    TarotCentrale1(Session &session, FenetresAnnexes annexes, QWidget *parent = nullptr);
     ~TarotCentrale1() override;
 
     // The load: the start-up sequence and the window's last preparations.
@@ -40,6 +47,10 @@ public:
     void MontreAPropos();
     // A new course window in place of the one open, if any.
     void OuvreCours();
+    // Brings the window up on card `carte`'s lesson, for another window that
+    // sends the user there. The card stays when the user comes back from that
+    // window soon after (the window would otherwise move on to the next).
+    void MontreLecon(qint16 carte);
 
     // The menu entries that do something.
     enum class Commande {
@@ -100,6 +111,8 @@ private:
     // back even where no window manager hands it over.
     void Reprend();
 
+    Session &session_;
+    const FenetresAnnexes annexes_;
     std::map<Commande, QAction *> actions_;
     bool occupe_ = false;
     bool prepare_ = false;

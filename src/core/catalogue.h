@@ -31,8 +31,6 @@ QString TitreLame(qint16 n);
 // Program folder + "BMP/TARO" + two digits + ".Bmp"; a number outside
 // 1..22 is first set to 1, in the caller's variable too.
 QString FichierImageLame(const QString &dossierProgramme, qint16 &n);
-// The same in the program's one session, for the windows not yet handed it.
-QString FichierImageLame(qint16 &n);
 // The twin drawn at twice the size beside a picture file, for screens of
 // device pixel ratio 2 and for paper: "BMP/TARO07.Bmp" has "BMP/TARO07@2x.png".
 // Empty when no such file is there.

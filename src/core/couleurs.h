@@ -41,9 +41,3 @@ QColor CouleurCentraleDuFichier(Session &session);
 // The spread window's colour step on record 1 (background) or 2 (accent);
 // 0 does nothing. Steps from IndiceCouleur and leaves the result there.
 ResultatEcriture ChangeLaCouleurDeFond(Session &session, qint16 Enregistrement);
-
-// The same on the program's one session, for the windows not yet handed it.
-QString FichierCouleurCentrale();
-QString FichierCouleurTirage();
-QColor CouleurCentraleDuFichier();
-ResultatEcriture ChangeLaCouleurDeFond(qint16 Enregistrement);

@@ -24,10 +24,6 @@ void RechercheTraitementsTexteManquants(Session &session);
 // The temporary text file that the lesson and course windows load,
 // "Temp.RTF" in the work folder.
 QString FichierTexteTemporaire(const QString &dossierTravail);
-// The same on the program's one session, for the windows not yet handed it.
-void EtablitDossierProgramme();
-void RechercheTraitementsTexteManquants();
-QString FichierTexteTemporaire();
 // Writes the temporary text file afresh with these bytes. False when it
 // cannot be written.
 [[nodiscard]] bool EcritTexteTemporaire(const QString &chemin, std::string_view octets);

@@ -1,7 +1,6 @@
 #include "frmgestcry.h"
 
 #include "brouillagefichiers.h"
-#include "etat.h"
 #include "feuilles.h"
 #include "twips.h"
 
@@ -39,7 +38,7 @@ void FrmGestCry::Valide()
     hide();
 }
 
-void BrouilleTextes(QWidget *parent)
+void BrouilleTextes(QWidget *parent, const QString &dossierProgramme)
 {
     QPointer<FrmGestCry> fenetre = new FrmGestCry(parent);
     fenetre->exec();
@@ -47,6 +46,6 @@ void BrouilleTextes(QWidget *parent)
         return;
     const QStringList noms = NomsDeLaListe(Tag(fenetre));
     delete fenetre;
-    const QString dossier = Etat().DossierProgramme.isEmpty() ? QDir::currentPath() : Etat().DossierProgramme;
+    const QString dossier = dossierProgramme.isEmpty() ? QDir::currentPath() : dossierProgramme;
     BrouilleFichiersChoisis(dossier, noms);
 }

@@ -22,5 +22,5 @@ public:
 };
 
 // MenCry: shows FrmGestCry modally, then scrambles the files ticked there,
-// in the program folder (the current folder when there is none).
-void BrouilleTextes(QWidget *parent);
+// in `dossierProgramme` (the current folder when it is empty).
+void BrouilleTextes(QWidget *parent, const QString &dossierProgramme);

@@ -76,34 +76,24 @@ LegendesImpression LegendesMenu(int onglet, int position)
     }
 }
 
-namespace {
+static_assert(std::tuple_size_v<PositionsDuCours> == kNombreOnglets);
 
-std::array<std::array<qint16, 2>, kNombreOnglets> &Positions()
+qint16 PositionCours(const PositionsDuCours &positions, int onglet, int nombreDeCartes)
 {
-    static std::array<std::array<qint16, 2>, kNombreOnglets> positions{};
-    return positions;
+    if (onglet < 0 || onglet >= kNombreOnglets)
+        return 0;
+    return positions[static_cast<std::size_t>(onglet)][SorteDeTirage(nombreDeCartes) == 4 ? 0 : 1];
 }
 
-}  // namespace
-
-qint16 &PositionCours(int onglet, int nombreDeCartes)
+void NotePositionCours(PositionsDuCours &positions, int onglet, int nombreDeCartes, qint16 position)
 {
-    static qint16 rebut = 0;
-    if (onglet < 0 || onglet >= kNombreOnglets) {
-        rebut = 0;
-        return rebut;
-    }
-    return Positions()[static_cast<std::size_t>(onglet)][SorteDeTirage(nombreDeCartes) == 4 ? 0 : 1];
+    if (onglet >= 0 && onglet < kNombreOnglets)
+        positions[static_cast<std::size_t>(onglet)][SorteDeTirage(nombreDeCartes) == 4 ? 0 : 1] = position;
 }
 
-void OubliePositionsCours()
+int PositionInitiale(const PositionsDuCours &positions, int onglet, int nombreDeCartes)
 {
-    Positions() = {};
-}
-
-int PositionInitiale(int onglet, int nombreDeCartes)
-{
-    const int p = PositionCours(onglet, nombreDeCartes);
+    const int p = PositionCours(positions, onglet, nombreDeCartes);
     return p >= 1 && p <= PositionsOnglet(SorteDeTirage(nombreDeCartes), onglet) ? p : 1;
 }
 

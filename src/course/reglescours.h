@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "session.h"
+
 #include <optional>
 #include <vector>
 
@@ -35,13 +37,14 @@ struct LegendesImpression {
 };
 LegendesImpression LegendesMenu(int onglet, int position);
 
-// The last position shown on each tab for each spread kind, kept for the
-// whole run (0 until the tab has been shown).
-qint16 &PositionCours(int onglet, int nombreDeCartes);
-void OubliePositionsCours();
+// The last position shown on a tab for a spread kind, kept for the whole run
+// in the session's PositionsCours (0 until the tab has been shown, and for
+// a tab that does not exist, whose position is never kept).
+qint16 PositionCours(const PositionsDuCours &positions, int onglet, int nombreDeCartes);
+void NotePositionCours(PositionsDuCours &positions, int onglet, int nombreDeCartes, qint16 position);
 // Where a tab opens: its remembered position, or 1 when that lies outside
 // the tab's positions.
-int PositionInitiale(int onglet, int nombreDeCartes);
+int PositionInitiale(const PositionsDuCours &positions, int onglet, int nombreDeCartes);
 
 // One document of a print-all run, in printing order.
 struct DocumentImpression {

@@ -8,7 +8,6 @@
 #include "dialogues.h"
 #include "dispositioncours.h"
 #include "dossiers.h"
-#include "etat.h"
 #include "feuilles.h"
 #include "frmbmp.h"
 #include "frmgestcry.h"
@@ -16,6 +15,7 @@
 #include "lignecommande.h"
 #include "plateforme.h"
 #include "reglescours.h"
+#include "session.h"
 #include "twips.h"
 
 #include <QCoreApplication>
@@ -84,12 +84,12 @@ void ImprimeEnSurete(F &&imprime)
 
 }  // namespace
 
-TarotCours1::TarotCours1(QWidget *parent) : QMainWindow(parent)
+TarotCours1::TarotCours1(Session &session, QWidget *parent) : QMainWindow(parent), session_(session)
 {
     setObjectName(QStringLiteral("TarotCours1"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(EnPixels(10095), EnPixels(7335));
-    nombreDeCartes_ = SorteDeTirage(TirageCourant().NombreDeCartes);
+    nombreDeCartes_ = SorteDeTirage(session_.TirageCourant.NombreDeCartes);
 
     fond_ = new FondDeFenetre(this);
     fond_->setObjectName(QStringLiteral("Fond"));
@@ -200,7 +200,7 @@ void TarotCours1::CreeMenus()
 
     MenCry = menuBar()->addAction(QStringLiteral("&Brouiller les textes..."));
     MenCry->setObjectName(QStringLiteral("MenCry"));
-    connect(MenCry, &QAction::triggered, this, [this] { BrouilleTextes(this); });
+    connect(MenCry, &QAction::triggered, this, [this] { BrouilleTextes(this, session_.DossierProgramme); });
 }
 
 void TarotCours1::Ouvre()
@@ -211,7 +211,7 @@ void TarotCours1::Ouvre()
     setWindowTitle(LegendeCours(nombreDeCartes_));
     Maximise(this);
 
-    const int demande = std::clamp<int>(Etat().OngletCours, 0, kNombreOnglets - 1);
+    const int demande = std::clamp<int>(session_.OngletCours, 0, kNombreOnglets - 1);
     placement_ = true;
     for (int i = 0; i < kNombreOnglets; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -222,7 +222,7 @@ void TarotCours1::Ouvre()
         Lab22[k]->setVisible(m > 1);
         HScroll1[k]->setVisible(m > 1);
         HScroll1[k]->setRange(1, m);
-        HScroll1[k]->setValue(PositionInitiale(i, nombreDeCartes_));
+        HScroll1[k]->setValue(PositionInitiale(session_.PositionsCours, i, nombreDeCartes_));
     }
     placement_ = false;
     sablier.reset();
@@ -238,7 +238,7 @@ void TarotCours1::ClicOnglet(int onglet)
 {
     if (onglet < 0 || onglet >= kNombreOnglets)
         return;
-    Etat().OngletCours = static_cast<qint16>(onglet);
+    session_.OngletCours = static_cast<qint16>(onglet);
     CouleurDeFond();
     DisposeOnglet(onglet);
     ChargeOnglet(onglet);
@@ -258,7 +258,7 @@ void TarotCours1::ChargeOnglet(int onglet, qint16 modeTexte)
         return;
     const auto k = static_cast<std::size_t>(onglet);
     std::optional<Sablier> sablier(std::in_place);
-    auto &e = Etat();
+    auto &e = session_;
     e.OngletCours = static_cast<qint16>(onglet);
 
     const int p = HScroll1[k]->value();
@@ -287,7 +287,7 @@ void TarotCours1::ChargeOnglet(int onglet, qint16 modeTexte)
         UnMessageParFichierAbsent unSeul;
         texte = AssembleTexteOnglet(e.DossierProgramme, nombreDeCartes_, onglet, p, modeTexte, kOctetsAffichables);
     }
-    const QString temporaire = FichierTexteTemporaire();
+    const QString temporaire = FichierTexteTemporaire(session_.DossierTravail);
     if (EcritTexteTemporaire(temporaire, texte.octets) && QFileInfo::exists(temporaire)) {
         BoiteRichTexte *boite = RichTextBox2[k];
         if (texte.riche())
@@ -301,7 +301,7 @@ void TarotCours1::ChargeOnglet(int onglet, qint16 modeTexte)
         dialogues().Message(MessageProblemeTexte(texte));
     }
 
-    PositionCours(onglet, nombreDeCartes_) = static_cast<qint16>(p);
+    NotePositionCours(session_.PositionsCours, onglet, nombreDeCartes_, static_cast<qint16>(p));
     if (onglet == kOngletLecons)
         if (FrmBMP *agrandie = FrmBMP::Existante(); agrandie && agrandie->isVisible())
             agrandie->raise();
@@ -333,7 +333,7 @@ void TarotCours1::DisposeOnglet(int onglet)
 
 void TarotCours1::CouleurDeFond()
 {
-    fond_->SuitCouleurCentrale(CouleurCentraleDuFichier());
+    fond_->SuitCouleurCentrale(CouleurCentraleDuFichier(session_));
 }
 
 QColor TarotCours1::CouleurFond() const
@@ -413,8 +413,8 @@ void TarotCours1::FermeImageAgrandie()
 void TarotCours1::Imprime()
 {
     const int onglet = SSTab1->currentIndex();
-    const bool image = onglet == kOngletLecons && Etat().ImageAgrandieOuverte;
-    if (!ChoisitImprimante())
+    const bool image = onglet == kOngletLecons && session_.ImageAgrandieOuverte;
+    if (!ChoisitImprimante(session_.DossierDocuments))
         return;
     Sablier sablier;
     ImprimeEnSurete([&] {
@@ -429,10 +429,10 @@ void TarotCours1::Imprime()
 void TarotCours1::MontreImageAgrandie(int carte)
 {
     qint16 lame = static_cast<qint16>(carte);
-    const QString image = FichierImageLame(lame);
+    const QString image = FichierImageLame(session_.DossierProgramme, lame);
     if (!QFileInfo(image).isFile())
         return;
-    FrmBMP &agrandie = FrmBMP::Fenetre();
+    FrmBMP &agrandie = FrmBMP::Fenetre(session_.ImageAgrandieOuverte);
     agrandie.AfficheImageAgrandie(image);
     agrandie.setWindowTitle(LibelleLame(lame));
     DefinitTag(&agrandie, image);
@@ -440,7 +440,7 @@ void TarotCours1::MontreImageAgrandie(int carte)
 
 void TarotCours1::ImprimeTout()
 {
-    auto &e = Etat();
+    auto &e = session_;
     const int onglet = SSTab1->currentIndex();
     const auto k = static_cast<std::size_t>(onglet);
     const int position = HScroll1[k]->value();
@@ -449,7 +449,7 @@ void TarotCours1::ImprimeTout()
     qint16 page = 0;
     ChargeOnglet(onglet, 2);
 
-    if (ChoisitImprimante()) {
+    if (ChoisitImprimante(session_.DossierDocuments)) {
         Sablier sablier;
         ImprimeEnSurete([&] {
             TravailImprimante travail(TitreImprimeTout(windowTitle(), onglet));
@@ -498,9 +498,9 @@ void TarotCours1::ImprimeTout()
     activateWindow();
 }
 
-QWidget *NouveauTarotCours1(QWidget *parent)
+QWidget *NouveauTarotCours1(Session &session, QWidget *parent)
 {
-    auto *cours = new TarotCours1;
+    auto *cours = new TarotCours1(session);
     if (parent)
         QObject::connect(parent, &QObject::destroyed, cours, [cours] { delete cours; });
     return cours;

@@ -21,12 +21,17 @@ class QPushButton;
 class QScrollBar;
 class QTabWidget;
 
+struct Session;
+
 class TarotCours1 : public QMainWindow {
     Q_OBJECT
 public:
-    // Reads NombreDeCartes and OngletCours and loads the tab asked for; the
-    // window is left hidden.
-    explicit TarotCours1(QWidget *parent = nullptr);
+    // Reads TirageCourant.NombreDeCartes and OngletCours and loads the tab
+    // asked for; the window is left hidden. While open it reads the program
+    // and work folders and ImageAgrandieOuverte (which the enlarged card
+    // window keeps), and keeps OngletCours, PositionsCours and
+    // CouleurCentrale up to date.
+    explicit TarotCours1(Session &session, QWidget *parent = nullptr);
     ~TarotCours1() override;
 
     // Shows a tab's text at the position of its scroll bar (nothing while
@@ -76,6 +81,7 @@ private:
     void FermeImageAgrandie();
     void AmeneAgrandieDevant();
 
+    Session &session_;
     FondDeFenetre *fond_ = nullptr;
     int nombreDeCartes_ = 4;
     bool placement_ = false;
@@ -85,4 +91,4 @@ private:
 
 // The main window's hook: a new course window, not yet shown. It goes with
 // `parent` but stays a window of its own.
-QWidget *NouveauTarotCours1(QWidget *parent);
+QWidget *NouveauTarotCours1(Session &session, QWidget *parent);

@@ -6,10 +6,10 @@
 
 #include <QFileInfo>
 
-ChargementEntrainement ChargeEntrainementAverti(double retention, bool &averti)
+ChargementEntrainement ChargeEntrainementAverti(const QString &dossierDocuments, double retention, bool &averti)
 {
-    const QString fichier = FichierEntrainement();
-    const QString registre = FichierRegistre();
+    const QString fichier = FichierEntrainement(dossierDocuments);
+    const QString registre = FichierRegistre(dossierDocuments);
     if (!averti) {
         averti = true;
         AvertitGrosFichier(fichier, {QFileInfo(fichier).size(), kOctetsPourUnGrosFichierEntrainement,

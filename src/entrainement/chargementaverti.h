@@ -10,6 +10,7 @@
 inline constexpr qint64 kOctetsPourUnGrosFichierEntrainement = 4 << 20;
 inline constexpr qint64 kOctetsPourUnGrosRegistreEntrainement = 32 << 20;
 
-// `averti` is set once the user was told about the files as they stand, so
-// that a window reading them again does not tell twice.
-ChargementEntrainement ChargeEntrainementAverti(double retention, bool &averti);
+// The files of `dossierDocuments`. `averti` is set once the user was told
+// about the files as they stand, so that a window reading them again does
+// not tell twice.
+ChargementEntrainement ChargeEntrainementAverti(const QString &dossierDocuments, double retention, bool &averti);

@@ -1,6 +1,5 @@
 #include "fichierentraine.h"
 
-#include "etat.h"
 #include "remplacementfichier.h"
 
 #include <cerrno>
@@ -10,9 +9,9 @@ namespace {
 constexpr char kSeparateur = ';';
 }  // namespace
 
-QString FichierEntrainement()
+QString FichierEntrainement(const QString &dossierDocuments)
 {
-    return Etat().DossierDocuments + QStringLiteral("ENTRAINE.FIC");
+    return dossierDocuments + QStringLiteral("ENTRAINE.FIC");
 }
 
 std::optional<QDate> DateIso(std::string_view texte)

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-QString FichierEntrainement();  // DossierDocuments + "ENTRAINE.FIC"
+QString FichierEntrainement(const QString &dossierDocuments);  // + "ENTRAINE.FIC"
 
 struct LectureEntrainement {
     Progres progres;

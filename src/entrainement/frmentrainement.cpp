@@ -6,11 +6,10 @@
 #include "couleurs.h"
 #include "dialogues.h"
 #include "dossiers.h"
-#include "etat.h"
 #include "feuilles.h"
 #include "frmprogres.h"
 #include "mesuresentrainement.h"
-#include "tarotcentrale1.h"
+#include "session.h"
 #include "textesentrainement.h"
 
 #include <QBoxLayout>
@@ -33,9 +32,9 @@
 
 namespace {
 
-QPixmap ImageCarte(qint16 carte, int hauteur)
+QPixmap ImageCarte(const QString &dossierProgramme, qint16 carte, int hauteur)
 {
-    const QPixmap p = ImageDuFichier(FichierImageLame(carte));
+    const QPixmap p = ImageDuFichier(FichierImageLame(dossierProgramme, carte));
     return p.isNull() ? p : p.scaledToHeight(hauteur, Qt::SmoothTransformation);
 }
 
@@ -43,19 +42,19 @@ QPixmap ImageCarte(qint16 carte, int hauteur)
 // name in one at the foot (46 and 46 of its 502 units of height): a question
 // on the picture shows only the figure between them, or it would answer
 // itself.
-QPixmap ImageSansNom(qint16 carte, int hauteur)
+QPixmap ImageSansNom(const QString &dossierProgramme, qint16 carte, int hauteur)
 {
-    const QPixmap p = ImageDuFichier(FichierImageLame(carte));
+    const QPixmap p = ImageDuFichier(FichierImageLame(dossierProgramme, carte));
     if (p.isNull())
         return p;
     const int haut = p.height() * 46 / 502, figure = p.height() * 410 / 502;
     return p.copy(0, haut, p.width(), figure).scaledToHeight(hauteur, Qt::SmoothTransformation);
 }
 
-QPixmap ImageDeQuestion(const Question &q, int hauteur)
+QPixmap ImageDeQuestion(const QString &dossierProgramme, const Question &q, int hauteur)
 {
-    return q.illustration == Illustration::LameMasquee ? ImageSansNom(q.Carte(), hauteur)
-                                                       : ImageCarte(q.Carte(), hauteur);
+    return q.illustration == Illustration::LameMasquee ? ImageSansNom(dossierProgramme, q.Carte(), hauteur)
+                                                       : ImageCarte(dossierProgramme, q.Carte(), hauteur);
 }
 
 QLabel *Etiquette(QWidget *parent, const char *nom, double points, bool gras)
@@ -142,7 +141,7 @@ void BoutonReponse::Montre(const QString &texte, const QPixmap &image, const QSt
     updateGeometry();
 }
 
-FrmEntrainement::FrmEntrainement(QWidget *parent) : QWidget(parent, Qt::Window)
+FrmEntrainement::FrmEntrainement(Session &session, QWidget *parent) : QWidget(parent, Qt::Window), session_(session)
 {
     setObjectName(QStringLiteral("FrmEntrainement"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -160,7 +159,8 @@ FrmEntrainement::~FrmEntrainement()
     // Closed during a session: the answers are in the log already; the
     // progress file, which older programs read, follows them.
     if (garde_ && aMettreAJour_ > 0)
-        (void)MetAJourFichier(FichierEntrainement(), FichierRegistre(), reglages_.retention);
+        (void)MetAJourFichier(FichierEntrainement(session_.DossierDocuments),
+                              FichierRegistre(session_.DossierDocuments), reglages_.retention);
 }
 
 void FrmEntrainement::Construit()
@@ -282,18 +282,19 @@ void FrmEntrainement::Construit()
 void FrmEntrainement::Commence(bool enAvance)
 {
     const QDate aujourdhui = HorlogeEntrainement()();
-    reglages_ = LitReglages(FichierReglages());
+    reglages_ = LitReglages(FichierReglages(session_.DossierDocuments));
     bool averti = false;
-    ChargementEntrainement lecture = ChargeEntrainementAverti(reglages_.retention, averti);
+    ChargementEntrainement lecture = ChargeEntrainementAverti(session_.DossierDocuments, reglages_.retention, averti);
     garde_ = !lecture.fichier.illisible;
     if (lecture.fichier.illisible)
-        dialogues().Message(MessageProgresIllisible(FichierEntrainement(), lecture.fichier.erreur));
+        dialogues().Message(
+            MessageProgresIllisible(FichierEntrainement(session_.DossierDocuments), lecture.fichier.erreur));
     else if (!lecture.fichier.etrangeres.isEmpty())
         dialogues().Message(MessageLignesEtrangeres(static_cast<int>(lecture.fichier.etrangeres.size())));
     if (const QString message = MessageRegistre(lecture.registre); !message.isEmpty())
         dialogues().Message(message);
 
-    TextesDuProgramme textes(Etat().DossierProgramme);
+    TextesDuProgramme textes(session_.DossierProgramme);
     std::mt19937 hasard(QRandomGenerator::global()->generate());
     std::vector<Question> questions;
     {
@@ -332,7 +333,7 @@ void FrmEntrainement::MontreQuestion()
         ImgQuestion->hide();
     } else {
         const bool masquee = q.illustration == Illustration::LameMasquee;
-        ImgQuestion->setPixmap(ImageDeQuestion(q, HauteursPourFenetre(size()).question));
+        ImgQuestion->setPixmap(ImageDeQuestion(session_.DossierProgramme, q, HauteursPourFenetre(size()).question));
         // The picture asked about must not give its name away; otherwise
         // the card is named in the question.
         ImgQuestion->setAccessibleName(masquee ? QStringLiteral("Lame à reconnaître") : NomCarte(q.Carte()));
@@ -349,7 +350,7 @@ void FrmEntrainement::MontreQuestion()
         const Choix &c = q.choix[i];
         const QString numero = QString::number(i + 1);
         if (q.reponsesEnImages)
-            b->Montre(numero, ImageCarte(c.carte, HauteursPourFenetre(size()).reponse),
+            b->Montre(numero, ImageCarte(session_.DossierProgramme, c.carte, HauteursPourFenetre(size()).reponse),
                       numero + QStringLiteral(" : ") + c.texte);
         else
             b->Montre(numero + QStringLiteral(".  ") + c.texte, {}, numero + QStringLiteral(" : ") + c.texte);
@@ -410,10 +411,11 @@ void FrmEntrainement::MontreFin()
     Pages->setCurrentIndex(1);
     LstARevoir->clear();
     if (garde_ && aMettreAJour_ > 0) {
-        if (const ResultatEcriture r = MetAJourFichier(FichierEntrainement(), FichierRegistre(), reglages_.retention))
+        if (const ResultatEcriture r = MetAJourFichier(FichierEntrainement(session_.DossierDocuments),
+                                                       FichierRegistre(session_.DossierDocuments), reglages_.retention))
             aMettreAJour_ = 0;
         else
-            dialogues().Message(MessageProgresNonGarde(FichierEntrainement(), r));
+            dialogues().Message(MessageProgresNonGarde(FichierEntrainement(session_.DossierDocuments), r));
     }
     const Progres &progres = seance_->Progression();
     const bool resteAVenir = std::any_of(progres.begin(), progres.end(),
@@ -429,7 +431,8 @@ void FrmEntrainement::MontreFin()
         LabScore->setText(QStringLiteral("Score\u00A0: %1 sur %2").arg(seance_->Score()).arg(seance_->Nombre()));
     }
     for (const qint16 carte : seance_->CartesARevoir()) {
-        auto *item = new QListWidgetItem(QIcon(ImageCarte(carte, 80)), LibelleCarte(carte), LstARevoir);
+        auto *item = new QListWidgetItem(QIcon(ImageCarte(session_.DossierProgramme, carte, 80)), LibelleCarte(carte),
+                                         LstARevoir);
         item->setData(Qt::UserRole, carte);
         item->setData(Qt::AccessibleTextRole, NomCarte(carte));
     }
@@ -447,13 +450,14 @@ void FrmEntrainement::Enregistre()
     if (!garde_)
         return;
     // One line appended: the cost of an answer does not grow with the log.
-    const ResultatEcriture r = AjouteAuRegistre(FichierRegistre(), seance_->LignesARegistrer());
+    const ResultatEcriture r =
+        AjouteAuRegistre(FichierRegistre(session_.DossierDocuments), seance_->LignesARegistrer());
     if (r) {
         ++aMettreAJour_;
         return;
     }
     garde_ = false;
-    dialogues().Message(MessageProgresNonGarde(FichierRegistre(), r));
+    dialogues().Message(MessageProgresNonGarde(FichierRegistre(session_.DossierDocuments), r));
 }
 
 void FrmEntrainement::resizeEvent(QResizeEvent *evenement)
@@ -470,10 +474,10 @@ void FrmEntrainement::AjusteImages()
     const Question &q = seance_->Courante();
     const HauteursImages h = HauteursPourFenetre(size());
     if (q.illustration != Illustration::Aucune)
-        ImgQuestion->setPixmap(ImageDeQuestion(q, h.question));
+        ImgQuestion->setPixmap(ImageDeQuestion(session_.DossierProgramme, q, h.question));
     if (q.reponsesEnImages)
         for (std::size_t i = 0; i < q.choix.size() && i < CmdReponse.size(); ++i) {
-            CmdReponse[i]->Image->setPixmap(ImageCarte(q.choix[i].carte, h.reponse));
+            CmdReponse[i]->Image->setPixmap(ImageCarte(session_.DossierProgramme, q.choix[i].carte, h.reponse));
             CmdReponse[i]->setMinimumHeight(0);
             CmdReponse[i]->setMinimumHeight(CmdReponse[i]->layout()->minimumSize().height());
         }
@@ -491,7 +495,7 @@ void FrmEntrainement::keyPressEvent(QKeyEvent *evenement)
 
 void FrmEntrainement::CouleurDeFond()
 {
-    fond_->SuitCouleurCentrale(CouleurCentraleDuFichier());
+    fond_->SuitCouleurCentrale(CouleurCentraleDuFichier(session_));
 }
 
 QColor FrmEntrainement::CouleurFond() const
@@ -501,25 +505,6 @@ QColor FrmEntrainement::CouleurFond() const
 
 namespace {
 
-// Shows a card's lesson in the main window. Coming back to it from another
-// window of the program moves it to the next card: the card is put back once
-// that has happened.
-void MontreLecon(TarotCentrale1 &principale, qint16 carte)
-{
-    QPointer<TarotCentrale1> fenetre(&principale);
-    principale.HScroll1->setValue(carte);
-    auto lien = std::make_shared<QMetaObject::Connection>();
-    *lien = QObject::connect(principale.Activation, &SuiviActivation::ActiveDepuisLeProgramme, &principale,
-                             [fenetre, carte, lien] {
-                                 QObject::disconnect(*lien);
-                                 if (fenetre)
-                                     fenetre->HScroll1->setValue(carte);
-                             });
-    QTimer::singleShot(2000, &principale, [lien] { QObject::disconnect(*lien); });
-    principale.raise();
-    principale.activateWindow();
-}
-
 QPointer<FrmEntrainement> &SessionOuverte()
 {
     static QPointer<FrmEntrainement> f;
@@ -528,16 +513,12 @@ QPointer<FrmEntrainement> &SessionOuverte()
 
 }  // namespace
 
-void OuvreEntrainement(TarotCentrale1 &principale)
+void OuvreEntrainement(QWidget *parent, Session &session, std::function<void(qint16 carte)> montreLecon)
 {
     auto &f = SessionOuverte();
     if (!f) {
-        f = new FrmEntrainement(&principale);
-        QObject::connect(f, &FrmEntrainement::LeconDemandee, &principale,
-                         [p = QPointer<TarotCentrale1>(&principale)](qint16 carte) {
-                             if (p)
-                                 MontreLecon(*p, carte);
-                         });
+        f = new FrmEntrainement(session, parent);
+        QObject::connect(f, &FrmEntrainement::LeconDemandee, f, std::move(montreLecon));
         f->Commence();
         f->show();
         CentreFeuille(f);
@@ -547,7 +528,7 @@ void OuvreEntrainement(TarotCentrale1 &principale)
     f->activateWindow();
 }
 
-void OuvreProgres(TarotCentrale1 &principale)
+void OuvreProgres(QWidget *parent, Session &session)
 {
-    MontreProgres(&principale);
+    MontreProgres(parent, session);
 }

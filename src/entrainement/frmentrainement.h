@@ -16,6 +16,7 @@
 #include <memory>
 
 class FondDeFenetre;
+struct Session;
 class QBoxLayout;
 class QLabel;
 class QListWidget;
@@ -40,7 +41,10 @@ public:
 class FrmEntrainement : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmEntrainement(QWidget *parent = nullptr);
+    // Reads the program folder (texts and pictures), the documents folder
+    // (ENTRAINE.FIC, its log and settings) and sets CouleurCentrale from the
+    // colour file.
+    explicit FrmEntrainement(Session &session, QWidget *parent = nullptr);
     ~FrmEntrainement() override;
 
     // Reads the progress, prepares the questions and shows the first one:
@@ -87,6 +91,7 @@ private:
     void AjusteImages();
     void Enregistre();
 
+    Session &session_;
     FondDeFenetre *fond_ = nullptr;
     QBoxLayout *reponses_ = nullptr;
     std::unique_ptr<Seance> seance_;
@@ -96,8 +101,7 @@ private:
     bool garde_ = true;
 };
 
-class TarotCentrale1;
-// The main window's training menu: one session window at a time, and the
-// progress window.
-void OuvreEntrainement(TarotCentrale1 &principale);
-void OuvreProgres(TarotCentrale1 &principale);
+// The main window's training menu: one session window at a time, whose
+// lesson button calls `montreLecon`, and the progress window.
+void OuvreEntrainement(QWidget *parent, Session &session, std::function<void(qint16 carte)> montreLecon);
+void OuvreProgres(QWidget *parent, Session &session);

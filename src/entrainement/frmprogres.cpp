@@ -6,12 +6,12 @@
 #include "chargementaverti.h"
 #include "dialogues.h"
 #include "dossiers.h"
-#include "etat.h"
 #include "feuilles.h"
 #include "frmentrainement.h"
 #include "imprimante.h"
 #include "questions.h"
 #include "registreentraine.h"
+#include "session.h"
 
 #include <QBoxLayout>
 #include <QFontDatabase>
@@ -55,7 +55,7 @@ void BarreMaitrise::paintEvent(QPaintEvent *)
     p.drawRect(cadre);
 }
 
-FrmProgres::FrmProgres(QWidget *parent) : QDialog(parent)
+FrmProgres::FrmProgres(Session &session, QWidget *parent) : QDialog(parent), session_(session)
 {
     setObjectName(QStringLiteral("FrmProgres"));
     setWindowTitle(QStringLiteral("Progrès de l’entraînement"));
@@ -126,10 +126,10 @@ FrmProgres::FrmProgres(QWidget *parent) : QDialog(parent)
 void FrmProgres::ChangeReglages()
 {
     const ReglagesEntrainement reglages{SpnRetention->value() / 100.0, SpnNouveaux->value()};
-    if (reglages == LitReglages(FichierReglages()))
+    if (reglages == LitReglages(FichierReglages(session_.DossierDocuments)))
         return;
-    if (const ResultatEcriture r = EcritReglages(FichierReglages(), reglages); !r) {
-        dialogues().Message(MessageEchecEcriture(FichierReglages(), r));
+    if (const ResultatEcriture r = EcritReglages(FichierReglages(session_.DossierDocuments), reglages); !r) {
+        dialogues().Message(MessageEchecEcriture(FichierReglages(session_.DossierDocuments), r));
         return;
     }
     Actualise();
@@ -137,8 +137,8 @@ void FrmProgres::ChangeReglages()
 
 void FrmProgres::Actualise()
 {
-    const ReglagesEntrainement reglages = LitReglages(FichierReglages());
-    ChargementEntrainement c = ChargeEntrainementAverti(reglages.retention, averti_);
+    const ReglagesEntrainement reglages = LitReglages(FichierReglages(session_.DossierDocuments));
+    ChargementEntrainement c = ChargeEntrainementAverti(session_.DossierDocuments, reglages.retention, averti_);
     bilan_ = {std::move(c.progres), std::move(c.joursPratiques), std::move(c.aLEcheance), reglages.retention,
               HorlogeEntrainement()()};
     LabDus->setText(LigneEcheances(bilan_.progres, bilan_.aujourdhui));
@@ -174,7 +174,7 @@ void FrmProgres::Actualise()
         auto *image = new QLabel(case_);
         image->setObjectName(QStringLiteral("ImgCarte_%1").arg(carte));
         image->setAlignment(Qt::AlignCenter);
-        const QPixmap p = ImageDuFichier(FichierImageLame(carte));
+        const QPixmap p = ImageDuFichier(FichierImageLame(session_.DossierProgramme, carte));
         if (!p.isNull())
             image->setPixmap(p.scaledToHeight(kHauteurImage, Qt::SmoothTransformation));
         image->setAccessibleName(NomCarte(carte));
@@ -207,7 +207,7 @@ BarreMaitrise *FrmProgres::Barre(qint16 carte, Sorte sorte) const
 
 void FrmProgres::Imprime()
 {
-    if (!ChoisitImprimante())
+    if (!ChoisitImprimante(session_.DossierDocuments))
         return;
     Sablier sablier;
     BoiteRichTexte boite;
@@ -222,11 +222,11 @@ void FrmProgres::Imprime()
     }
 }
 
-void MontreProgres(QWidget *parent)
+void MontreProgres(QWidget *parent, Session &session)
 {
     static QPointer<FrmProgres> fenetre;
     if (!fenetre) {
-        fenetre = new FrmProgres(parent);
+        fenetre = new FrmProgres(session, parent);
         fenetre->show();
         CentreFeuille(fenetre);
     } else {

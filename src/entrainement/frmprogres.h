@@ -14,6 +14,7 @@
 #include <optional>
 
 class QGridLayout;
+struct Session;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -37,7 +38,10 @@ private:
 class FrmProgres : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmProgres(QWidget *parent = nullptr);
+    // Reads ENTRAINE.FIC, its log and settings in the documents folder, the
+    // card pictures in the program folder, and prints into the documents
+    // folder.
+    explicit FrmProgres(Session &session, QWidget *parent = nullptr);
 
     // Reads ENTRAINE.FIC again and shows it.
     void Actualise();
@@ -58,10 +62,11 @@ public:
 private:
     void ChangeReglages();
 
+    Session &session_;
     BilanEntrainement bilan_;
     QGridLayout *grille_ = nullptr;
     bool averti_ = false;  // of oversized files, once per window
 };
 
 // The progress window, one at a time, over `parent`.
-void MontreProgres(QWidget *parent);
+void MontreProgres(QWidget *parent, Session &session);

@@ -1,6 +1,5 @@
 #include "registreentraine.h"
 
-#include "etat.h"
 #include "remplacementfichier.h"
 #include "textesentrainement.h"
 #include "verroudossier.h"
@@ -59,9 +58,9 @@ bool ThemeConnu(std::string_view t)
 
 }  // namespace
 
-QString FichierRegistre()
+QString FichierRegistre(const QString &dossierDocuments)
 {
-    return Etat().DossierDocuments + QStringLiteral("ENTRAINE.LOG");
+    return dossierDocuments + QStringLiteral("ENTRAINE.LOG");
 }
 
 std::optional<LigneRegistre> AnalyseLigne(std::string_view texte)
@@ -266,9 +265,9 @@ QString MessageRegistre(const LectureRegistre &l)
     return phrases.join(QLatin1Char('\n'));
 }
 
-QString FichierReglages()
+QString FichierReglages(const QString &dossierDocuments)
 {
-    return Etat().DossierDocuments + QStringLiteral("ENTRAINE.INI");
+    return dossierDocuments + QStringLiteral("ENTRAINE.INI");
 }
 
 ReglagesEntrainement LitReglages(const QString &chemin)

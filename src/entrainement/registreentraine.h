@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-QString FichierRegistre();  // DossierDocuments + "ENTRAINE.LOG"
+QString FichierRegistre(const QString &dossierDocuments);  // + "ENTRAINE.LOG"
 
 struct LigneRegistre {
     QDate jour;
@@ -68,7 +68,7 @@ struct ReglagesEntrainement {
     int nouveauxParJour = 10;
     bool operator==(const ReglagesEntrainement &) const = default;
 };
-QString FichierReglages();  // DossierDocuments + "ENTRAINE.INI"
+QString FichierReglages(const QString &dossierDocuments);  // + "ENTRAINE.INI"
 // Missing or unreadable values keep their defaults; values out of range are
 // brought back into it.
 ReglagesEntrainement LitReglages(const QString &chemin);

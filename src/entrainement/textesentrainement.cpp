@@ -194,7 +194,7 @@ QString TextesDuProgramme::Theme(const std::string &theme)
 
 bool TextesDuProgramme::AImage(qint16 carte)
 {
-    return QFileInfo(FichierImageLame(carte)).isFile();
+    return QFileInfo(FichierImageLame(dossier_, carte)).isFile();
 }
 
 QString TextesDuProgramme::IntroPosition(int position)

@@ -2,10 +2,10 @@
 
 #include "boiterichtexte.h"
 #include "dialogues.h"
-#include "etat.h"
 #include "feuilles.h"
 #include "interpretationtirage.h"
 #include "lecteursection.h"
+#include "session.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -36,9 +36,8 @@ QString TitreInterpretation(const Tirage &tirage)
     return titre;
 }
 
-QString EcritInterpretation(const QByteArray &rtf, ResultatEcriture *resultat)
+QString EcritInterpretation(const Session &e, const QByteArray &rtf, ResultatEcriture *resultat)
 {
-    const auto &e = Etat();
     // The work folder stands in for a documents folder that cannot be
     // written. An empty folder would put the file wherever the process stands.
     ResultatEcriture r{ENOENT};
@@ -57,9 +56,9 @@ QString EcritInterpretation(const QByteArray &rtf, ResultatEcriture *resultat)
     return {};
 }
 
-void ConstruitInterpretation(BoiteRichTexte &RTBInterprete)
+void ConstruitInterpretation(BoiteRichTexte &RTBInterprete, const Session &session)
 {
-    const Tirage &t = TirageCourant();
+    const Tirage &t = session.TirageCourant;
     if (t.NombreDeCartes == 0)
         return;
     const QWidget *proprietaire = &RTBInterprete;
@@ -73,7 +72,7 @@ void ConstruitInterpretation(BoiteRichTexte &RTBInterprete)
     const SectionsInterpretation sections = ListeSectionsDuTirage(t.NombreDeCartes, t.Cases, t.Theme);
     for (const int position : sections.casesVides)
         dialogues().Message(MessageCaseVide(position), Boutons::Ok, Icone::Aucune, titre);
-    const QString programme = Etat().DossierProgramme;
+    const QString programme = session.DossierProgramme;
     const LecteurSection lire = [&programme](const std::string &fichier, const std::string &cle, bool entete,
                                              bool fermeture) {
         return LitSection(QFile::encodeName(programme + QString::fromStdString(fichier)).toStdString(), cle, entete,
@@ -85,7 +84,7 @@ void ConstruitInterpretation(BoiteRichTexte &RTBInterprete)
         const Interpretation interpretation = AssembleInterpretation(sections.entrees, lire);
         for (const std::string &fichier : interpretation.sansCle)
             dialogues().Message(MessageSansCle(fichier));
-        EcritInterpretation(interpretation.rtf, &ecriture);
+        EcritInterpretation(session, interpretation.rtf, &ecriture);
         // What is shown is the text built, not the file read back: the same
         // when the file could be written, and the text all the same when no
         // folder could keep it.
@@ -95,6 +94,6 @@ void ConstruitInterpretation(BoiteRichTexte &RTBInterprete)
         RTBInterprete.moveCursor(QTextCursor::Start);
     }
     if (!ecriture)
-        dialogues().Message(MessageEchecEcriture(Etat().DossierDocuments + kNomInterpretation, ecriture), Boutons::Ok,
+        dialogues().Message(MessageEchecEcriture(session.DossierDocuments + kNomInterpretation, ecriture), Boutons::Ok,
                             Icone::Exclamation, titre);
 }

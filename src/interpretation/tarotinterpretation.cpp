@@ -5,9 +5,9 @@
 #include "dialogues.h"
 #include "dispositioninterpretation.h"
 #include "dossiers.h"
-#include "etat.h"
 #include "feuilles.h"
 #include "imprimante.h"
+#include "session.h"
 #include "twips.h"
 
 #include <QEvent>
@@ -110,7 +110,8 @@ QToolButton *NouveauBouton(QWidget *parent, const char *nom, const QString &lege
 
 }  // namespace
 
-TarotInterpretation::TarotInterpretation(QWidget *parent) : QDialog(parent)
+TarotInterpretation::TarotInterpretation(Session &session, QWidget *parent)
+    : QDialog(parent), session_(session), traitement_(session)
 {
     setObjectName(QStringLiteral("TarotInterpretation"));
     // No caption and no buttons on the title bar: Esc and "&Quitter" close it.
@@ -141,7 +142,7 @@ TarotInterpretation::TarotInterpretation(QWidget *parent) : QDialog(parent)
     connect(new SuiviActivation(this), &SuiviActivation::ActiveDepuisLeProgramme, this,
             &TarotInterpretation::Disposition);
 
-    ConstruitInterpretation(*RTBInterprete);
+    ConstruitInterpretation(*RTBInterprete, session_);
 }
 
 TarotInterpretation::~TarotInterpretation() = default;
@@ -184,7 +185,7 @@ void TarotInterpretation::changeEvent(QEvent *evenement)
     // Back from installing a word processor (a terminal, a software centre):
     // it is looked for again, so that no restart is needed.
     if (evenement->type() == QEvent::ActivationChange && isActiveWindow()) {
-        RechercheTraitementsTexteManquants();
+        RechercheTraitementsTexteManquants(session_);
         MontreTraitementsTexte();
     }
 }
@@ -195,18 +196,18 @@ void TarotInterpretation::MontreTraitementsTexte()
         bouton->setEnabled(!chemin.isEmpty());
         bouton->setToolTip(InfoBulleTraitementTexte(Logiciel, chemin));
     };
-    montre(BExportWordpad, QStringLiteral("WORDPAD"), Etat().CheminWordPad);
-    montre(BExportWord, QStringLiteral("WINWORD"), Etat().CheminWord);
+    montre(BExportWordpad, QStringLiteral("WORDPAD"), session_.CheminWordPad);
+    montre(BExportWord, QStringLiteral("WINWORD"), session_.CheminWord);
 }
 
 void TarotInterpretation::BImprimerClick()
 {
-    if (!ChoisitImprimante())
+    if (!ChoisitImprimante(session_.DossierDocuments))
         return;
     Sablier sablier;
     // Numbered pages under a header line, as the lessons have: an
     // interpretation runs to several pages, read apart from the screen.
-    const QString titre = TitreInterpretation(TirageCourant());
+    const QString titre = TitreInterpretation(session_.TirageCourant);
     TravailImprimante travail(titre);
     qint16 page = 0;
     ImprimeDocument(travail, page, *RTBInterprete->document(), {.titre = titre, .avecNumero = true});
@@ -219,7 +220,7 @@ QString TarotInterpretation::EnregistreTexteExporte(ResultatEcriture *resultat) 
     // documents folder's, where the user looks for the file.
     ResultatEcriture premier{ENOENT};
     bool essaye = false;
-    for (const QString &dossier : {Etat().DossierDocuments, Etat().DossierTravail}) {
+    for (const QString &dossier : {session_.DossierDocuments, session_.DossierTravail}) {
         if (dossier.isEmpty())
             continue;
         const QString fichier = dossier + QStringLiteral("Temp.Rtf");
@@ -243,7 +244,7 @@ void TarotInterpretation::Exporte(const QString &Logiciel)
     if (fichier.isEmpty()) {
         // Never hand the word processor an older export in place of this one.
         unsetCursor();
-        dialogues().Message(MessageEchecEcriture(Etat().DossierDocuments + QStringLiteral("Temp.Rtf"), ecriture),
+        dialogues().Message(MessageEchecEcriture(session_.DossierDocuments + QStringLiteral("Temp.Rtf"), ecriture),
                             Boutons::Ok, Icone::Exclamation);
         return;
     }
@@ -251,8 +252,8 @@ void TarotInterpretation::Exporte(const QString &Logiciel)
     unsetCursor();
 }
 
-void MontreInterpretation(QWidget *parent)
+void MontreInterpretation(QWidget *parent, Session &session)
 {
-    TarotInterpretation fenetre(parent);
+    TarotInterpretation fenetre(session, parent);
     fenetre.exec();
 }

@@ -9,14 +9,17 @@
 
 class BoiteRichTexte;
 class QToolButton;
+struct Session;
 
 class TarotInterpretation : public QDialog {
     Q_OBJECT
 
 public:
-    // Builds the interpretation of TirageCourant() (the spread window has set
-    // its Theme); every new window builds it anew.
-    explicit TarotInterpretation(QWidget *parent = nullptr);
+    // Builds the interpretation of the session's TirageCourant (the spread
+    // window has set its Theme); every new window builds it anew. Reads the
+    // folders and keeps the word processors' paths CheminWord and
+    // CheminWordPad up to date.
+    explicit TarotInterpretation(Session &session, QWidget *parent = nullptr);
     ~TarotInterpretation() override;
 
 protected:
@@ -40,9 +43,10 @@ private:
     QToolButton *BImprimer = nullptr;
     QToolButton *BQuitter = nullptr;
     BoiteRichTexte *RTBInterprete = nullptr;
+    Session &session_;
     TraitementTexte traitement_;
 };
 
 // Opens the interpretation window modally over `parent` and destroys it when
 // it closes.
-void MontreInterpretation(QWidget *parent);
+void MontreInterpretation(QWidget *parent, Session &session);

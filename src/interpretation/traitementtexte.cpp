@@ -2,11 +2,11 @@
 
 #include "dialogues.h"
 #include "dossiers.h"
-#include "etat.h"
 #include "feuilles.h"
 #include "plateforme.h"
 #include "plateformelinux.h"
 #include "remplacementfichier.h"
+#include "session.h"
 #include "windows1252.h"
 
 #include <QFile>
@@ -33,9 +33,9 @@ struct ErreurFichier {
     QString description;
 };
 
-ErreurFichier ErreurDe(const QString &fichier)
+ErreurFichier ErreurDe(const QString &fichier, const QString &dossierDocuments)
 {
-    if (!QFileInfo(QFileInfo(fichier).absolutePath()).isDir() || Etat().DossierDocuments.isEmpty())
+    if (!QFileInfo(QFileInfo(fichier).absolutePath()).isDir() || dossierDocuments.isEmpty())
         return {76, QStringLiteral("Chemin d'accès introuvable")};
     return {75, QStringLiteral("Erreur d'accès au chemin/fichier")};
 }
@@ -90,9 +90,9 @@ bool EstWord(const QString &Logiciel)
     return Logiciel.toUpper() == QLatin1String("WINWORD");
 }
 
-QString FichierCheminLogiciel(const QString &Logiciel)
+QString FichierCheminLogiciel(const QString &dossierDocuments, const QString &Logiciel)
 {
-    return Etat().DossierDocuments + (EstWord(Logiciel) ? QStringLiteral("WINWORD") : QStringLiteral("WORDPAD")) +
+    return dossierDocuments + (EstWord(Logiciel) ? QStringLiteral("WINWORD") : QStringLiteral("WORDPAD")) +
            QStringLiteral(".FIC");
 }
 
@@ -135,7 +135,7 @@ void TraitementTexte::LanceTraitementTexte(const QString &FichierTexte, const QS
     };
     // The path remembered in the program's path file, when it still names a file.
     auto depuisFichierChemin = [&](const QString &fichier) {
-        const QString chemin = FichierCheminLogiciel(Logiciel);
+        const QString chemin = FichierCheminLogiciel(session_.DossierDocuments, Logiciel);
         if (CompteFichiers(chemin) != 1) {
             TraitementTexteTrouve = false;
             return;
@@ -148,7 +148,7 @@ void TraitementTexte::LanceTraitementTexte(const QString &FichierTexte, const QS
         demarre(lu, fichier);
     };
 
-    const auto &e = Etat();
+    const auto &e = session_;
     const QString F = EntreGuillemets(FichierTexte.trimmed());
     if (EstWord(Logiciel)) {
         // Word has no fixed locations: with no usable path of its own, the
@@ -192,13 +192,13 @@ void TraitementTexte::RechecheAccesTraitementTexte(const QString &Logiciel)
         return;
     }
 
-    const QString fichier = FichierCheminLogiciel(Logiciel);
+    const QString fichier = FichierCheminLogiciel(session_.DossierDocuments, Logiciel);
     std::string octets = cp1252::DepuisUtf8(E.toStdString());
     octets.resize(kTailleFichierChemin, ' ');
-    const bool ecrit = !Etat().DossierDocuments.isEmpty() &&
+    const bool ecrit = !session_.DossierDocuments.isEmpty() &&
                        RemplaceFichier(fichier, QByteArrayView(octets.data(), kTailleFichierChemin));
     if (!ecrit) {
-        const ErreurFichier erreur = ErreurDe(fichier);
+        const ErreurFichier erreur = ErreurDe(fichier, session_.DossierDocuments);
         dialogues().Message(erreur.description + QStringLiteral("\nCode Erreur = ") + QString::number(erreur.numero),
                             Boutons::Ok, Icone::Aucune, QStringLiteral("Opération Chemin d'Accés Annulée"));
         return;
@@ -211,9 +211,9 @@ void TraitementTexte::RechecheAccesTraitementTexte(const QString &Logiciel)
         return;
     }
     if (word)
-        Etat().CheminWord = lu;
+        session_.CheminWord = lu;
     else
-        Etat().CheminWordPad = lu;
+        session_.CheminWordPad = lu;
 }
 
 void TraitementTexte::Exporte(const QString &fichier, const QString &Logiciel)

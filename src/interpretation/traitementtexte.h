@@ -11,8 +11,8 @@ inline constexpr int kTailleFichierChemin = 256;
 // "WINWORD" (any case) names Word; anything else names WordPad.
 bool EstWord(const QString &Logiciel);
 
-// DossierDocuments + "WINWORD.FIC" or "WORDPAD.FIC".
-QString FichierCheminLogiciel(const QString &Logiciel);
+// The documents folder + "WINWORD.FIC" or "WORDPAD.FIC".
+QString FichierCheminLogiciel(const QString &dossierDocuments, const QString &Logiciel);
 
 // The path stored in a path file (its 256 bytes, spaces trimmed); empty when
 // it cannot be read.
@@ -37,8 +37,15 @@ inline const QString kTitreEchecTraitementTexte = QStringLiteral("Traitement de 
 // and how to install one.
 QString InfoBulleTraitementTexte(const QString &Logiciel, const QString &chemin);
 
+struct Session;
+
 class TraitementTexte {
 public:
+    // Reads the registered paths CheminWord and CheminWordPad of the session
+    // and keeps the one the user locates; the path files are in its
+    // documents folder.
+    explicit TraitementTexte(Session &session) : session_(session) {}
+
     // True while the word processor asked for is taken as found.
     bool TraitementTexteTrouve = false;
 
@@ -55,4 +62,7 @@ public:
     // The export command once the text is saved in `fichier`: start the word
     // processor, locate it when needed, and say so when it cannot be found.
     void Exporte(const QString &fichier, const QString &Logiciel);
+
+private:
+    Session &session_;
 };

@@ -72,7 +72,7 @@ QString TexteMarkdown(const std::vector<Entree> &entrees)
     return md;
 }
 
-QString HtmlEntree(const Entree &e)
+QString HtmlEntree(const Entree &e, const QString &dossierProgramme)
 {
     auto texte = [](const QString &t) { return t.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")); };
     QString h = QStringLiteral("<h1>") + texte(Titre(e)) + QStringLiteral("</h1><p><i>") + texte(Quand(e)) +
@@ -81,7 +81,7 @@ QString HtmlEntree(const Entree &e)
     for (qint16 c : e.cartes) {
         if (c < 1 || c > kNombreLames)
             continue;
-        const QString fichier = FichierImageLame(c);
+        const QString fichier = FichierImageLame(dossierProgramme, c);
         const QString fine = FichierImageFine(fichier);
         h += QStringLiteral("<img src=\"") + QUrl::fromLocalFile(fine.isEmpty() ? fichier : fine).toString() +
              QStringLiteral("\" width=\"64\" height=\"128\"> ");
@@ -107,7 +107,8 @@ QString HtmlEntree(const Entree &e)
     return h;
 }
 
-bool ExporteEnPdf(const std::vector<Entree> &entrees, const QString &fichier, QString *message)
+bool ExporteEnPdf(const std::vector<Entree> &entrees, const QString &dossierProgramme, const QString &fichier,
+                  QString *message)
 {
     QPdfWriter pdf(fichier);
     pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -124,7 +125,7 @@ bool ExporteEnPdf(const std::vector<Entree> &entrees, const QString &fichier, QS
                 travail.NouvellePage();
             premiere = false;
             QTextDocument document;
-            document.setHtml(HtmlEntree(e));
+            document.setHtml(HtmlEntree(e, dossierProgramme));
             ImprimeDocument(travail, page, document,
                             {.titre = QStringLiteral("Journal des tirages"), .avecNumero = true});
         }

@@ -12,7 +12,8 @@
 // their positions, themes, tags, the question, the notes and the follow-ups.
 QString TexteMarkdown(const std::vector<Entree> &entrees);
 // The page of one entry, with the pictures of its cards.
-QString HtmlEntree(const Entree &entree);
+QString HtmlEntree(const Entree &entree, const QString &dossierProgramme);
 // One entry starts each page. False when the file could not be written
 // (`message` says why).
-bool ExporteEnPdf(const std::vector<Entree> &entrees, const QString &fichier, QString *message = nullptr);
+bool ExporteEnPdf(const std::vector<Entree> &entrees, const QString &dossierProgramme, const QString &fichier,
+                  QString *message = nullptr);

@@ -3,12 +3,11 @@
 #include "casestirage.h"
 #include "catalogue.h"
 #include "dialogues.h"
-#include "echangefichier.h"
-#include "etat.h"
 #include "exportjournal.h"
 #include "fenetrestirage.h"
 #include "fichetirage.h"
 #include "remplacementfichier.h"
+#include "session.h"
 #include "texte1252.h"
 #include "themetirage.h"
 #include "vuestatistiques.h"
@@ -41,8 +40,9 @@ QPointer<FenetreJournal> &Ouverte()
 
 }  // namespace
 
-FenetreJournal::FenetreJournal(std::unique_ptr<BaseJournal> base, ActionsJournal actions, QWidget *parent)
-    : QWidget(parent, Qt::Window), base_(std::move(base)), actions_(std::move(actions))
+FenetreJournal::FenetreJournal(std::unique_ptr<BaseJournal> base, ContexteTirage contexte, ActionsJournal actions,
+                               QWidget *parent)
+    : QWidget(parent, Qt::Window), base_(std::move(base)), contexte_(std::move(contexte)), actions_(std::move(actions))
 {
     setObjectName(QStringLiteral("FenetreJournal"));
     setWindowTitle(QStringLiteral("Journal des tirages"));
@@ -105,7 +105,7 @@ void FenetreJournal::Construit()
     }
     RemplitEtiquettes();
 
-    modele_ = new ModeleEntrees(this);
+    modele_ = new ModeleEntrees(contexte_.session.DossierProgramme, this);
     ListeEntrees = new QListView;
     nomme(ListeEntrees, "ListeEntrees", QStringLiteral("Entrées du journal"));
     ListeEntrees->setModel(modele_);
@@ -122,7 +122,7 @@ void FenetreJournal::Construit()
     gras.setBold(true);
     gras.setPointSizeF(gras.pointSizeF() * 1.2);
     LabTitre->setFont(gras);
-    DessinTirage = new VueTirage;
+    DessinTirage = new VueTirage(contexte_.session.DossierProgramme);
     TxtQuestion = new QPlainTextEdit;
     nomme(TxtQuestion, "TxtQuestion", QStringLiteral("Question"));
     TxtQuestion->setMaximumHeight(70);
@@ -467,24 +467,24 @@ void FenetreJournal::Rouvre()
     const int nombre = static_cast<int>(courante_.cartes.size());
     if (nombre != 4 && nombre != 12)
         return;
-    auto &echange = EchangeTirage();
+    auto &echange = contexte_.session.Echange;
     echange.FicheChoisie = FicheDeLEntree(courante_);
     echange.FicheAEnregistrer.clear();
     echange.ModeEnregistrement = false;
-    Tirage &tirage = TirageCourant();
+    Tirage &tirage = contexte_.session.TirageCourant;
     tirage.DepuisFichier = true;
     tirage.NombreDeCartes = static_cast<qint16>(nombre);
-    MontreTirage(this);
+    MontreTirage(this, contexte_);
     echange.FicheChoisie.clear();
 }
 
 void FenetreJournal::Interprete()
 {
     const int nombre = static_cast<int>(courante_.cartes.size());
-    const auto &ouvre = OuvreInterpretation();
+    const auto &ouvre = contexte_.OuvreInterpretation;
     if ((nombre != 4 && nombre != 12) || !ouvre)
         return;
-    Tirage &tirage = TirageCourant();
+    Tirage &tirage = contexte_.session.TirageCourant;
     tirage = Tirage{};
     tirage.NombreDeCartes = static_cast<qint16>(nombre);
     for (int i = 0; i < nombre; ++i)
@@ -517,12 +517,12 @@ void FenetreJournal::ExportePdf()
     const std::vector<Entree> entrees = EntreesAExporter();
     if (entrees.empty())
         return;
-    const QString fichier = QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en PDF"),
-                                                         Etat().DossierDocuments + QStringLiteral("Journal.pdf"),
-                                                         QStringLiteral("Documents PDF (*.pdf)"));
+    const QString fichier = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Exporter en PDF"), contexte_.session.DossierDocuments + QStringLiteral("Journal.pdf"),
+        QStringLiteral("Documents PDF (*.pdf)"));
     if (fichier.isEmpty())
         return;
-    if (!ExporteEnPdf(entrees, fichier))
+    if (!ExporteEnPdf(entrees, contexte_.session.DossierProgramme, fichier))
         dialogues().Message(QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(fichier), Boutons::Ok,
                             Icone::Exclamation, windowTitle());
 }
@@ -532,9 +532,9 @@ void FenetreJournal::ExporteMarkdown()
     const std::vector<Entree> entrees = EntreesAExporter();
     if (entrees.empty())
         return;
-    const QString fichier = QFileDialog::getSaveFileName(this, QStringLiteral("Exporter en Markdown"),
-                                                         Etat().DossierDocuments + QStringLiteral("Journal.md"),
-                                                         QStringLiteral("Texte Markdown (*.md)"));
+    const QString fichier = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Exporter en Markdown"), contexte_.session.DossierDocuments + QStringLiteral("Journal.md"),
+        QStringLiteral("Texte Markdown (*.md)"));
     if (fichier.isEmpty())
         return;
     if (const ResultatEcriture r = RemplaceFichier(fichier, TexteMarkdown(entrees).toUtf8()); !r)

@@ -26,7 +26,10 @@ class QPushButton;
 class FenetreJournal : public QWidget {
     Q_OBJECT
 public:
-    FenetreJournal(std::unique_ptr<BaseJournal> base, ActionsJournal actions, QWidget *parent = nullptr);
+    // Reads the folders of the contexte's session; reopens an entry in the
+    // spread window and interprets it through `contexte`.
+    FenetreJournal(std::unique_ptr<BaseJournal> base, ContexteTirage contexte, ActionsJournal actions,
+                   QWidget *parent = nullptr);
     ~FenetreJournal() override;
 
     // The open window (if any) reads the journal again.
@@ -92,6 +95,7 @@ private:
     std::vector<Entree> EntreesAExporter();
 
     std::unique_ptr<BaseJournal> base_;
+    const ContexteTirage contexte_;
     ActionsJournal actions_;
     ModeleEntrees *modele_ = nullptr;
     Entree courante_;

@@ -2,9 +2,9 @@
 
 #include "catalogue.h"
 #include "dialogues.h"
-#include "etat.h"
 #include "fenetrejournal.h"
 #include "lamedujour.h"
+#include "session.h"
 #include "textesentrainement.h"
 
 #include <QHBoxLayout>
@@ -13,14 +13,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FenetreLameDuJour::FenetreLameDuJour(BaseJournal &base, ActionsJournal actions, const QDate &jour, QWidget *parent)
-    : QDialog(parent), base_(base), actions_(std::move(actions)), jour_(jour), carte_(LameDuJour(jour))
+FenetreLameDuJour::FenetreLameDuJour(BaseJournal &base, QString dossierProgramme, ActionsJournal actions,
+                                     const QDate &jour, QWidget *parent)
+    : QDialog(parent), dossierProgramme_(std::move(dossierProgramme)), base_(base), actions_(std::move(actions)),
+      jour_(jour), carte_(LameDuJour(jour))
 {
     setObjectName(QStringLiteral("FenetreLameDuJour"));
     setWindowTitle(QStringLiteral("La lame du jour — ") + jour.toString(QStringLiteral("dd/MM/yyyy")));
     ImgLame = new QLabel;
     ImgLame->setObjectName(QStringLiteral("ImgLame"));
-    ImgLame->setPixmap(ImageDeLame(carte_, 300, devicePixelRatioF()));
+    ImgLame->setPixmap(ImageDeLame(dossierProgramme_, carte_, 300, devicePixelRatioF()));
     ImgLame->setAccessibleName(LibelleLame(carte_));
     LabNomLame = new QLabel(LibelleLame(carte_));
     LabNomLame->setObjectName(QStringLiteral("LabNomLame"));
@@ -114,7 +116,7 @@ void FenetreLameDuJour::Revele()
 {
     if (!Garde())
         return;
-    TextesDuProgramme textes(Etat().DossierProgramme);
+    TextesDuProgramme textes(dossierProgramme_);
     const TexteLecon lecon = textes.Lecon(carte_);
     QString texte;
     if (!lecon.motsCles.isEmpty())
@@ -127,11 +129,11 @@ void FenetreLameDuJour::Revele()
     LabMotsCles->show();
 }
 
-void MontreLameDuJour(QWidget *parent, const ActionsJournal &actions)
+void MontreLameDuJour(QWidget *parent, const Session &session, const ActionsJournal &actions)
 {
     BaseJournal base;
-    if (!OuvreJournal(base, parent))
+    if (!OuvreJournal(base, session.DossierDocuments, parent))
         return;
-    FenetreLameDuJour fenetre(base, actions, QDate::currentDate(), parent);
+    FenetreLameDuJour fenetre(base, session.DossierProgramme, actions, QDate::currentDate(), parent);
     fenetre.exec();
 }

@@ -14,8 +14,10 @@ class QPushButton;
 class FenetreLameDuJour : public QDialog {
     Q_OBJECT
 public:
-    // `jour` is today's date for the program (tests give their own).
-    FenetreLameDuJour(BaseJournal &base, ActionsJournal actions, const QDate &jour, QWidget *parent = nullptr);
+    // `jour` is today's date for the program (tests give their own); the
+    // card's picture and lesson are those of `dossierProgramme`.
+    FenetreLameDuJour(BaseJournal &base, QString dossierProgramme, ActionsJournal actions, const QDate &jour,
+                      QWidget *parent = nullptr);
 
     qint16 Carte() const { return carte_; }
     // Keeps what the user wrote and shows what the lesson says of the card.
@@ -30,6 +32,7 @@ public:
     QPushButton *CmdFermer;
 
 private:
+    QString dossierProgramme_;
     bool Garde();
 
     BaseJournal &base_;

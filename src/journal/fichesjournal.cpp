@@ -1,7 +1,7 @@
 #include "fichesjournal.h"
 
-#include "etat.h"
 #include "fichetirage.h"
+#include "session.h"
 #include "texte1252.h"
 #include "themetirage.h"
 

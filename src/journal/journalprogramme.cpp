@@ -1,13 +1,13 @@
 #include "journalprogramme.h"
 
 #include "dialogues.h"
-#include "etat.h"
 #include "fenetrejournal.h"
 #include "fenetrestirage.h"
 #include "fichesjournal.h"
 #include "fichetirage.h"
 #include "fichiertirage.h"
 #include "remplacementfichier.h"
+#include "session.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,9 +15,9 @@
 #include <QPointer>
 #include <QProgressDialog>
 
-QString CheminJournal()
+QString CheminJournal(const QString &dossierDocuments)
 {
-    return Etat().DossierDocuments + QStringLiteral("JOURNAL.SQLITE");
+    return dossierDocuments + QStringLiteral("JOURNAL.SQLITE");
 }
 
 namespace {
@@ -27,9 +27,10 @@ void Dit(const QString &texte)
     dialogues().Message(texte, Boutons::Ok, Icone::Exclamation, TitreFenetrePrincipale());
 }
 
-bool ImporteLesFiches(BaseJournal &base, QWidget *parent, const QString &saufFichier, int saufRang)
+bool ImporteLesFiches(BaseJournal &base, const QString &dossierDocuments, QWidget *parent, const QString &saufFichier,
+                      int saufRang)
 {
-    const QString fichier = FichierTirage(Etat().DossierDocuments);
+    const QString fichier = FichierTirage(dossierDocuments);
     if (base.DejaImporte(fichier))
         return true;
     bool lu = false;
@@ -56,9 +57,10 @@ bool ImporteLesFiches(BaseJournal &base, QWidget *parent, const QString &saufFic
 
 }  // namespace
 
-bool OuvreJournal(BaseJournal &base, QWidget *parent, const QString &saufFichier, int saufRang)
+bool OuvreJournal(BaseJournal &base, const QString &dossierDocuments, QWidget *parent, const QString &saufFichier,
+                  int saufRang)
 {
-    const QString chemin = CheminJournal();
+    const QString chemin = CheminJournal(dossierDocuments);
     if (!base.Ouvre(chemin)) {
         const CauseJournal cause = base.Erreur().cause;
         const QString message = MessageErreurJournal(chemin, base.Erreur());
@@ -84,25 +86,26 @@ bool OuvreJournal(BaseJournal &base, QWidget *parent, const QString &saufFichier
             return false;
         }
     }
-    ImporteLesFiches(base, parent, saufFichier, saufRang);
+    ImporteLesFiches(base, dossierDocuments, parent, saufFichier, saufRang);
     return true;
 }
 
-void NoteTirageEnregistre(QWidget *parent, const QString &chemin, const QByteArray &fiche, int rang)
+void NoteTirageEnregistre(const Session &session, QWidget *parent, const QString &chemin, const QByteArray &fiche,
+                          int rang)
 {
     BaseJournal base;
-    if (!OuvreJournal(base, parent, chemin, rang))
+    if (!OuvreJournal(base, session.DossierDocuments, parent, chemin, rang))
         return;
-    if (!base.Ajoute(EntreeDuTirage(TirageCourant(), fiche, chemin, QDateTime::currentDateTime())))
+    if (!base.Ajoute(EntreeDuTirage(session.TirageCourant, fiche, chemin, QDateTime::currentDateTime())))
         Dit(QStringLiteral("Le tirage est enregistré, mais il n'a pas pu entrer dans le journal.") + QChar(u'\r') +
             MessageErreurJournal(base.Chemin(), base.Erreur()));
     FenetreJournal::Rafraichit();
 }
 
-void NoteFicheSupprimee(QWidget *parent, const QString &chemin, const QByteArray &fiche)
+void NoteFicheSupprimee(const Session &session, QWidget *parent, const QString &chemin, const QByteArray &fiche)
 {
     BaseJournal base;
-    if (!OuvreJournal(base, parent))
+    if (!OuvreJournal(base, session.DossierDocuments, parent))
         return;
     if (!base.MarqueFicheSupprimee(chemin, fiche))
         Dit(QStringLiteral("Le journal n'a pas pu noter que ce tirage a été supprimé.") + QChar(u'\r') +
@@ -110,14 +113,24 @@ void NoteFicheSupprimee(QWidget *parent, const QString &chemin, const QByteArray
     FenetreJournal::Rafraichit();
 }
 
-QWidget *OuvreFenetreJournal(QWidget *parent, const ActionsJournal &actions)
+SuiviDesTirages SuiviDuJournal(const Session &session)
+{
+    return {[&session](QWidget *parent, const QString &chemin, const QByteArray &fiche, int rang) {
+                NoteTirageEnregistre(session, parent, chemin, fiche, rang);
+            },
+            [&session](QWidget *parent, const QString &chemin, const QByteArray &fiche) {
+                NoteFicheSupprimee(session, parent, chemin, fiche);
+            }};
+}
+
+QWidget *OuvreFenetreJournal(QWidget *parent, const ContexteTirage &contexte, const ActionsJournal &actions)
 {
     static QPointer<FenetreJournal> fenetre;
     if (!fenetre) {
         auto base = std::make_unique<BaseJournal>();
-        if (!OuvreJournal(*base, parent))
+        if (!OuvreJournal(*base, contexte.session.DossierDocuments, parent))
             return nullptr;
-        fenetre = new FenetreJournal(std::move(base), actions, parent);
+        fenetre = new FenetreJournal(std::move(base), contexte, actions, parent);
     }
     fenetre->show();
     fenetre->raise();

@@ -5,35 +5,44 @@
 #pragma once
 
 #include "basejournal.h"
+#include "fenetrestirage.h"
 
 #include <QString>
 
 #include <functional>
 
 class QWidget;
+struct Session;
 
 // JOURNAL.SQLITE in the documents folder.
-QString CheminJournal();
+QString CheminJournal(const QString &dossierDocuments);
 
-// Opens the program's journal into `base`. A damaged file or one that is no
+// Opens the journal of the documents folder into `base`. A damaged file or one that is no
 // journal is, once the user agrees, set aside under a new name and a new
 // journal started; any other fault is told. The first time, the records of
 // the documents folder's TIRAGE.FIC are taken in (with a progress bar when
 // that takes a while), except the record `saufRang` of `saufFichier`. False
 // when there is no journal to use; the user was told why.
-bool OuvreJournal(BaseJournal &base, QWidget *parent, const QString &saufFichier = {}, int saufRang = 0);
+bool OuvreJournal(BaseJournal &base, const QString &dossierDocuments, QWidget *parent, const QString &saufFichier = {},
+                  int saufRang = 0);
 
-// The spread window saved TirageCourant() as record `rang` of `chemin`.
-void NoteTirageEnregistre(QWidget *parent, const QString &chemin, const QByteArray &fiche, int rang);
+// The spread window saved the session's TirageCourant as record `rang` of
+// `chemin`.
+void NoteTirageEnregistre(const Session &session, QWidget *parent, const QString &chemin, const QByteArray &fiche,
+                          int rang);
 // The file window deleted that record from `chemin`.
-void NoteFicheSupprimee(QWidget *parent, const QString &chemin, const QByteArray &fiche);
+void NoteFicheSupprimee(const Session &session, QWidget *parent, const QString &chemin, const QByteArray &fiche);
+// Both, for the spread windows of `session` to call.
+SuiviDesTirages SuiviDuJournal(const Session &session);
 
 // What the journal's windows ask of the rest of the program.
 struct ActionsJournal {
     std::function<void(qint16 carte)> Lecon;  // shows the card's lesson
 };
 
-// The journal window, non-modal, one for the program: shown and raised.
-QWidget *OuvreFenetreJournal(QWidget *parent, const ActionsJournal &actions);
+// The journal window, non-modal, one for the program: shown and raised. It
+// reopens an entry in the spread window, and interprets it, through
+// `contexte`.
+QWidget *OuvreFenetreJournal(QWidget *parent, const ContexteTirage &contexte, const ActionsJournal &actions);
 // La lame du jour, in a window of its own over `parent`.
-void MontreLameDuJour(QWidget *parent, const ActionsJournal &actions);
+void MontreLameDuJour(QWidget *parent, const Session &session, const ActionsJournal &actions);

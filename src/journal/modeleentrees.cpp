@@ -9,16 +9,16 @@
 #include <map>
 #include <tuple>
 
-QPixmap ImageDeLame(qint16 carte, int hauteur, qreal ratio)
+QPixmap ImageDeLame(const QString &dossierProgramme, qint16 carte, int hauteur, qreal ratio)
 {
-    static std::map<std::tuple<int, int, int>, QPixmap> faites;
-    const auto cle = std::make_tuple(static_cast<int>(carte), hauteur, static_cast<int>(ratio * 100));
+    static std::map<std::tuple<QString, int, int, int>, QPixmap> faites;
+    const auto cle = std::make_tuple(dossierProgramme, static_cast<int>(carte), hauteur, static_cast<int>(ratio * 100));
     if (const auto i = faites.find(cle); i != faites.end())
         return i->second;
     QPixmap image;
     if (carte >= 1 && carte <= kNombreLames) {
         qint16 n = carte;
-        const QImage lue = LitImageLame(FichierImageLame(n), ratio);
+        const QImage lue = LitImageLame(FichierImageLame(dossierProgramme, n), ratio);
         if (!lue.isNull()) {
             image = QPixmap::fromImage(
                 lue.scaledToHeight(static_cast<int>(std::lround(hauteur * ratio)), Qt::SmoothTransformation));
@@ -69,7 +69,7 @@ QVariant ModeleEntrees::data(const QModelIndex &index, int role) const
         QPainter p(&bande);
         int x = 0;
         for (const qint16 c : e.cartes) {
-            const QPixmap image = ImageDeLame(c, kHauteurVignette, ratio);
+            const QPixmap image = ImageDeLame(dossierProgramme_, c, kHauteurVignette, ratio);
             if (!image.isNull())
                 p.drawPixmap(QRect(x, 0, largeur, kHauteurVignette), image);
             else

@@ -11,7 +11,8 @@
 #include <cmath>
 #include <numbers>
 
-VueTirage::VueTirage(QWidget *parent) : QWidget(parent)
+VueTirage::VueTirage(QString dossierProgramme, QWidget *parent)
+    : QWidget(parent), dossierProgramme_(std::move(dossierProgramme))
 {
     setObjectName(QStringLiteral("DessinTirage"));
     setAccessibleName(QStringLiteral("Tirage tel qu'il a été posé"));
@@ -70,7 +71,8 @@ void VueTirage::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const auto &[carte, rect] : Places()) {
-        const QPixmap image = ImageDeLame(carte, static_cast<int>(rect.height()), devicePixelRatioF());
+        const QPixmap image =
+            ImageDeLame(dossierProgramme_, carte, static_cast<int>(rect.height()), devicePixelRatioF());
         if (!image.isNull())
             p.drawPixmap(rect.toRect(), image);
         p.drawRect(rect);

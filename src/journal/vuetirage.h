@@ -14,7 +14,8 @@
 class VueTirage : public QWidget {
     Q_OBJECT
 public:
-    explicit VueTirage(QWidget *parent = nullptr);
+    // The pictures are those of `dossierProgramme`.
+    explicit VueTirage(QString dossierProgramme, QWidget *parent = nullptr);
     void Definit(GenreEntree genre, const std::vector<qint16> &cartes);
     // Where each card lies for the widget's present size (empty slots left out).
     std::vector<std::pair<qint16, QRectF>> Places() const;
@@ -28,6 +29,7 @@ protected:
     void mousePressEvent(QMouseEvent *evenement) override;
 
 private:
+    QString dossierProgramme_;
     GenreEntree genre_ = GenreEntree::Croix;
     std::vector<qint16> cartes_;
 };

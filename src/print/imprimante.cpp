@@ -1,7 +1,6 @@
 #include "imprimante.h"
 
 #include "dialogues.h"
-#include "etat.h"
 
 #include <QDir>
 
@@ -16,16 +15,16 @@ QPrinter &Imprimante()
 namespace {
 
 // An output file named without its folder goes to the documents folder.
-void SortieDansLesDocuments(QPrinter &imprimante)
+void SortieDansLesDocuments(QPrinter &imprimante, const QString &dossierDocuments)
 {
     const QString sortie = imprimante.outputFileName();
-    if (!sortie.isEmpty() && QDir::isRelativePath(sortie) && !Etat().DossierDocuments.isEmpty())
-        imprimante.setOutputFileName(QDir(Etat().DossierDocuments).absoluteFilePath(sortie));
+    if (!sortie.isEmpty() && QDir::isRelativePath(sortie) && !dossierDocuments.isEmpty())
+        imprimante.setOutputFileName(QDir(dossierDocuments).absoluteFilePath(sortie));
 }
 
 }  // namespace
 
-bool ChoisitImprimante()
+bool ChoisitImprimante(const QString &dossierDocuments)
 {
     QPrinter &imprimante = Imprimante();
     const QString consigne = qEnvironmentVariable("VELARCANE_IMPRESSION");
@@ -35,7 +34,7 @@ bool ChoisitImprimante()
     } else if (!dialogues().ChoisitImprimante(imprimante)) {
         return false;
     }
-    SortieDansLesDocuments(imprimante);
+    SortieDansLesDocuments(imprimante, dossierDocuments);
     return true;
 }
 

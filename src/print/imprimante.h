@@ -13,8 +13,9 @@ QPrinter &Imprimante();
 // Shows the print dialog; true when printing goes ahead, false when the user
 // cancelled. With VELARCANE_IMPRESSION=pdf:<path> in the environment the
 // dialog is skipped and the whole job goes to that PDF file. An output file
-// given without its folder goes to the documents folder.
-[[nodiscard]] bool ChoisitImprimante();
+// given without its folder goes to `dossierDocuments` (stays as it is when
+// that is empty).
+[[nodiscard]] bool ChoisitImprimante(const QString &dossierDocuments);
 
 // A print job on the program's printer, named in the print queue by what it
 // prints; the user is told of a failure by a message box.

@@ -55,7 +55,7 @@ ImageCarte::ImageCarte(QWidget *parent) : QWidget(parent)
 {
 }
 
-void ImageCarte::ChargeCarte(qint16 carte)
+void ImageCarte::ChargeCarte(const QString &dossierProgramme, qint16 carte)
 {
     if (carte == carte_ && (carte == 0 || !image_.isNull()))
         return;
@@ -64,7 +64,7 @@ void ImageCarte::ChargeCarte(qint16 carte)
     ajustee_ = QPixmap();
     if (carte != 0) {
         qint16 n = carte;
-        image_ = ImageDuFichier(FichierImageLame(n), devicePixelRatioF());
+        image_ = ImageDuFichier(FichierImageLame(dossierProgramme, n), devicePixelRatioF());
     }
     update();
 }

@@ -42,8 +42,9 @@ public:
     explicit ImageCarte(QWidget *parent = nullptr);
 
     // Loads the picture of a card (0 clears it).
-    void ChargeCarte(qint16 carte);
-    void Efface() { ChargeCarte(0); }
+    // Card `carte`'s picture in `dossierProgramme`; 0: none.
+    void ChargeCarte(const QString &dossierProgramme, qint16 carte);
+    void Efface() { ChargeCarte({}, 0); }
     qint16 Carte() const { return carte_; }
     // True when the card's picture file could be read.
     bool ImageTrouvee() const { return !image_.isNull(); }

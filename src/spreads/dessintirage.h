@@ -3,7 +3,7 @@
 // (twips for the window and for the printer).
 #pragma once
 
-#include "etat.h"
+#include "session.h"
 
 #include <QPointF>
 #include <QRectF>

@@ -1,7 +1,6 @@
 #include "dossiermemorise.h"
 
 #include "dossiers.h"
-#include "etat.h"
 #include "texte1252.h"
 #include "verroudossier.h"
 
@@ -11,17 +10,17 @@
 
 namespace {
 
-QString FichierRep()
+QString FichierRep(const QString &dossierDocuments)
 {
-    return Etat().DossierDocuments + QStringLiteral("Rep.Dat");
+    return dossierDocuments + QStringLiteral("Rep.Dat");
 }
 
 }  // namespace
 
-QString DossierMemorise()
+QString DossierMemorise(const QString &dossierDocuments)
 {
-    QString dossier = Etat().DossierDocuments;
-    if (const LectureFichier rep = LitFichierStocke(FichierRep()); rep) {
+    QString dossier = dossierDocuments;
+    if (const LectureFichier rep = LitFichierStocke(FichierRep(dossierDocuments)); rep) {
         QByteArray ligne = rep.octets.left(4095);
         if (const qsizetype fin = ligne.indexOf('\n'); fin >= 0)
             ligne.truncate(fin + 1);
@@ -36,7 +35,7 @@ QString DossierMemorise()
     return AjouteBarre(dossier);
 }
 
-ResultatEcriture MemoriseDossier(const QString &dossier)
+ResultatEcriture MemoriseDossier(const QString &dossierDocuments, const QString &dossier)
 {
     bool perte = false;
     const QByteArray ligne = VersWindows1252(dossier, &perte) + "\r\n";
@@ -45,13 +44,14 @@ ResultatEcriture MemoriseDossier(const QString &dossier)
         return {EILSEQ};
     // The same folder again: the file already says so, and rewriting it would
     // only wait for the disk.
-    const VerrouDossier verrou(FichierRep());
+    const QString rep = FichierRep(dossierDocuments);
+    const VerrouDossier verrou(rep);
     if (!verrou)
         return {verrou.erreur()};
-    const LectureFichier lu = LitFichierStocke(FichierRep());
+    const LectureFichier lu = LitFichierStocke(rep);
     if (!lu)
         return {lu.erreur};
     if (lu.octets == ligne)
         return {};
-    return RemplaceFichier(FichierRep(), ligne);
+    return RemplaceFichier(rep, ligne);
 }

@@ -8,7 +8,8 @@
 // The folder the file window starts in: the line Rep.Dat holds in the
 // documents folder when it names a folder that exists, else the documents
 // folder. Always ends with "/".
-QString DossierMemorise();
-// Remembers the folder in Rep.Dat. A folder that Windows-1252 cannot write
-// is not remembered (EILSEQ), rather than stored wrong.
-ResultatEcriture MemoriseDossier(const QString &dossier);
+QString DossierMemorise(const QString &dossierDocuments);
+// Remembers the folder in Rep.Dat of the documents folder. A folder that
+// Windows-1252 cannot write is not remembered (EILSEQ), rather than stored
+// wrong.
+ResultatEcriture MemoriseDossier(const QString &dossierDocuments, const QString &dossier);

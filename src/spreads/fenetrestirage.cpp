@@ -2,10 +2,9 @@
 
 #include "casestirage.h"
 #include "dialogues.h"
-#include "echangefichier.h"
-#include "etat.h"
 #include "feuilles.h"
 #include "fichetirage.h"
+#include "session.h"
 #include "tarotouvrefichier.h"
 #include "tarottirage.h"
 #include "texte1252.h"
@@ -13,18 +12,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
-
-std::function<void(QWidget *parent)> &OuvreInterpretation()
-{
-    static std::function<void(QWidget *)> ouvre;
-    return ouvre;
-}
-
-SuiviDesTirages &SuiviTirages()
-{
-    static SuiviDesTirages suivi;
-    return suivi;
-}
 
 QString TitreFenetrePrincipale()
 {
@@ -35,23 +22,23 @@ QString TitreFenetrePrincipale()
     return {};
 }
 
-void MontreTirage(QWidget *parent)
+void MontreTirage(QWidget *parent, const ContexteTirage &contexte)
 {
-    TarotTirage fenetre(parent);
+    TarotTirage fenetre(contexte, parent);
     Maximise(&fenetre);
     fenetre.exec();
 }
 
-void OuvreTirageEnregistre(QWidget *parent)
+void OuvreTirageEnregistre(QWidget *parent, const ContexteTirage &contexte)
 {
-    auto &echange = EchangeTirage();
+    auto &echange = contexte.session.Echange;
     echange.FicheAEnregistrer.clear();
     echange.FicheChoisie.clear();
     echange.ModeEnregistrement = false;
-    Tirage &tirage = TirageCourant();
+    Tirage &tirage = contexte.session.TirageCourant;
     tirage.DepuisFichier = false;
     {
-        TarotOuvreFichier fichier(parent);
+        TarotOuvreFichier fichier(contexte.session, contexte.Suivi, parent);
         fichier.exec();
     }
     if (echange.FicheChoisie.size() != kLongueurFiche)
@@ -65,13 +52,13 @@ void OuvreTirageEnregistre(QWidget *parent)
     }
     tirage.DepuisFichier = true;
     tirage.NombreDeCartes = static_cast<qint16>(nombre);
-    MontreTirage(parent);
+    MontreTirage(parent, contexte);
 }
 
-void EnregistrerTirage(QWidget *parent)
+void EnregistrerTirage(QWidget *parent, const ContexteTirage &contexte)
 {
-    Tirage &tirage = TirageCourant();
-    auto &echange = EchangeTirage();
+    Tirage &tirage = contexte.session.TirageCourant;
+    auto &echange = contexte.session.Echange;
     const QString reponse =
         dialogues()
             .Saisie(QStringLiteral("Entrez le Nom du Tirage à Enregistrer"), QStringLiteral("Enregistrer le Tirage"))
@@ -104,7 +91,7 @@ void EnregistrerTirage(QWidget *parent)
     echange.ModeEnregistrement = true;
     bool enregistre = false;
     {
-        TarotOuvreFichier fichier(parent);
+        TarotOuvreFichier fichier(contexte.session, contexte.Suivi, parent);
         enregistre = fichier.exec() == QDialog::Accepted;
     }
     if (!enregistre)

@@ -27,7 +27,8 @@ QFont Police(double points)
 
 }  // namespace
 
-bool ImprimeLeTirage(QPrinter &imprimante, const Tirage &tirage, QSizeF caseEcran, const QDateTime &moment)
+bool ImprimeLeTirage(QPrinter &imprimante, const Tirage &tirage, const QString &dossierProgramme, QSizeF caseEcran,
+                     const QDateTime &moment)
 {
     imprimante.setDocName(TitreImpressionTirage(tirage));
     EnvoiFile envoi(imprimante,
@@ -71,7 +72,8 @@ bool ImprimeLeTirage(QPrinter &imprimante, const Tirage &tirage, QSizeF caseEcra
         }
         qint16 n = c.carte;
         const QRectF cible(carte.left() * e, carte.top() * e, carte.width() * e, carte.height() * e);
-        PeintLaCarte(peintre, cible, c.carte, QPixmap::fromImage(ImageLamePourPapier(FichierImageLame(n))));
+        PeintLaCarte(peintre, cible, c.carte,
+                     QPixmap::fromImage(ImageLamePourPapier(FichierImageLame(dossierProgramme, n))));
     }
     if (!peintre.end() || imprimante.printerState() == QPrinter::Error) {
         dialogues().Message(QStringLiteral("L'imprimante a signalé une erreur : le tirage n'a pas été imprimé."),

@@ -2,7 +2,7 @@
 // the cross or of the wheel, with its caption.
 #pragma once
 
-#include "etat.h"
+#include "session.h"
 
 #include <QDateTime>
 #include <QSizeF>
@@ -13,5 +13,6 @@ class QPrinter;
 // cards keep the proportions of a slot of the window (`caseEcran`, any
 // units; the designed proportions when empty). False when the printer could
 // not print (the user has been told).
-bool ImprimeLeTirage(QPrinter &imprimante, const Tirage &tirage, QSizeF caseEcran,
+// The card pictures are those of `dossierProgramme`.
+bool ImprimeLeTirage(QPrinter &imprimante, const Tirage &tirage, const QString &dossierProgramme, QSizeF caseEcran,
                      const QDateTime &moment = QDateTime::currentDateTime());

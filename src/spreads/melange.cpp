@@ -1,22 +1,11 @@
 #include "melange.h"
 
-#include "etat.h"
+#include "session.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
-
-std::array<qint16, 22> &JeuMelange()
-{
-    static std::array<qint16, 22> jeu = [] {
-        std::array<qint16, 22> j{};
-        for (int i = 0; i < 22; ++i)
-            j[static_cast<std::size_t>(i)] = static_cast<qint16>(i + 1);
-        return j;
-    }();
-    return jeu;
-}
 
 namespace {
 
@@ -37,15 +26,15 @@ float TirageAuHasard()
 
 }  // namespace
 
-void MelangeJeu(qint16 n)
+void MelangeJeu(Session &session, qint16 n)
 {
-    MelangeJeu(n, TirageAuHasard);
+    MelangeJeu(session, n, TirageAuHasard);
 }
 
-void MelangeJeu(qint16 n, const std::function<float()> &hasard)
+void MelangeJeu(Session &session, qint16 n, const std::function<float()> &hasard)
 {
-    TirageCourant().ModeManuel = false;
-    auto &jeu = JeuMelange();
+    session.TirageCourant.ModeManuel = false;
+    auto &jeu = session.JeuMelange;
     const int total = std::clamp<int>(n, 0, static_cast<int>(jeu.size()));
     std::array<qint16, 23> paquet{};  // 1-based, as the cards are numbered
     std::array<qint16, 23> tirees{};

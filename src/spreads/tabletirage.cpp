@@ -2,7 +2,6 @@
 
 #include "boutonstirage.h"
 #include "casestirage.h"
-#include "echangefichier.h"
 #include "fichetirage.h"
 #include "melange.h"
 
@@ -20,7 +19,7 @@ std::size_t I(int n)
 
 }  // namespace
 
-TableDeTirage::TableDeTirage(Tirage &tirage) : tirage_(tirage)
+TableDeTirage::TableDeTirage(Session &session) : session_(session), tirage_(session.TirageCourant)
 {
     places_.fill(EtatPlace::Cachee);
 }
@@ -34,11 +33,11 @@ void TableDeTirage::Charge()
     t.Theme = ThemeTirage::Aucun;
     t.Cases.fill(0);
     t.PlacePrise.fill(false);
-    MelangeJeu(kNombrePlaces);
+    MelangeJeu(session_, kNombrePlaces);
     t.ModeManuel = false;  // the shuffle clears it on the current spread; this may be another
     for (int place = 1; place <= kNombrePlaces; ++place) {
         CacheLaCarte(place);
-        t.Jeu[I(place - 1)] = JeuMelange()[I(place - 1)];
+        t.Jeu[I(place - 1)] = session_.JeuMelange[I(place - 1)];
     }
     casesMontrees_.fill(false);
     for (int slot = 0; slot < NombreDeCases(); ++slot)
@@ -124,12 +123,12 @@ void TableDeTirage::NouveauTirage()
     }
     for (int slot = 0; slot < NombreDeCases(); ++slot)
         VideUneCase(slot);
-    EchangeTirage().FicheChoisie.clear();
+    session_.Echange.FicheChoisie.clear();
     tirage_.NombreChoisies = 0;
-    MelangeJeu(kNombrePlaces);
+    MelangeJeu(session_, kNombrePlaces);
     tirage_.ModeManuel = false;
     for (int place = 1; place <= kNombrePlaces; ++place)
-        tirage_.Jeu[I(place - 1)] = JeuMelange()[I(place - 1)];
+        tirage_.Jeu[I(place - 1)] = session_.JeuMelange[I(place - 1)];
 }
 
 void TableDeTirage::VideLesCases()

@@ -5,7 +5,7 @@
 
 #include "boutonstirage.h"
 #include "casestirage.h"
-#include "etat.h"
+#include "session.h"
 
 #include <array>
 
@@ -18,7 +18,9 @@ enum class EtatPlace {
 
 class TableDeTirage {
 public:
-    explicit TableDeTirage(Tirage &tirage = TirageCourant());
+    // Works on the session's TirageCourant, its JeuMelange and the record
+    // FicheChoisie it hands over.
+    explicit TableDeTirage(Session &session);
 
     Tirage &tirage() { return tirage_; }
     const Tirage &tirage() const { return tirage_; }
@@ -82,6 +84,7 @@ public:
 private:
     void Prend(int place, int slot);
 
+    Session &session_;
     Tirage &tirage_;
     std::array<EtatPlace, kNombrePlaces> places_{};
     std::array<bool, 12> casesMontrees_{};

@@ -3,14 +3,13 @@
 #include "dialogues.h"
 #include "dossiermemorise.h"
 #include "dossiers.h"
-#include "echangefichier.h"
-#include "etat.h"
 #include "fenetrestirage.h"
 #include "feuilles.h"
 #include "fichetirage.h"
 #include "fichiertirage.h"
 #include "grosfichier.h"
 #include "remplacementfichier.h"
+#include "session.h"
 #include "texte1252.h"
 #include "twips.h"
 
@@ -120,10 +119,11 @@ void ListeDossiers::Remplit()
     setCurrentItem(courant);
 }
 
-TarotOuvreFichier::TarotOuvreFichier(QWidget *parent) : QDialog(parent)
+TarotOuvreFichier::TarotOuvreFichier(Session &session, SuiviDesTirages suivi, QWidget *parent)
+    : QDialog(parent), session_(session), suivi_(std::move(suivi))
 {
     setObjectName(QStringLiteral("TarotOuvreFichier"));
-    enregistrement_ = EchangeTirage().ModeEnregistrement;
+    enregistrement_ = session_.Echange.ModeEnregistrement;
     setWindowTitle(enregistrement_ ? QStringLiteral("Enregistrer un Tirage de Didizi")
                                    : QStringLiteral("Ouvrir un Tirage de Didizi"));
     setFixedSize(RectangleEnPixels(0, 0, 9030, 4170).size());
@@ -170,7 +170,8 @@ TarotOuvreFichier::TarotOuvreFichier(QWidget *parent) : QDialog(parent)
 
     CentreFeuille(this);
     RemplitLecteurs();
-    if (!Dir1->DefinitChemin(DossierMemorise()) && !Dir1->DefinitChemin(Etat().DossierDocuments))
+    if (!Dir1->DefinitChemin(DossierMemorise(session_.DossierDocuments)) &&
+        !Dir1->DefinitChemin(session_.DossierDocuments))
         Dir1->DefinitChemin(QDir::homePath());
     RemplitLaListe();
 }
@@ -217,7 +218,7 @@ void TarotOuvreFichier::RemplitLaListe()
     SelectionneLecteur();
     SignaleFinAbimee();
     if (enregistrement_) {
-        MontreFiches(VersWindows1252(EchangeTirage().FicheAEnregistrer).leftJustified(kLongueurFiche, ' ', true));
+        MontreFiches(VersWindows1252(session_.Echange.FicheAEnregistrer).leftJustified(kLongueurFiche, ' ', true));
         return;
     }
     if (!FichierTirageExiste(DossierChoisi()))
@@ -313,15 +314,15 @@ void TarotOuvreFichier::CreeFichierTarot()
 void TarotOuvreFichier::Ok()
 {
     const QString dossier = DossierChoisi();
-    if (const ResultatEcriture r = MemoriseDossier(dossier); !r && r.erreur != EILSEQ)
-        dialogues().Message(MessageEchecEcriture(Etat().DossierDocuments + QStringLiteral("Rep.Dat"), r), Boutons::Ok,
+    if (const ResultatEcriture r = MemoriseDossier(session_.DossierDocuments, dossier); !r && r.erreur != EILSEQ)
+        dialogues().Message(MessageEchecEcriture(session_.DossierDocuments + QStringLiteral("Rep.Dat"), r), Boutons::Ok,
                             Icone::Exclamation, TitreFenetrePrincipale());
-    auto &echange = EchangeTirage();
+    auto &echange = session_.Echange;
     if (enregistrement_) {
         const QString fichier = FichierTirage(dossier);
         if (const ResultatEcriture r = AjouteFicheTirage(fichier, echange.FicheAEnregistrer); r) {
             accept();
-            if (const auto &suivi = SuiviTirages().Enregistre)
+            if (const auto &suivi = suivi_.Enregistre)
                 suivi(parentWidget(), fichier, VersWindows1252(echange.FicheAEnregistrer),
                       static_cast<int>(QFileInfo(fichier).size() / kLongueurFiche));
         } else {
@@ -365,7 +366,7 @@ void TarotOuvreFichier::Supprimer()
     // less the deleted entry, the entry alone goes: refilling a list of
     // 10,000 records would hold the window for several frames.
     if (r.ficheOtee)
-        if (const auto &suivi = SuiviTirages().Supprime)
+        if (const auto &suivi = suivi_.Supprime)
             suivi(this, FichierTirage(DossierChoisi()), VersWindows1252(texte));
     if (r.fichierRemplace && element && FichesSauf(List1->Modele()->Octets(), position - 1, r.gardees))
         List1->Modele()->Retire(position - 1);
@@ -380,6 +381,6 @@ void TarotOuvreFichier::Supprimer()
 
 void TarotOuvreFichier::reject()
 {
-    EchangeTirage().FicheChoisie.clear();
+    session_.Echange.FicheChoisie.clear();
     QDialog::reject();
 }

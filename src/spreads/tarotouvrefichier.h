@@ -2,6 +2,7 @@
 // to open or delete one, or to confirm where a new record goes.
 #pragma once
 
+#include "fenetrestirage.h"
 #include "listefiches.h"
 
 #include <QDialog>
@@ -41,8 +42,11 @@ inline constexpr qint64 kFichesPourUnGrosFichier = 100000;
 class TarotOuvreFichier : public QDialog {
     Q_OBJECT
 public:
-    // The mode is that of EchangeTirage().ModeEnregistrement at creation.
-    explicit TarotOuvreFichier(QWidget *parent = nullptr);
+    // The mode is that of the session's Echange.ModeEnregistrement at
+    // creation; the window hands the record chosen back in Echange, starts in
+    // the folder Rep.Dat of the documents folder remembers, and tells `suivi`
+    // of the records it adds and deletes.
+    TarotOuvreFichier(Session &session, SuiviDesTirages suivi, QWidget *parent = nullptr);
 
     QComboBox *Drive1 = nullptr;
     ListeDossiers *Dir1 = nullptr;
@@ -75,6 +79,8 @@ private:
     // a partial record.
     void SignaleFinAbimee();
 
+    Session &session_;
+    const SuiviDesTirages suivi_;
     bool enregistrement_ = false;
     QStringList signales_;
     bool premierAffichage_ = true;

@@ -7,9 +7,9 @@
 #include "controles.h"
 #include "couleurstirage.h"
 #include "dialogues.h"
-#include "echangefichier.h"
-#include "etat.h"
 #include "feuilles.h"
+#include "fichetirage.h"
+#include "session.h"
 #include "tarottirageinterne.h"
 
 #include <QFontMetrics>
@@ -17,7 +17,9 @@
 #include <QScreen>
 #include <QTimer>
 
-TarotTirage::TarotTirage(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+TarotTirage::TarotTirage(const ContexteTirage &contexte, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), contexte_(contexte), session_(contexte.session),
+      table_(contexte.session)
 {
     setObjectName(QStringLiteral("TarotTirage"));
     setWindowTitle(QStringLiteral("Tarot"));
@@ -109,7 +111,7 @@ void TarotTirage::CreeCases()
         legende->setObjectName(Nom("LabelSel", slot));
         legende->setFont(PoliceSansSerif(table_.Croix() ? 10 : 8.25, true));
         legende->DefinitCouleurs(kTexteLegendeConception, kAccentConception);
-        legende->DefinitTexte(LegendeCase(slot, table_.tirage().NombreDeCartes, Etat().ClasseEcran));
+        legende->DefinitTexte(LegendeCase(slot, table_.tirage().NombreDeCartes, session_.ClasseEcran));
         legende->resize(legende->width(), hauteurLegende);
         for (QWidget *w :
              {static_cast<QWidget *>(image), static_cast<QWidget *>(cadre), static_cast<QWidget *>(legende)})
@@ -123,7 +125,7 @@ void TarotTirage::CreeCases()
 void TarotTirage::CreeBoutons()
 {
     const QSize ovale =
-        EnPixels(QRectF(0, 0, kLargeurOvale * FacteurLargeurBouton(Etat().ClasseEcran), kHauteurOvale)).size();
+        EnPixels(QRectF(0, 0, kLargeurOvale * FacteurLargeurBouton(session_.ClasseEcran), kHauteurOvale)).size();
     for (int bouton = 0; bouton < kNombreBoutons; ++bouton) {
         auto *forme = new Forme(Forme::Contour::Ovale, this);
         forme->setObjectName(Nom("ShapeBout", bouton));
@@ -141,12 +143,12 @@ void TarotTirage::CreeBoutons()
         };
         zone->setFocusPolicy(Qt::TabFocus);
         zone->DefinitBouton(true);
-        zone->setAccessibleName(SansMnemonique(LegendeBouton(bouton, Etat().ClasseEcran)));
+        zone->setAccessibleName(SansMnemonique(LegendeBouton(bouton, session_.ClasseEcran)));
         auto *legende = new Etiquette(this);
         legende->setObjectName(Nom("LabBout", bouton));
         legende->setFont(PoliceSansSerif(8.25, true));
         legende->DefinitOpaque(false);
-        legende->DefinitTexte(LegendeBouton(bouton, Etat().ClasseEcran));
+        legende->DefinitTexte(LegendeBouton(bouton, session_.ClasseEcran));
         legende->resize(ovale.width(), ovale.height() / 2);
         legende->SurClic = [this, bouton] { ExecuteCommande(bouton); };
         ShapeBout[I(bouton)] = forme;
@@ -192,7 +194,7 @@ void TarotTirage::PremierAffichage()
     PositionneToutesLesCartes();
     PositionneLesBoutons();
     if (table_.tirage().DepuisFichier) {
-        const std::vector<int> inconnues = table_.MontreLaFiche(EchangeTirage().FicheChoisie);
+        const std::vector<int> inconnues = table_.MontreLaFiche(session_.Echange.FicheChoisie);
         Rafraichit();
         // A token that names no card: the slot stays empty.
         for (std::size_t i = 0; i < inconnues.size(); ++i)

@@ -2,6 +2,7 @@
 // or of the wheel in the middle, the command buttons on the right.
 #pragma once
 
+#include "fenetrestirage.h"
 #include "tabletirage.h"
 
 #include <QColor>
@@ -21,9 +22,10 @@ class ImageCarte;
 class TarotTirage : public QDialog {
     Q_OBJECT
 public:
-    // Loads the window for TirageCourant().NombreDeCartes: new shuffle, all
-    // places face down, all slots empty, the colours of TAROTFON.FIC.
-    explicit TarotTirage(QWidget *parent = nullptr);
+    // Loads the window for the session's TirageCourant.NombreDeCartes: new
+    // shuffle, all places face down, all slots empty, the colours of
+    // TAROTFON.FIC. Everything it reads and changes is in `contexte`.
+    explicit TarotTirage(const ContexteTirage &contexte, QWidget *parent = nullptr);
     ~TarotTirage() override;
 
     TableDeTirage &Table() { return table_; }
@@ -102,6 +104,8 @@ private:
     double Largeur() const;  // inner size, in twips
     double Hauteur() const;
 
+    const ContexteTirage contexte_;
+    Session &session_;
     TableDeTirage table_;
     QColor fond_{0x00, 0x00, 0x40};
     bool premierAffichageFait_ = false;

@@ -48,7 +48,7 @@ void TarotTirage::ExecuteCommande(int bouton)
         if (!table_.Complet()) {
             dialogues().Message(MessageTirageIncomplet(bouton), Boutons::Ok, Icone::Aucune, TitreFenetrePrincipale());
         } else if (bouton == BoutonEnregistrer) {
-            EnregistrerTirage(this);
+            EnregistrerTirage(this, contexte_);
             Rafraichit();
         } else if (bouton == BoutonImprimer) {
             Imprime();
@@ -69,10 +69,10 @@ void TarotTirage::ApresTermine()
 
 void TarotTirage::Imprime()
 {
-    if (!ChoisitImprimante())
+    if (!ChoisitImprimante(session_.DossierDocuments))
         return;
     Sablier sablier;
-    ImprimeLeTirage(Imprimante(), table_.tirage(), tailleCaseTwips_);
+    ImprimeLeTirage(Imprimante(), table_.tirage(), session_.DossierProgramme, tailleCaseTwips_);
 }
 
 void TarotTirage::Interprete(int bouton)
@@ -82,7 +82,7 @@ void TarotTirage::Interprete(int bouton)
     auto sablier = std::make_shared<std::unique_ptr<Sablier>>(std::make_unique<Sablier>());
     QTimer::singleShot(0, this, [sablier] { sablier->reset(); });
     table_.tirage().Theme = ThemeDuBouton(bouton).value_or(ThemeTirage::Tous);
-    if (const auto &ouvre = OuvreInterpretation())
+    if (const auto &ouvre = contexte_.OuvreInterpretation)
         ouvre(this);
     sablier->reset();
 }

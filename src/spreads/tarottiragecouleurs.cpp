@@ -8,9 +8,9 @@
 #include "couleurstirage.h"
 #include "dialogues.h"
 #include "dossiers.h"
-#include "etat.h"
 #include "feuilles.h"
 #include "remplacementfichier.h"
+#include "session.h"
 #include "tarottirageinterne.h"
 
 #include <QMouseEvent>
@@ -37,10 +37,10 @@ void TarotTirage::DefinitAccent(const QColor &couleur, int indiceTexte)
 
 void TarotTirage::AppliqueCouleursDuFichier()
 {
-    const QString fichier = FichierCouleurTirage();
+    const QString fichier = FichierCouleurTirage(session_.DossierDocuments);
     if (CompteFichiers(fichier) <= 0)
         return;
-    auto &e = Etat();
+    auto &e = session_;
     const qint16 fond = LitEnregistrementCouleur(fichier, 1);
     if (fond >= 0 && fond < 16)
         DefinitFond(CouleurPalette(fond));
@@ -53,7 +53,7 @@ void TarotTirage::AppliqueCouleursDuFichier()
 void TarotTirage::ColoreLesBoutons()
 {
     const QColor accent = CouleurAccent();
-    const int indice = Etat().IndiceCouleur;
+    const int indice = session_.IndiceCouleur;
     for (int bouton = 0; bouton < kNombreBoutons; ++bouton) {
         const bool passif = table_.Passif(bouton);
         DefinitTag(LabBout[I(bouton)], passif ? QStringLiteral("PASSIF") : QString());
@@ -75,8 +75,8 @@ void TarotTirage::ChangeCouleur(qint16 zone)
 {
     if (zone != 1 && zone != 2)
         return;
-    const ResultatEcriture r = ChangeLaCouleurDeFond(zone);
-    const int indice = Etat().IndiceCouleur;
+    const ResultatEcriture r = ChangeLaCouleurDeFond(session_, zone);
+    const int indice = session_.IndiceCouleur;
     const bool palette = indice >= 0 && indice < 16;
     if (zone == 1) {
         LabelRef->DefinitCouleurs(CouleurPalette(IndiceTexteIntitule(indice)), LabelRef->CouleurFond());
@@ -88,13 +88,14 @@ void TarotTirage::ChangeCouleur(qint16 zone)
     }
     Rafraichit();
     if (!r)
-        dialogues().Message(MessageEchecEcriture(FichierCouleurTirage(), r), Boutons::Ok, Icone::Exclamation);
+        dialogues().Message(MessageEchecEcriture(FichierCouleurTirage(session_.DossierDocuments), r), Boutons::Ok,
+                            Icone::Exclamation);
 }
 
 void TarotTirage::mousePressEvent(QMouseEvent *evenement)
 {
     const QPointF p = evenement->position();
-    Etat().ZoneCouleur =
+    session_.ZoneCouleur =
         ZoneCouleurDuPoint(QPointF(EnTwips(static_cast<int>(p.x())), EnTwips(static_cast<int>(p.y()))));
     evenement->accept();
 }
@@ -102,5 +103,5 @@ void TarotTirage::mousePressEvent(QMouseEvent *evenement)
 void TarotTirage::mouseDoubleClickEvent(QMouseEvent *evenement)
 {
     mousePressEvent(evenement);
-    ChangeCouleur(Etat().ZoneCouleur);
+    ChangeCouleur(session_.ZoneCouleur);
 }

@@ -8,8 +8,8 @@
 #include "catalogue.h"
 #include "controles.h"
 #include "dessintirage.h"
-#include "etat.h"
 #include "feuilles.h"
+#include "session.h"
 #include "tarottirageinterne.h"
 
 #include <algorithm>
@@ -54,7 +54,7 @@ void TarotTirage::Dispose()
         Etiquette *legende = LabelSel[I(c.slot)];
         legende->setGeometry(r.left(), r.top() - legende->height(), r.width(), legende->height());
         if (table_.Croix())
-            legende->DefinitTexte(LegendeCase(c.slot, nombre, Etat().ClasseEcran));
+            legende->DefinitTexte(LegendeCase(c.slot, nombre, session_.ClasseEcran));
         if (c.slot == 0)
             tailleCaseTwips_ = c.rectangle.size();
     }
@@ -110,7 +110,7 @@ void TarotTirage::RafraichitPlace(int place)
         break;
     case EtatPlace::Visible:
         cadre->DefinitRemplissage(Forme::Remplissage::Plein, kGrisFace, kGrisFond);
-        image->ChargeCarte(carte);
+        image->ChargeCarte(session_.DossierProgramme, carte);
         image->show();
         image->setToolTip(TitreLame(carte));
         zone->setToolTip(TitreLame(carte));
@@ -148,7 +148,7 @@ void TarotTirage::RafraichitCase(int slot)
     if (carte != 0) {
         cadre->DefinitRemplissage(Forme::Remplissage::Plein, kGrisFace, kGrisFace);
         cadre->show();
-        image->ChargeCarte(carte);
+        image->ChargeCarte(session_.DossierProgramme, carte);
         image->setToolTip(TitreLame(carte));
         image->show();
         image->raise();

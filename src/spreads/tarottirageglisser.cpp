@@ -58,7 +58,7 @@ bool TarotTirage::PrendLaCarte(int place, QPoint point)
     if (table_.tirage().ModeManuel) {
         ImageCarte *image = Image1[I(place)];
         image->resize(PictureSel[1]->size());
-        image->ChargeCarte(table_.CarteDeLaPlace(place));
+        image->ChargeCarte(session_.DossierProgramme, table_.CarteDeLaPlace(place));
         Label1->setGeometry(cadre->x(), cadre->y() + cadre->height(), cadre->width(), LabelSel[0]->height());
         Label1->setFont(LabelSel[0]->font());
         Label1->DefinitCouleurs(LabelSel[0]->CouleurTexte(), LabelSel[0]->CouleurFond());

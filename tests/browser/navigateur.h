@@ -7,13 +7,13 @@
 #include "catalogue.h"
 #include "couleurs.h"
 #include "dialoguesscript.h"
-#include "etat.h"
 #include "fenetresannexes.h"
 #include "feuilles.h"
 #include "frmbmp.h"
 #include "lecteursection.h"
 #include "plateformeessai.h"
 #include "programme.h"
+#include "session.h"
 #include "tarotcentrale1.h"
 #include "tarotdemarre1.h"
 #include "twips.h"
@@ -85,8 +85,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dossier_.isValid());
-        Etat() = EtatPartage{};
-        TirageCourant() = Tirage{};
         OublieFichiersSections();
         programme_ = dossier_.path() + QStringLiteral("/programme/");
         QDir().mkpath(programme_ + QStringLiteral("BMP"));
@@ -118,7 +116,6 @@ protected:
         TarotDemarre1::IntervalleImpose.reset();
         TarotDemarre1::QuandAffiche = nullptr;
         journalAccueil = nullptr;
-        Annexes() = {};
         DefinitDialogues(std::move(anciensDialogues_));
         DefinitPlateforme(std::move(anciennePlateforme_));
     }
@@ -136,7 +133,7 @@ protected:
     bool Charge()
     {
         fenetre_.reset();
-        fenetre_ = DemarreFenetrePrincipale();
+        fenetre_ = DemarreFenetrePrincipale(session_, annexes_);
         return fenetre_ != nullptr;
     }
 
@@ -154,12 +151,14 @@ protected:
 
     QWidget *Fond() const { return fenetre_->centralWidget(); }
 
-    QString Temporaire() const { return Etat().DossierTravail + QStringLiteral("Temp.RTF"); }
+    QString Temporaire() const { return session_.DossierTravail + QStringLiteral("Temp.RTF"); }
 
     QTemporaryDir dossier_;
     QString programme_;
     PlateformeEssai *plateforme_ = nullptr;
     DialoguesScript *script_ = nullptr;
+    Session session_;
+    FenetresAnnexes annexes_;  // what the main window gets at its creation
     std::unique_ptr<TarotCentrale1> fenetre_;
 
 private:

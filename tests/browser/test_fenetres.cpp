@@ -40,7 +40,7 @@ TEST_F(Navigateur, DemarrageEnModeTrace_MessagesDansLOrdreAvecLAccueilAuMilieu)
         QStringLiteral("Init01"), QStringLiteral("Init02"), QStringLiteral("Init03"), QStringLiteral("<accueil>"),
         QStringLiteral("Init04"), QStringLiteral("Main 7"), QStringLiteral("Main 8"), QStringLiteral("99")};
     EXPECT_EQ(script_->TextesMessages(), attendus);
-    EXPECT_TRUE(Etat().ModeTrace);
+    EXPECT_TRUE(session_.ModeTrace);
 }
 
 TEST_F(Navigateur, DemarrageSansTrace_AccueilPuisFenetrePrete)
@@ -61,9 +61,9 @@ TEST_F(Navigateur, DemarrageSansTrace_AccueilPuisFenetrePrete)
     EXPECT_EQ(fenetre_->windowTitle(), QStringLiteral("Didizi Orvelia #2.5"));
     EXPECT_TRUE(fenetre_->windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(fenetre_->TxtCentrale->isReadOnly());
-    EXPECT_EQ(TirageCourant().NombreDeCartes, 4);
-    EXPECT_EQ(Etat().ValeurLigneCommande, 0);
-    EXPECT_EQ(Etat().DossierProgramme, programme_);
+    EXPECT_EQ(session_.TirageCourant.NombreDeCartes, 4);
+    EXPECT_EQ(session_.ValeurLigneCommande, 0);
+    EXPECT_EQ(session_.DossierProgramme, programme_);
     EXPECT_EQ(plateforme_->annonces, QStringList{QStringLiteral("Velarcane.exe")});
     EXPECT_EQ(fenetre_->LabNomCarte->height(), EnPixels(300));
     EXPECT_EQ(fenetre_->HScroll1->height(), EnPixels(300));
@@ -101,7 +101,7 @@ TEST_F(Navigateur, LigneDeCommande_AdministrateurEtAnnonce)
     };
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.ligne);
-        Etat() = EtatPartage{};
+        session_ = Session{};
         script_->messages.clear();
         plateforme_->annonces.clear();
         plateforme_->questionsAdministrateur = 0;
@@ -126,7 +126,7 @@ TEST_F(Navigateur, DeuxiemeInstance_RefuseeAvecLeTitreDeConception)
     EXPECT_EQ(script_->messages[0].titre, QStringLiteral("Didizi Orvelia"));
     EXPECT_FALSE(vueAccueil.vue);
     EXPECT_EQ(fenetre_, nullptr);
-    EXPECT_TRUE(Etat().DossierDocuments.isEmpty());
+    EXPECT_TRUE(session_.DossierDocuments.isEmpty());
 }
 
 TEST_F(Navigateur, CarteDeDepart_LaFenetreMontreLaSuivante)
@@ -134,7 +134,7 @@ TEST_F(Navigateur, CarteDeDepart_LaFenetreMontreLaSuivante)
     const std::pair<qint64, qint16> cas[] = {{0, 2}, {21, 1}, {22, 2}, {-1, 1}, {(qint64(1) << 31) + 5, 5}};
     for (const auto &[compteur, montree] : cas) {
         SCOPED_TRACE(compteur);
-        Etat() = EtatPartage{};
+        session_ = Session{};
         Demarre(static_cast<qint32>(static_cast<quint32>(compteur)));
         EXPECT_EQ(CarteAffichee(), montree);
         EXPECT_EQ(fenetre_->HScroll1->value(), montree);
@@ -202,16 +202,16 @@ TEST_F(Navigateur, SeizeDoubleClicsSurLeFond_RetourAZeroDansCentrfon)
     ASSERT_EQ(Fond()->childAt(coin), nullptr);
     for (int i = 1; i <= 16; ++i) {
         QTest::mouseDClick(Fond(), Qt::LeftButton, {}, coin);
-        ASSERT_EQ(Etat().CouleurCentrale, i % 16);
+        ASSERT_EQ(session_.CouleurCentrale, i % 16);
         EXPECT_EQ(Fond()->palette().color(QPalette::Window), CouleurPalette(i % 16)) << i;
     }
-    QFile f(Etat().DossierDocuments + QStringLiteral("CENTRFON.FIC"));
+    QFile f(session_.DossierDocuments + QStringLiteral("CENTRFON.FIC"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray(" 0") + QByteArray(14, ' '));
     // A double-click on the labels is theirs, not the background's.
     QTest::mouseDClick(fenetre_->LabNomCarte, Qt::LeftButton);
     QTest::mouseDClick(fenetre_->LabTitreTexteCarte, Qt::LeftButton);
-    EXPECT_EQ(Etat().CouleurCentrale, 0);
+    EXPECT_EQ(session_.CouleurCentrale, 0);
 }
 
 TEST_F(Navigateur, CouleurDeDepart_CentrfonSinonTarotfon)
@@ -229,15 +229,15 @@ TEST_F(Navigateur, CouleurDeDepart_CentrfonSinonTarotfon)
                        {20, 9, conception}};
     for (const Cas &c : cas) {
         SCOPED_TRACE(c.centre * 100 + c.tirage);
-        Etat() = EtatPartage{};
+        session_ = Session{};
         ASSERT_TRUE(Charge());
-        QFile::remove(FichierCouleurCentrale());
-        QFile::remove(FichierCouleurTirage());
+        QFile::remove(FichierCouleurCentrale(session_.DossierDocuments));
+        QFile::remove(FichierCouleurTirage(session_.DossierDocuments));
         if (c.centre >= 0) {
-            EXPECT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(), 1, c.centre));
+            EXPECT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(session_.DossierDocuments), 1, c.centre));
         }
         if (c.tirage >= 0) {
-            EXPECT_TRUE(EcritEnregistrementCouleur(FichierCouleurTirage(), 1, c.tirage));
+            EXPECT_TRUE(EcritEnregistrementCouleur(FichierCouleurTirage(session_.DossierDocuments), 1, c.tirage));
         }
         fenetre_->show();
         EXPECT_EQ(Fond()->palette().color(QPalette::Window), c.attendue);
@@ -252,14 +252,14 @@ TEST_F(Navigateur, CentrfonIllisibleAuDemarrage_DitPourquoiUneFois)
     // and the cause is told once.
     ASSERT_TRUE(Charge());
     fenetre_.reset();
-    const QString centre = FichierCouleurCentrale();
+    const QString centre = FichierCouleurCentrale(session_.DossierDocuments);
     QFile::remove(centre);
     ASSERT_EQ(::mkfifo(QFile::encodeName(centre).constData(), 0600), 0);
-    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurTirage(), 1, 9));
+    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurTirage(session_.DossierDocuments), 1, 9));
     script_->messages.clear();
     Demarre();
     EXPECT_EQ(script_->TextesMessages(), QStringList{MessageEchecLecture(centre, kErreurPasUnFichier)});
-    EXPECT_EQ(Etat().CouleurCentrale, 9);
+    EXPECT_EQ(session_.CouleurCentrale, 9);
     EXPECT_EQ(Fond()->palette().color(QPalette::Window), CouleurPalette(9));
     // Coming back to the window reads nothing again.
     QWidget autre;
@@ -296,11 +296,11 @@ TEST_F(Navigateur, ImageAbsente_LaPrecedenteResteLesTextesChangent)
 TEST_F(Navigateur, DossierDeTravailInutilisable_MessageEtFenetreUtilisable)
 {
     Demarre(0);  // card 2
-    const QString travail = Etat().DossierTravail;
+    const QString travail = session_.DossierTravail;
     QFile fichier(dossier_.path() + QStringLiteral("/fichier"));
     ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
     fichier.close();
-    Etat().DossierTravail = fichier.fileName() + QLatin1Char('/');  // a folder inside a file: never writable
+    session_.DossierTravail = fichier.fileName() + QLatin1Char('/');  // a folder inside a file: never writable
 
     const QString texte = fenetre_->TxtCentrale->toPlainText();
     fenetre_->HScroll1->setValue(9);
@@ -310,7 +310,7 @@ TEST_F(Navigateur, DossierDeTravailInutilisable_MessageEtFenetreUtilisable)
     EXPECT_EQ(fenetre_->LabNomCarte->text(), QStringLiteral("VIIII - L'Hermite"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
-    Etat().DossierTravail = travail;
+    session_.DossierTravail = travail;
     fenetre_->HScroll1->setValue(10);
     EXPECT_EQ(CarteAffichee(), 10);
     EXPECT_EQ(script_->messages.size(), 1u);
@@ -446,7 +446,7 @@ TEST_F(Navigateur, Activation_RetourDUneAutreApplication_LaCarteReste)
 {
     Demarre(0);
     ATTEND(fenetre_->isActiveWindow());
-    FrmBMP &agrandie = FrmBMP::Fenetre();
+    FrmBMP &agrandie = FrmBMP::Fenetre(session_.ImageAgrandieOuverte);
     agrandie.AfficheImageAgrandie(Image(3));
     agrandie.activateWindow();
     ATTEND(agrandie.isActiveWindow());
@@ -475,8 +475,8 @@ TEST_F(Navigateur, Activation_RetourDUneAutreApplication_LaCarteReste)
 TEST_F(Navigateur, Activation_FenetreModaleFermee_CarteSuivante)
 {
     qint16 nombre = 0;
-    Annexes().Tirage = [&nombre](QWidget *parent) {
-        nombre = TirageCourant().NombreDeCartes;
+    annexes_.Tirage = [this, &nombre](QWidget *parent) {
+        nombre = session_.TirageCourant.NombreDeCartes;
         QDialog tirage(parent);
         tirage.setObjectName(QStringLiteral("TarotTirage"));
         QTimer::singleShot(0, &tirage, &QDialog::accept);
@@ -501,12 +501,12 @@ TEST_F(Navigateur, Activation_FenetreModaleFermee_CarteSuivante)
 TEST_F(Navigateur, Cours_RemplaceLaFenetreOuverte)
 {
     int creees = 0;
-    Annexes().Cours = [&creees](QWidget *) {
+    annexes_.Cours = [this, &creees](QWidget *) {
         ++creees;
         auto *cours = new QWidget;
         cours->setObjectName(QStringLiteral("TarotCours1"));
-        cours->setProperty("onglet", Etat().OngletCours);
-        cours->setProperty("cartes", TirageCourant().NombreDeCartes);
+        cours->setProperty("onglet", session_.OngletCours);
+        cours->setProperty("cartes", session_.TirageCourant.NombreDeCartes);
         return cours;
     };
     Demarre(0);
@@ -546,7 +546,7 @@ TEST_F(Navigateur, Manuel_MessageQuandAucunLecteurPdf)
         script_->messages.clear();
         plateforme_->documents.clear();
         plateforme_->reponseDocument = c.reponse;
-        Etat().CheminAcrobat = QString::fromLatin1(c.lecteur);
+        session_.CheminAcrobat = QString::fromLatin1(c.lecteur);
         fenetre_->Action(TarotCentrale1::Commande::Manuel)->trigger();
         ASSERT_EQ(plateforme_->documents.size(), 1);
         EXPECT_EQ(plateforme_->documents[0].first, QStringLiteral("ManuelTarots.pdf"));
@@ -563,7 +563,7 @@ TEST_F(Navigateur, Manuel_OuvreurSansLecteurPdfDonneLeMessage)
     // The desktop's opener starts, then says by its exit status that no
     // program can show a PDF.
     Demarre(0);
-    Etat().CheminAcrobat = QStringLiteral("/usr/bin/xdg-open");
+    session_.CheminAcrobat = QStringLiteral("/usr/bin/xdg-open");
     plateforme_->statutOuvreur = 3;
     script_->messages.clear();
     fenetre_->Action(TarotCentrale1::Commande::Manuel)->trigger();
@@ -654,16 +654,16 @@ TEST_F(Navigateur, Accueil_SeFermeSurUneToucheOuUnClicSurLeCadre)
 TEST_F(Navigateur, ImageAgrandie_TailleFixePlaceInitialeEtRetour)
 {
     Demarre(0);
-    FrmBMP &f = FrmBMP::Fenetre();
+    FrmBMP &f = FrmBMP::Fenetre(session_.ImageAgrandieOuverte);
     const QSize fixe(EnPixels(FrmBMP::kHauteurTwips * FrmBMP::kRapport), EnPixels(FrmBMP::kHauteurTwips));
     const QRect ecran = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(f.pos(), QPoint(ecran.width() - EnPixels(3800), EnPixels(900)));
-    EXPECT_FALSE(Etat().ImageAgrandieOuverte);
+    EXPECT_FALSE(session_.ImageAgrandieOuverte);
 
     f.AfficheImageAgrandie(Image(7));
     DefinitTag(&f, Image(7));
     EXPECT_TRUE(f.isVisible());
-    EXPECT_TRUE(Etat().ImageAgrandieOuverte);
+    EXPECT_TRUE(session_.ImageAgrandieOuverte);
     // The inside keeps the size, whatever frame a window manager adds and
     // whenever it adds it; the window manager is told it cannot change it.
     EXPECT_EQ(f.size(), fixe);
@@ -713,7 +713,7 @@ TEST_F(Navigateur, ImageAgrandie_TailleFixePlaceInitialeEtRetour)
     ATTEND(cours.isActiveWindow());
 
     f.close();
-    EXPECT_FALSE(Etat().ImageAgrandieOuverte);
+    EXPECT_FALSE(session_.ImageAgrandieOuverte);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FrmBMP::Existante(), nullptr);
 }

@@ -34,8 +34,8 @@ protected:
         Navigateur::SetUp();
         pdf_ = dossier_.path() + QStringLiteral("/cours.pdf");
         qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf_.toUtf8());
-        Annexes().ImprimeLecon = ImprimeLeconAffichee;
-        Annexes().ImprimeTout = ImprimePetitCours;
+        annexes_.ImprimeLecon = [this](TarotCentrale1 &f) { ImprimeLeconAffichee(f, session_); };
+        annexes_.ImprimeTout = [this](TarotCentrale1 &f) { ImprimePetitCours(f, session_); };
     }
     void TearDown() override
     {
@@ -64,8 +64,8 @@ TEST_F(PetitCours, TheLessonShownPrintsWithItsTitleAndTheCardsPicture)
     BrancheImagesImpression(f);
     ASSERT_EQ(CarteAffichee(), 2);
     // A picture in the enlarged window stays out of the print and comes back.
-    FrmBMP::Fenetre().AfficheImageAgrandie(Image(9));
-    DefinitTag(&FrmBMP::Fenetre(), Image(9));
+    FrmBMP::Fenetre(session_.ImageAgrandieOuverte).AfficheImageAgrandie(Image(9));
+    DefinitTag(&FrmBMP::Fenetre(session_.ImageAgrandieOuverte), Image(9));
     f.Action(TarotCentrale1::Commande::Imprimer)->trigger();
 
     const QStringList pages = PagesPdf(pdf_);
@@ -76,7 +76,7 @@ TEST_F(PetitCours, TheLessonShownPrintsWithItsTitleAndTheCardsPicture)
     EXPECT_TRUE(pages[0].contains(QStringLiteral("Lecon de la carte 02")));
     EXPECT_GT(PixelsDeCouleur(pdf_, 1, QColor::fromHsv(2 * 15, 200, 200), dossier_.path()), 10);
     EXPECT_EQ(PixelsDeCouleur(pdf_, 1, QColor::fromHsv(9 * 15, 200, 200), dossier_.path()), 0);
-    EXPECT_EQ(Tag(&FrmBMP::Fenetre()), Image(9));
+    EXPECT_EQ(Tag(&FrmBMP::Fenetre(session_.ImageAgrandieOuverte)), Image(9));
     EXPECT_EQ(Tag(f.ImgCentrale), Image(2));
 }
 
@@ -85,8 +85,8 @@ TEST_F(PetitCours, TheWholeCourseRunsOneCounterAndComesBackToTheCardShown)
     TarotCentrale1 &f = Demarre(6);  // card 8 shown
     BrancheImagesImpression(f);
     ASSERT_EQ(CarteAffichee(), 8);
-    FrmBMP::Fenetre().AfficheImageAgrandie(Image(3));
-    DefinitTag(&FrmBMP::Fenetre(), Image(3));
+    FrmBMP::Fenetre(session_.ImageAgrandieOuverte).AfficheImageAgrandie(Image(3));
+    DefinitTag(&FrmBMP::Fenetre(session_.ImageAgrandieOuverte), Image(3));
     f.Action(TarotCentrale1::Commande::ImprimerTout)->trigger();
 
     const QStringList pages = PagesPdf(pdf_);
@@ -110,7 +110,7 @@ TEST_F(PetitCours, TheWholeCourseRunsOneCounterAndComesBackToTheCardShown)
     EXPECT_EQ(CarteAffichee(), 8);
     EXPECT_TRUE(f.TxtCentrale->toPlainText().contains(QStringLiteral("Lecon de la carte 08"))) << "not the intro";
     EXPECT_EQ(f.LabTitreTexteCarte->text(), QStringLiteral("Symbolique de la Lame : 08 La Justice"));
-    EXPECT_EQ(Tag(&FrmBMP::Fenetre()), Image(3));
+    EXPECT_EQ(Tag(&FrmBMP::Fenetre(session_.ImageAgrandieOuverte)), Image(3));
 }
 
 TEST_F(PetitCours, CancellingPrintsNothingAndKeepsTheCard)

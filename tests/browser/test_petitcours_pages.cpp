@@ -4,12 +4,12 @@
 #include "catalogue.h"
 #include "clessections.h"
 #include "dialoguesscript.h"
-#include "etat.h"
 #include "frmbmp.h"
 #include "impressionpetitcours.h"
 #include "lecteurrtf.h"
 #include "lecteursection.h"
 #include "plateformeessai.h"
+#include "session.h"
 #include "sorties.h"
 #include "tarotcentrale1.h"
 #include "tarotdemarre1.h"
@@ -44,7 +44,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dossier_.isValid());
-        Etat() = EtatPartage{};
         OublieFichiersSections();
         auto p = std::make_unique<PlateformeEssai>();
         p->dossierExecutable = qEnvironmentVariable("VELARCANE_DOSSIER_PROGRAMME") + QLatin1Char('/');
@@ -69,6 +68,7 @@ protected:
 
     QTemporaryDir dossier_;
     QString pdf_;
+    Session session;
 
 private:
     std::unique_ptr<Plateforme> anciennePlateforme_;
@@ -79,12 +79,12 @@ private:
 
 TEST_F(PetitCoursReel, EachLessonPrintsOnOnePageAfterTheIntroduction)
 {
-    TarotCentrale1 fenetre;
+    TarotCentrale1 fenetre(session, {});
     ASSERT_TRUE(fenetre.Charge());
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     BrancheImagesImpression(fenetre);
-    ImprimePetitCours(fenetre);
+    ImprimePetitCours(fenetre, session);
 
     const QStringList pages = PagesPdf(pdf_);
     ASSERT_GE(pages.size(), 23) << "no PDF, or texts missing from the program folder";
@@ -112,12 +112,12 @@ TEST_F(PetitCoursReel, EachLessonPrintsOnOnePageAfterTheIntroduction)
 // Sans stands 1.117 times its size high.
 TEST_F(PetitCoursReel, PrintsAtTenPointsAndMoreWithNoPageHalfEmpty)
 {
-    TarotCentrale1 fenetre;
+    TarotCentrale1 fenetre(session, {});
     ASSERT_TRUE(fenetre.Charge());
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     BrancheImagesImpression(fenetre);
-    ImprimePetitCours(fenetre);
+    ImprimePetitCours(fenetre, session);
 
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf_, QStringLiteral("-")});

@@ -3,7 +3,6 @@
 // stretched.
 #include "catalogue.h"
 #include "controles.h"
-#include "etat.h"
 #include "feuilles.h"
 
 #include <QApplication>
@@ -23,7 +22,6 @@ protected:
     {
         ASSERT_TRUE(dossier_.isValid());
         ASSERT_TRUE(QDir(dossier_.path()).mkpath(QStringLiteral("BMP")));
-        Etat().DossierProgramme = dossier_.path() + QLatin1Char('/');
         QImage bitmap(250, 502, QImage::Format_RGB32);
         bitmap.fill(Qt::red);
         QImage fine(500, 1004, QImage::Format_RGB32);
@@ -53,7 +51,7 @@ TEST_F(EcranFin, PicturesOfTheWindowsComeFromTheTwin)
     // A spread slot.
     ImageCarte slot;
     slot.resize(90, 180);
-    slot.ChargeCarte(5);
+    slot.ChargeCarte(dossier_.path() + QLatin1Char('/'), 5);
     ASSERT_TRUE(slot.ImageTrouvee());
     const QImage vue = slot.grab().toImage();
     ASSERT_EQ(vue.size(), QSize(180, 360));
@@ -65,7 +63,7 @@ TEST_F(EcranFin, WithoutTwinTheBitmapStillShows)
     ASSERT_TRUE(QFile::remove(dossier_.filePath(QStringLiteral("BMP/TARO05@2x.png"))));
     ImageCarte slot;
     slot.resize(90, 180);
-    slot.ChargeCarte(5);
+    slot.ChargeCarte(dossier_.path() + QLatin1Char('/'), 5);
     ASSERT_TRUE(slot.ImageTrouvee());
     const QImage vue = slot.grab().toImage();
     EXPECT_EQ(vue.pixel(90, 180) & 0xFFFFFF, 0xFF0000u);

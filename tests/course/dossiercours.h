@@ -1,14 +1,14 @@
 // A program folder for the course tests: copies of the six real text files,
 // one small picture per card, and user folders of their own; the platform,
-// the dialogs and the shared state reset for each test.
+// the dialogs and the session new for each test.
 #pragma once
 
 #include "catalogue.h"
 #include "dialoguesscript.h"
-#include "etat.h"
 #include "lecteursection.h"
 #include "plateformeessai.h"
 #include "reglescours.h"
+#include "session.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,16 +64,12 @@ protected:
             carte.fill(QColor::fromHsv(n * 15, 200, 200));
             carte.save(programme + QStringLiteral("BMP/TARO%1.Bmp").arg(n, 2, 10, QLatin1Char('0')), "BMP");
         }
-        auto &e = Etat();
-        e = EtatPartage{};
-        e.DossierProgramme = programme;
-        e.DossierTravail = temp.filePath(QStringLiteral("travail/"));
-        e.DossierDocuments = temp.filePath(QStringLiteral("documents/"));
-        QDir().mkpath(e.DossierTravail);
-        QDir().mkpath(e.DossierDocuments);
-        TirageCourant() = Tirage{};
+        session.DossierProgramme = programme;
+        session.DossierTravail = temp.filePath(QStringLiteral("travail/"));
+        session.DossierDocuments = temp.filePath(QStringLiteral("documents/"));
+        QDir().mkpath(session.DossierTravail);
+        QDir().mkpath(session.DossierDocuments);
         RemplitCatalogueLames();
-        OubliePositionsCours();
         OublieFichiersSections();
 
         auto p = std::make_unique<PlateformeEssai>();
@@ -94,10 +90,11 @@ protected:
         OublieFichiersSections();
     }
 
-    QString Temporaire() const { return Etat().DossierTravail + QStringLiteral("Temp.RTF"); }
+    QString Temporaire() const { return session.DossierTravail + QStringLiteral("Temp.RTF"); }
 
     QTemporaryDir temp;
     QString programme;
+    Session session;
     PlateformeEssai *plateformeTest = nullptr;
     DialoguesScript *script = nullptr;
 

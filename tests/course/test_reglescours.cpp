@@ -7,11 +7,8 @@ namespace {
 
 class ReglesCours : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        RemplitCatalogueLames();
-        OubliePositionsCours();
-    }
+    void SetUp() override { RemplitCatalogueLames(); }
+    PositionsDuCours positions{};
 };
 
 TEST_F(ReglesCours, tabTitlesFollowTheCaptionAndThePosition)
@@ -59,20 +56,20 @@ TEST_F(ReglesCours, printCaptionsNameTheTextShown)
 
 TEST_F(ReglesCours, positionsAreKeptPerSpreadKindAndFallBackToOne)
 {
-    EXPECT_EQ(PositionInitiale(3, 4), 1);  // never shown
-    PositionCours(3, 4) = 5;
-    EXPECT_EQ(PositionInitiale(3, 4), 5);
-    EXPECT_EQ(PositionInitiale(3, 12), 1) << "the wheel keeps its own value";
-    PositionCours(3, 12) = 5;  // beyond the wheel's three exercises
-    EXPECT_EQ(PositionInitiale(3, 12), 1);
-    PositionCours(3, 12) = 2;
-    EXPECT_EQ(PositionInitiale(3, 12), 2);
-    EXPECT_EQ(PositionInitiale(3, 4), 5);
-    PositionCours(2, 4) = -3;
-    EXPECT_EQ(PositionInitiale(2, 4), 1);
-    PositionCours(2, 4) = 22;
-    EXPECT_EQ(PositionInitiale(2, 4), 22);
-    EXPECT_EQ(PositionInitiale(4, 4), 1) << "exercises and corrections are remembered apart";
+    EXPECT_EQ(PositionInitiale(positions, 3, 4), 1);  // never shown
+    NotePositionCours(positions, 3, 4, 5);
+    EXPECT_EQ(PositionInitiale(positions, 3, 4), 5);
+    EXPECT_EQ(PositionInitiale(positions, 3, 12), 1) << "the wheel keeps its own value";
+    NotePositionCours(positions, 3, 12, 5);  // beyond the wheel's three exercises
+    EXPECT_EQ(PositionInitiale(positions, 3, 12), 1);
+    NotePositionCours(positions, 3, 12, 2);
+    EXPECT_EQ(PositionInitiale(positions, 3, 12), 2);
+    EXPECT_EQ(PositionInitiale(positions, 3, 4), 5);
+    NotePositionCours(positions, 2, 4, -3);
+    EXPECT_EQ(PositionInitiale(positions, 2, 4), 1);
+    NotePositionCours(positions, 2, 4, 22);
+    EXPECT_EQ(PositionInitiale(positions, 2, 4), 22);
+    EXPECT_EQ(PositionInitiale(positions, 4, 4), 1) << "exercises and corrections are remembered apart";
 }
 
 TEST_F(ReglesCours, printAllOfTheCrossLessonsGoesThemeByTheme)

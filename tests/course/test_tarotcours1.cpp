@@ -84,9 +84,9 @@ protected:
     TarotCours1 &Ouvre(qint16 cartes, qint16 onglet)
     {
         delete fenetre.data();
-        TirageCourant().NombreDeCartes = cartes;
-        Etat().OngletCours = onglet;
-        fenetre = new TarotCours1;
+        session.TirageCourant.NombreDeCartes = cartes;
+        session.OngletCours = onglet;
+        fenetre = new TarotCours1(session);
         return *fenetre;
     }
 
@@ -121,7 +121,7 @@ TEST_F(CoursTest, wheelExercisesOpenOnThreePositionsAndSingleTabsHideTheirScroll
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Le Tarot Astrologique"));
     EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
     ASSERT_EQ(Onglets()->currentIndex(), 3);
-    EXPECT_EQ(Etat().OngletCours, 3);
+    EXPECT_EQ(session.OngletCours, 3);
     const QStringList legendes = {QStringLiteral("&Introduction"), QStringLiteral("&Méthode"), QStringLiteral("&Leçon"),
                                   QStringLiteral("&Exercices"), QStringLiteral("&Corrigés")};
     for (int i = 0; i < 5; ++i)
@@ -158,7 +158,7 @@ TEST_F(CoursTest, exerciseFourThenTheCorrectionsTabShowsCorrectionFour)
 
     QTest::mouseClick(Onglets()->tabBar(), Qt::LeftButton, {}, Onglets()->tabBar()->tabRect(4).center());
     ASSERT_EQ(Onglets()->currentIndex(), 4);
-    EXPECT_EQ(Etat().OngletCours, 4);
+    EXPECT_EQ(session.OngletCours, 4);
     EXPECT_EQ(Defilement(4)->value(), 4);
     EXPECT_EQ(Etiquette("LabTitr", 4)->text(), QStringLiteral("Le Tirage en Croix - Corrigé n° 4"));
     EXPECT_EQ(Menu(0)->text(), QStringLiteral("&Imprimer corrigé 4"));
@@ -167,7 +167,7 @@ TEST_F(CoursTest, exerciseFourThenTheCorrectionsTabShowsCorrectionFour)
     // And back: the exercise follows the correction.
     Defilement(4)->setValue(2);
     EXPECT_EQ(Defilement(3)->value(), 2);
-    EXPECT_EQ(PositionCours(4, 4), 2);
+    EXPECT_EQ(PositionCours(session.PositionsCours, 4, 4), 2);
 }
 
 TEST_F(CoursTest, lessonOfCard22AndTheEnlargedCard)
@@ -182,7 +182,7 @@ TEST_F(CoursTest, lessonOfCard22AndTheEnlargedCard)
     EXPECT_TRUE(agrandie->isVisible());
     EXPECT_EQ(agrandie->windowTitle(), QStringLiteral("Le Mat"));
     EXPECT_EQ(Tag(agrandie), programme + QStringLiteral("BMP/TARO22.Bmp"));
-    EXPECT_TRUE(Etat().ImageAgrandieOuverte);
+    EXPECT_TRUE(session.ImageAgrandieOuverte);
 
     // Card 3 on screen: the lesson file's sections in order, the first with
     // the header, the last with the closing, a "\par " line before each
@@ -216,7 +216,7 @@ TEST_F(CoursTest, positionsAreRememberedPerSpreadKindWithFallback)
     Ouvre(12, 3);
     EXPECT_EQ(Defilement(3)->value(), 2) << "the wheel's own value";
     EXPECT_EQ(Etiquette("Lab01", 3)->text(), QStringLiteral("2"));
-    PositionCours(3, 12) = 5;
+    NotePositionCours(session.PositionsCours, 3, 12, 5);
     Ouvre(12, 3);
     EXPECT_EQ(Defilement(3)->value(), 1) << "5 lies beyond the wheel's three exercises";
     Ouvre(4, 2);
@@ -304,7 +304,7 @@ TEST_F(CoursTest, printCarriesTheCardOnTheLessonsTabOnly)
 
     // Once the enlarged window is closed, the lesson prints without a card.
     FrmBMP::Existante()->close();
-    EXPECT_FALSE(Etat().ImageAgrandieOuverte);
+    EXPECT_FALSE(session.ImageAgrandieOuverte);
     images.demandes.clear();
     Menu(0)->trigger();
     EXPECT_TRUE(images.demandes.isEmpty());
@@ -356,24 +356,24 @@ TEST_F(CoursTest, backgroundFollowsCentrfonOnTabClickAndActivation)
 {
     // No colour file: the main window's design background, not black strips
     // beside the tabs.
-    Etat().CouleurCentrale = 0;
-    QFile::remove(FichierCouleurCentrale());
-    QFile::remove(FichierCouleurTirage());
+    session.CouleurCentrale = 0;
+    QFile::remove(FichierCouleurCentrale(session.DossierDocuments));
+    QFile::remove(FichierCouleurTirage(session.DossierDocuments));
     EXPECT_EQ(Ouvre(4, 1).CouleurFond(), QApplication::palette().color(QPalette::Window));
     // Only the spread window's file: the colour the main window took from it.
-    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurTirage(), 1, 5));
-    Etat().CouleurCentrale = 5;
+    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurTirage(session.DossierDocuments), 1, 5));
+    session.CouleurCentrale = 5;
     EXPECT_EQ(Ouvre(4, 1).CouleurFond(), CouleurPalette(5));
 
     TarotCours1 &f = Ouvre(4, 1);
-    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(), 1, 9));
+    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(session.DossierDocuments), 1, 9));
     Onglets()->setCurrentIndex(2);
     EXPECT_EQ(f.CouleurFond(), CouleurPalette(9));
-    EXPECT_EQ(Etat().CouleurCentrale, 9);
-    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(), 1, 4));
+    EXPECT_EQ(session.CouleurCentrale, 9);
+    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(session.DossierDocuments), 1, 4));
     Q_EMIT f.findChild<SuiviActivation *>()->ActiveDepuisLeProgramme();
     EXPECT_EQ(f.CouleurFond(), CouleurPalette(4));
-    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(), 1, 22));
+    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(session.DossierDocuments), 1, 22));
     Onglets()->setCurrentIndex(3);
     EXPECT_EQ(f.CouleurFond(), CouleurPalette(4)) << "an index beyond the palette changes nothing";
 }
@@ -395,7 +395,7 @@ TEST_F(CoursTest, unwritableTempFileIsToldAndTheTextStays)
     Ouvre(4, 3);
     const QString avant = Texte(3)->toPlainText();
     ASSERT_FALSE(avant.isEmpty());
-    Etat().DossierTravail = temp.filePath(QStringLiteral("nulle/part/"));
+    session.DossierTravail = temp.filePath(QStringLiteral("nulle/part/"));
     Defilement(3)->setValue(2);
     EXPECT_EQ(script->TextesMessages(), QStringList{QStringLiteral("Problème avec Tar04Ex.Rtf\n_EXERCICE 02")});
     EXPECT_EQ(Texte(3)->toPlainText(), avant);
@@ -411,7 +411,7 @@ TEST_F(CoursTest, quitClosesTheWindowAndTheEnlargedCard)
     Controle<QPushButton>(QStringLiteral("BQuitter_2"))->click();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenetre.isNull(); }));
     EXPECT_EQ(FrmBMP::Existante(), nullptr);
-    EXPECT_FALSE(Etat().ImageAgrandieOuverte);
+    EXPECT_FALSE(session.ImageAgrandieOuverte);
 
     // A new window opens a new enlarged card window; the main window's way
     // of replacing a course window (deleting it) takes that one away too.
@@ -435,10 +435,10 @@ TEST_F(CoursTest, quitClosesTheWindowAndTheEnlargedCard)
 
 TEST_F(CoursTest, hookGivesAHiddenWindowThatGoesWithItsParent)
 {
-    TirageCourant().NombreDeCartes = 4;
-    Etat().OngletCours = 1;
+    session.TirageCourant.NombreDeCartes = 4;
+    session.OngletCours = 1;
     auto *parent = new QWidget;
-    QPointer<QWidget> cours = NouveauTarotCours1(parent);
+    QPointer<QWidget> cours = NouveauTarotCours1(session, parent);
     ASSERT_TRUE(cours);
     EXPECT_EQ(cours->objectName(), QStringLiteral("TarotCours1"));
     EXPECT_FALSE(cours->isVisible());
@@ -524,7 +524,7 @@ TEST_F(CoursTest, menCryConvertsTheTickedFilesOfTheProgramFolder)
 TEST_F(CoursTest, printAllOfTheWheelCorrectionsCarriesTheEnlargedCardWhenItIsOpen)
 {
     Ouvre(12, 2);  // the lesson tab opens the enlarged card
-    ASSERT_TRUE(Etat().ImageAgrandieOuverte);
+    ASSERT_TRUE(session.ImageAgrandieOuverte);
     Onglets()->setCurrentIndex(4);
     images.demandes.clear();
     Menu(1)->trigger();

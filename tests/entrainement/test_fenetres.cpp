@@ -104,7 +104,7 @@ protected:
 
 TEST_F(FenetresEntrainement, WholeSessionFromTheKeyboardThenTheDueItemsTheNextDay)
 {
-    FrmEntrainement f;
+    FrmEntrainement f(session);
     QSignalSpy lecons(&f, &FrmEntrainement::LeconDemandee);
     f.Commence();
     f.show();
@@ -128,7 +128,7 @@ TEST_F(FenetresEntrainement, WholeSessionFromTheKeyboardThenTheDueItemsTheNextDa
     ASSERT_EQ(lecons.size(), 1);
     EXPECT_EQ(lecons.at(0).at(0).value<qint16>(), manques.front().carte);
 
-    const LectureEntrainement lu = LitEntrainement(FichierEntrainement());
+    const LectureEntrainement lu = LitEntrainement(FichierEntrainement(session.DossierDocuments));
     EXPECT_EQ(lu.progres.size(), 10u);
     EXPECT_TRUE(script->messages.empty()) << script->TextesMessages().join(u'|').toStdString();
 
@@ -150,8 +150,8 @@ TEST_F(FenetresEntrainement, UnwritableFolderSessionRunsAndSaysProgressIsNotKept
 {
     const QString pasUnDossier = temp.filePath(QStringLiteral("pas-un-dossier"));
     ASSERT_TRUE(EcritOctets(pasUnDossier, "x"));
-    Etat().DossierDocuments = pasUnDossier + QLatin1Char('/');
-    FrmEntrainement f;
+    session.DossierDocuments = pasUnDossier + QLatin1Char('/');
+    FrmEntrainement f(session);
     f.Commence();
     f.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
@@ -159,33 +159,35 @@ TEST_F(FenetresEntrainement, UnwritableFolderSessionRunsAndSaysProgressIsNotKept
     RepondTout(f, {});
     EXPECT_EQ(f.LabScore->text(), QStringLiteral("Score\u00A0: 10 sur 10"));
     EXPECT_FALSE(f.ProgresGarde());
-    EXPECT_EQ(script->TextesMessages(), QStringList{MessageProgresNonGarde(FichierRegistre(), {ENOTDIR})});
+    EXPECT_EQ(script->TextesMessages(),
+              QStringList{MessageProgresNonGarde(FichierRegistre(session.DossierDocuments), {ENOTDIR})});
     EXPECT_TRUE(script->TextesMessages().value(0).contains(QStringLiteral("le dossier est introuvable")));
 }
 
 TEST_F(FenetresEntrainement, DamagedLineIsToldOnceAndTheRestIsKept)
 {
-    ASSERT_TRUE(EcritOctets(FichierEntrainement(), "12;MOTS;3;2026-12-10\r\nabimee\r\n05;IMAGE;2;2026-12-20\r\n"));
+    ASSERT_TRUE(EcritOctets(FichierEntrainement(session.DossierDocuments),
+                            "12;MOTS;3;2026-12-10\r\nabimee\r\n05;IMAGE;2;2026-12-20\r\n"));
     {
-        FrmEntrainement f;
+        FrmEntrainement f(session);
         f.Commence();
         EXPECT_EQ(script->TextesMessages(), QStringList{MessageLignesEtrangeres(1)});
         // The one due item first.
         EXPECT_EQ(f.SeanceEnCours()->Courante().element, (Element{12, Sorte::MotsCles}));
         f.Repond(f.SeanceEnCours()->Courante().bonne);
         // The answer is logged at once, from where the item stood.
-        const LectureRegistre log = LitRegistre(FichierRegistre());
+        const LectureRegistre log = LitRegistre(FichierRegistre(session.DossierDocuments));
         ASSERT_EQ(log.lignes.size(), 2u);
         EXPECT_TRUE(log.lignes[0].depart);
         EXPECT_EQ(log.lignes[0].boite, 3);
         EXPECT_TRUE(log.lignes[1].juste);
     }
     // Closed: the progress file follows, the damaged line kept at its end.
-    const LectureEntrainement lu = LitEntrainement(FichierEntrainement());
+    const LectureEntrainement lu = LitEntrainement(FichierEntrainement(session.DossierDocuments));
     EXPECT_EQ(lu.progres.at({5, Sorte::Image}).echeance, QDate(2026, 12, 20));
     EXPECT_GE(lu.progres.at({12, Sorte::MotsCles}).boite, 4);
     EXPECT_GT(lu.progres.at({12, Sorte::MotsCles}).echeance, kJour.addDays(8));
-    EXPECT_TRUE(LitOctets(FichierEntrainement()).endsWith("abimee\r\n"));
+    EXPECT_TRUE(LitOctets(FichierEntrainement(session.DossierDocuments)).endsWith("abimee\r\n"));
     EXPECT_EQ(script->messages.size(), 1u);
 }
 
@@ -197,19 +199,20 @@ TEST_F(FenetresEntrainement, OversizedFilesAreAnnouncedOnceBeforeTheyAreRead)
             n += m.contains(fichier) && m.contains(QStringLiteral("bien plus qu'"));
         return n;
     };
-    const std::pair<QString, qint64> cas[] = {{FichierEntrainement(), kOctetsPourUnGrosFichierEntrainement},
-                                              {FichierRegistre(), kOctetsPourUnGrosRegistreEntrainement}};
+    const std::pair<QString, qint64> cas[] = {
+        {FichierEntrainement(session.DossierDocuments), kOctetsPourUnGrosFichierEntrainement},
+        {FichierRegistre(session.DossierDocuments), kOctetsPourUnGrosRegistreEntrainement}};
     for (const auto &[fichier, plafond] : cas) {
         SCOPED_TRACE(fichier.toStdString());
-        QFile::remove(FichierEntrainement());
-        QFile::remove(FichierRegistre());
+        QFile::remove(FichierEntrainement(session.DossierDocuments));
+        QFile::remove(FichierRegistre(session.DossierDocuments));
         for (const qint64 taille : {plafond, plafond + 1}) {
             SCOPED_TRACE(taille);
             ASSERT_TRUE(EcritOctets(fichier, QByteArray(taille, 'x')));
             const int attendus = taille > plafond ? 1 : 0;
             script->messages.clear();
             {
-                FrmEntrainement f;
+                FrmEntrainement f(session);
                 f.Commence();
                 EXPECT_EQ(avertissements(fichier), attendus);
                 if (attendus) {
@@ -218,7 +221,7 @@ TEST_F(FenetresEntrainement, OversizedFilesAreAnnouncedOnceBeforeTheyAreRead)
                 }
             }
             script->messages.clear();
-            FrmProgres p;
+            FrmProgres p(session);
             EXPECT_EQ(avertissements(fichier), attendus);
             // Read again for new settings: not told twice.
             p.SpnRetention->setValue(p.SpnRetention->value() - 1);
@@ -270,12 +273,12 @@ TEST_F(FenetresEntrainement, PicturesGrowWithTheWindow)
 
 TEST_F(FenetresEntrainement, BackgroundTakesTheCourseWindowsColour)
 {
-    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(), 1, 3));
-    FrmEntrainement f;
+    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(session.DossierDocuments), 1, 3));
+    FrmEntrainement f(session);
     EXPECT_EQ(f.CouleurFond(), CouleurPalette(3));
     // Changed meanwhile from the main window: read again when the window
     // becomes active coming from another window of the program.
-    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(), 1, 9));
+    ASSERT_TRUE(EcritEnregistrementCouleur(FichierCouleurCentrale(session.DossierDocuments), 1, 9));
     f.CouleurDeFond();
     EXPECT_EQ(f.CouleurFond(), CouleurPalette(9));
 }
@@ -286,7 +289,7 @@ TEST_F(FenetresEntrainement, ProgressWindowShowsWhatIsDueAndWhatIsRememberedAndP
     p[{1, Sorte::Image}] = EtapeDeBoite(3, kJour.addDays(2));
     p[{1, Sorte::Lecture}] = EtapeDeBoite(1, kJour);
     p[{22, Sorte::MotsCles}] = EtapeDeBoite(5, kJour.addDays(-1));
-    ASSERT_TRUE(EcritEntrainement(FichierEntrainement(), p));
+    ASSERT_TRUE(EcritEntrainement(FichierEntrainement(session.DossierDocuments), p));
     // A new item answered right, then on its due day, then early and wrong:
     // one answer when due, right.
     QByteArray log;
@@ -297,9 +300,9 @@ TEST_F(FenetresEntrainement, ProgressWindowShowsWhatIsDueAndWhatIsRememberedAndP
         l.juste = juste;
         log += FormateLigne(l);
     }
-    ASSERT_TRUE(EcritOctets(FichierRegistre(), log));
+    ASSERT_TRUE(EcritOctets(FichierRegistre(session.DossierDocuments), log));
 
-    FrmProgres f;
+    FrmProgres f(session);
     EXPECT_EQ(f.LabDus->text(),
               QStringLiteral("À revoir aujourd’hui\u00A0: 3 – demain\u00A0: 3 – d’ici 7 jours\u00A0: 4 – "
                              "d’ici 30 jours\u00A0: 4"));
@@ -338,7 +341,7 @@ TEST_F(FenetresEntrainement, ProgressWindowShowsWhatIsDueAndWhatIsRememberedAndP
 
     // The share wanted moves the due dates.
     f.SpnRetention->setValue(95);
-    EXPECT_EQ(LitReglages(FichierReglages()).retention, 0.95);
+    EXPECT_EQ(LitReglages(FichierReglages(session.DossierDocuments)).retention, 0.95);
     EXPECT_TRUE(f.LabJustes->text().endsWith(QStringLiteral("95\u00A0%")));
 
     const QString pdf = temp.filePath(QStringLiteral("progres.pdf"));

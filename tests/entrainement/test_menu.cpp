@@ -11,8 +11,8 @@ class MenuEntrainement : public Navigateur {};
 TEST_F(MenuEntrainement, SitsBetweenTheCourseAndHelpAndF9StartsASession)
 {
     int seances = 0, progres = 0;
-    Annexes().Entrainement = [&](TarotCentrale1 &) { ++seances; };
-    Annexes().ProgresEntrainement = [&](TarotCentrale1 &) { ++progres; };
+    annexes_.Entrainement = [&](TarotCentrale1 &) { ++seances; };
+    annexes_.ProgresEntrainement = [&](TarotCentrale1 &) { ++progres; };
     TarotCentrale1 &f = Demarre(0);
 
     QStringList titres;
@@ -49,7 +49,9 @@ TEST_F(MenuEntrainement, WithoutItsWindowsTheEntriesAreDisabled)
 
 TEST_F(MenuEntrainement, LessonButtonShowsTheCardInTheMainWindow)
 {
-    Annexes().Entrainement = OuvreEntrainement;
+    annexes_.Entrainement = [this](TarotCentrale1 &f) {
+        OuvreEntrainement(&f, session_, [&f](qint16 carte) { f.MontreLecon(carte); });
+    };
     TarotCentrale1 &f = Demarre(0);
     f.Action(TarotCentrale1::Commande::SeanceEntrainement)->trigger();
     FrmEntrainement *seance = nullptr;

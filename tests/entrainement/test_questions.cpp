@@ -255,14 +255,14 @@ TEST_F(Questions, ReadingExtractIsWhatTheInterpretationShows)
             ASSERT_TRUE(q.has_value());
             SCOPED_TRACE(testing::Message() << carte << ' ' << q->position << ' ' << q->theme);
             // The card at the question's place in a full cross of that theme.
-            auto &t = TirageCourant();
+            auto &t = session.TirageCourant;
             t.NombreDeCartes = 4;
             for (int k = 0; k < 5; ++k)
                 t.Cases[static_cast<std::size_t>(k)] = static_cast<qint16>(carte == 17 + k ? 12 : 17 + k);
             t.Cases[static_cast<std::size_t>(q->position - 1)] = carte;
             t.Theme = ThemeDuCode(QString::fromStdString(q->theme));
             BoiteRichTexte boite;
-            ConstruitInterpretation(boite);
+            ConstruitInterpretation(boite, session);
             const QStringList paragraphes = TexteDocument(*boite.document()).split(u'\n');
 
             // The extract is the paragraph's first sentence, whole.

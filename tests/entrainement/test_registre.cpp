@@ -37,8 +37,8 @@ TEST_F(Registre, LinesRoundTrip)
     EXPECT_EQ(FormateLigne(faux), QByteArray("2026-12-13 23:59:59;01;IMAGE;FAUX;4.2;;\n"));
 
     for (const LigneRegistre &l : {lecture, depart, faux})
-        ASSERT_TRUE(AjouteAuRegistre(FichierRegistre(), FormateLigne(l)));
-    const LectureRegistre r = LitRegistre(FichierRegistre());
+        ASSERT_TRUE(AjouteAuRegistre(FichierRegistre(session.DossierDocuments), FormateLigne(l)));
+    const LectureRegistre r = LitRegistre(FichierRegistre(session.DossierDocuments));
     EXPECT_EQ(r.lignes, (std::vector<LigneRegistre>{lecture, depart, faux}));
     EXPECT_EQ(r.abimees, 0);
     EXPECT_FALSE(r.finCoupee);
@@ -60,8 +60,8 @@ TEST_F(Registre, DamagedAndTornLinesAreSkippedWithAMessage)
                                "\xe9t\xe9\n"
                                "\n" +
                                bonne + "2026-12-13 10:00:05;06;IMA";  // cut short by a crash
-    ASSERT_TRUE(EcritOctets(FichierRegistre(), contenu));
-    const LectureRegistre r = LitRegistre(FichierRegistre());
+    ASSERT_TRUE(EcritOctets(FichierRegistre(session.DossierDocuments), contenu));
+    const LectureRegistre r = LitRegistre(FichierRegistre(session.DossierDocuments));
     EXPECT_EQ(r.lignes.size(), 2u);
     EXPECT_EQ(r.abimees, 9);
     EXPECT_TRUE(r.finCoupee);
@@ -69,8 +69,8 @@ TEST_F(Registre, DamagedAndTornLinesAreSkippedWithAMessage)
     EXPECT_TRUE(MessageRegistre(r).contains(QStringLiteral("coupée")));
 
     // An answer appended after the torn line starts a line of its own.
-    ASSERT_TRUE(AjouteAuRegistre(FichierRegistre(), bonne));
-    const LectureRegistre apres = LitRegistre(FichierRegistre());
+    ASSERT_TRUE(AjouteAuRegistre(FichierRegistre(session.DossierDocuments), bonne));
+    const LectureRegistre apres = LitRegistre(FichierRegistre(session.DossierDocuments));
     EXPECT_EQ(apres.lignes.size(), 3u);
     EXPECT_EQ(apres.abimees, 10);
     EXPECT_FALSE(apres.finCoupee);
@@ -79,15 +79,15 @@ TEST_F(Registre, DamagedAndTornLinesAreSkippedWithAMessage)
 TEST_F(Registre, TwoWritersLoseNothing)
 {
     constexpr int kParEcrivain = 400;
-    const auto ecrit = [](qint16 carte) {
+    const QString registre = FichierRegistre(session.DossierDocuments);
+    const auto ecrit = [&registre](qint16 carte) {
         for (int i = 0; i < kParEcrivain; ++i)
-            EXPECT_TRUE(
-                AjouteAuRegistre(FichierRegistre(), FormateLigne(Reponse(carte, Sorte::Image, kJour, true, i))));
+            EXPECT_TRUE(AjouteAuRegistre(registre, FormateLigne(Reponse(carte, Sorte::Image, kJour, true, i))));
     };
     std::thread a(ecrit, qint16(1)), b(ecrit, qint16(2));
     a.join();
     b.join();
-    const LectureRegistre r = LitRegistre(FichierRegistre());
+    const LectureRegistre r = LitRegistre(FichierRegistre(session.DossierDocuments));
     EXPECT_EQ(r.abimees, 0);
     EXPECT_EQ(r.lignes.size(), 2u * kParEcrivain);
 }
@@ -123,12 +123,16 @@ TEST_F(Registre, ProgressFileFollowsTheLogOfBothInstances)
 {
     Progres fichier;
     fichier[{1, Sorte::Image}] = EtapeDeBoite(2, kJour);
-    ASSERT_TRUE(EcritEntrainement(FichierEntrainement(), fichier, {"ligne d'un autre"}));
-    ASSERT_TRUE(AjouteAuRegistre(FichierRegistre(), FormateLigne(Reponse(5, Sorte::MotsCles, kJour, true))));
-    ASSERT_TRUE(MetAJourFichier(FichierEntrainement(), FichierRegistre(), kRetentionParDefaut));
-    ASSERT_TRUE(AjouteAuRegistre(FichierRegistre(), FormateLigne(Reponse(6, Sorte::Lecture, kJour, false))));
-    ASSERT_TRUE(MetAJourFichier(FichierEntrainement(), FichierRegistre(), kRetentionParDefaut));
-    const LectureEntrainement l = LitEntrainement(FichierEntrainement());
+    ASSERT_TRUE(EcritEntrainement(FichierEntrainement(session.DossierDocuments), fichier, {"ligne d'un autre"}));
+    ASSERT_TRUE(AjouteAuRegistre(FichierRegistre(session.DossierDocuments),
+                                 FormateLigne(Reponse(5, Sorte::MotsCles, kJour, true))));
+    ASSERT_TRUE(MetAJourFichier(FichierEntrainement(session.DossierDocuments),
+                                FichierRegistre(session.DossierDocuments), kRetentionParDefaut));
+    ASSERT_TRUE(AjouteAuRegistre(FichierRegistre(session.DossierDocuments),
+                                 FormateLigne(Reponse(6, Sorte::Lecture, kJour, false))));
+    ASSERT_TRUE(MetAJourFichier(FichierEntrainement(session.DossierDocuments),
+                                FichierRegistre(session.DossierDocuments), kRetentionParDefaut));
+    const LectureEntrainement l = LitEntrainement(FichierEntrainement(session.DossierDocuments));
     EXPECT_EQ(l.progres.size(), 3u);
     EXPECT_EQ(l.progres.at({5, Sorte::MotsCles}).echeance, kJour.addDays(3));
     EXPECT_EQ(l.progres.at({6, Sorte::Lecture}).echeance, kJour.addDays(1));
@@ -137,13 +141,13 @@ TEST_F(Registre, ProgressFileFollowsTheLogOfBothInstances)
 
 TEST_F(Registre, SettingsKeepTheirRange)
 {
-    EXPECT_EQ(LitReglages(FichierReglages()), ReglagesEntrainement{});
-    ASSERT_TRUE(EcritReglages(FichierReglages(), {0.85, 4}));
-    EXPECT_EQ(LitReglages(FichierReglages()), (ReglagesEntrainement{0.85, 4}));
-    ASSERT_TRUE(EcritOctets(FichierReglages(), "retention=0.5\nnouveaux=-3\ninconnu=1\n"));
-    EXPECT_EQ(LitReglages(FichierReglages()), (ReglagesEntrainement{kRetentionMin, 0}));
-    ASSERT_TRUE(EcritOctets(FichierReglages(), "retention=nan\nnouveaux=beaucoup\n"));
-    EXPECT_EQ(LitReglages(FichierReglages()), ReglagesEntrainement{});
+    EXPECT_EQ(LitReglages(FichierReglages(session.DossierDocuments)), ReglagesEntrainement{});
+    ASSERT_TRUE(EcritReglages(FichierReglages(session.DossierDocuments), {0.85, 4}));
+    EXPECT_EQ(LitReglages(FichierReglages(session.DossierDocuments)), (ReglagesEntrainement{0.85, 4}));
+    ASSERT_TRUE(EcritOctets(FichierReglages(session.DossierDocuments), "retention=0.5\nnouveaux=-3\ninconnu=1\n"));
+    EXPECT_EQ(LitReglages(FichierReglages(session.DossierDocuments)), (ReglagesEntrainement{kRetentionMin, 0}));
+    ASSERT_TRUE(EcritOctets(FichierReglages(session.DossierDocuments), "retention=nan\nnouveaux=beaucoup\n"));
+    EXPECT_EQ(LitReglages(FichierReglages(session.DossierDocuments)), ReglagesEntrainement{});
 }
 
 }  // namespace

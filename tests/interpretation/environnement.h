@@ -4,9 +4,9 @@
 #pragma once
 
 #include "dialoguesscript.h"
-#include "etat.h"
 #include "lecteursection.h"
 #include "plateformeessai.h"
+#include "session.h"
 #include "substitut.h"
 
 #include <QDir>
@@ -28,13 +28,9 @@ protected:
         documents = Dossier(QStringLiteral("Mes Documents"));
         travail = Dossier(QStringLiteral("travail"));
         programme = Dossier(QStringLiteral("programme"));
-        auto &e = Etat();
-        e.DossierDocuments = documents;
-        e.DossierTravail = travail;
-        e.DossierProgramme = programme;
-        e.CheminWord.clear();
-        e.CheminWordPad.clear();
-        TirageCourant() = Tirage{};
+        session.DossierDocuments = documents;
+        session.DossierTravail = travail;
+        session.DossierProgramme = programme;
         // The program's start-up has the reader's messages go through the
         // dialogs; so do the tests.
         rapporteur = DefinitRapporteurFichierAbsent(
@@ -119,6 +115,7 @@ protected:
     QString documents;
     QString travail;
     QString programme;
+    Session session;
     Substitut<Plateforme, PlateformeEssai> plateformeTest{DefinitPlateforme};
     Substitut<Dialogues, DialoguesScript> script{DefinitDialogues};
 

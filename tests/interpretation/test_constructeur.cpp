@@ -28,7 +28,7 @@ protected:
 
     void Croix(std::array<qint16, 5> cases, const QString &theme)
     {
-        auto &t = TirageCourant();
+        auto &t = session.TirageCourant;
         t.NombreDeCartes = 4;
         std::copy(cases.begin(), cases.end(), t.Cases.begin());
         t.Theme = ThemeDuCode(theme);
@@ -36,7 +36,7 @@ protected:
 
     void Roue(std::array<qint16, 12> cases, const QString &theme = {})
     {
-        auto &t = TirageCourant();
+        auto &t = session.TirageCourant;
         t.NombreDeCartes = 12;
         t.Cases = cases;
         t.Theme = ThemeDuCode(theme);
@@ -49,7 +49,7 @@ TEST_F(Constructeur, OneThemeWritesSeventeenSectionsBetweenHeaderAndClosing)
 {
     Croix({1, 2, 3, 4, 10}, QStringLiteral("TRA"));
     BoiteRichTexte boite;
-    ConstruitInterpretation(boite);
+    ConstruitInterpretation(boite, session);
 
     const QByteArray rtf = Lit(Sortie());
     EXPECT_EQ(SectionsEcrites(rtf),
@@ -78,7 +78,7 @@ TEST_F(Constructeur, EmptySlotIsReportedForEachThemeAndTheRestIsBuilt)
 
     Croix({1, 0, 3, 4, 8}, QString());
     BoiteRichTexte boite(&interpretation);
-    ConstruitInterpretation(boite);
+    ConstruitInterpretation(boite, session);
     ASSERT_EQ(script->messages.size(), 3u);
     for (const auto &m : script->messages) {
         EXPECT_EQ(m.texte, QStringLiteral("Problème de non attribution de la Carte n° 2"));
@@ -91,7 +91,7 @@ TEST_F(Constructeur, EmptySlotIsReportedForEachThemeAndTheRestIsBuilt)
 
     script->messages.clear();
     Roue({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0});
-    ConstruitInterpretation(boite);
+    ConstruitInterpretation(boite, session);
     ASSERT_EQ(script->messages.size(), 1u);
     EXPECT_EQ(script->messages[0].texte, QStringLiteral("Problème de non attribution de la Carte n° 12"));
     EXPECT_EQ(SectionsEcrites(Lit(Sortie())).size(), 34);
@@ -101,7 +101,7 @@ TEST_F(Constructeur, NoSpreadDoesNothing)
 {
     BoiteRichTexte boite;
     boite.setPlainText(QStringLiteral("avant"));
-    ConstruitInterpretation(boite);
+    ConstruitInterpretation(boite, session);
     EXPECT_FALSE(QFile::exists(Sortie()));
     EXPECT_EQ(boite.toPlainText(), QStringLiteral("avant"));
     EXPECT_TRUE(script->messages.empty());
@@ -113,7 +113,7 @@ TEST_F(Constructeur, MissingTextFileIsReportedForEveryEntryAndLeavesAnEmptyBox)
     Croix({1, 2, 3, 4, 10}, QStringLiteral("FIN"));
     BoiteRichTexte boite;
     boite.setPlainText(QStringLiteral("le tirage précédent"));
-    ConstruitInterpretation(boite);
+    ConstruitInterpretation(boite, session);
 
     const QString message = QStringLiteral("Fichier ") + programme + QStringLiteral("Tar04Txt.Rtf absent !");
     EXPECT_EQ(script->TextesMessages(), QStringList(17, message));
@@ -123,19 +123,19 @@ TEST_F(Constructeur, MissingTextFileIsReportedForEveryEntryAndLeavesAnEmptyBox)
 
 TEST_F(Constructeur, UnwritableDocumentsFolderFallsBackOnTheWorkFolder)
 {
-    Etat().DossierDocuments = DossierInutilisable();
+    session.DossierDocuments = DossierInutilisable();
     Croix({5, 6, 7, 9, 9}, QStringLiteral("SEN"));
     BoiteRichTexte boite;
-    ConstruitInterpretation(boite);
+    ConstruitInterpretation(boite, session);
     const QString secours = travail + QStringLiteral("Interpretation.RTF");
     EXPECT_EQ(SectionsEcrites(Lit(secours)).size(), 17);
     EXPECT_TRUE(boite.toPlainText().contains(QStringLiteral("S[09SEN-4]")));
 
     // Neither folder: the text built is shown all the same, never the
     // previous interpretation.
-    Etat().DossierTravail = DossierInutilisable();
+    session.DossierTravail = DossierInutilisable();
     Croix({1, 7, 19, 21, 12}, QStringLiteral("SEN"));
-    ConstruitInterpretation(boite);
+    ConstruitInterpretation(boite, session);
     EXPECT_TRUE(boite.toPlainText().contains(QStringLiteral("S[21SEN-4]")));
     EXPECT_FALSE(boite.toPlainText().contains(QStringLiteral("S[09SEN-4]")));
 }

@@ -42,7 +42,7 @@ protected:
     {
         EnvironnementInterpretation::SetUp();
         EcritTextesFactices();
-        auto &t = TirageCourant();
+        auto &t = session.TirageCourant;
         t.NombreDeCartes = 4;
         t.Cases = {3, 8, 15, 21, 11};
         t.Theme = ThemeTirage::Sentiments;
@@ -64,8 +64,8 @@ protected:
 
 TEST_F(FenetreInterpretation, ShowsTheInterpretationWithItsButtonsLaidOut)
 {
-    Etat().CheminWordPad = writer;
-    TarotInterpretation fenetre;
+    session.CheminWordPad = writer;
+    TarotInterpretation fenetre(session);
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
 
@@ -108,7 +108,7 @@ TEST_F(FenetreInterpretation, ShowsTheInterpretationWithItsButtonsLaidOut)
 
 TEST_F(FenetreInterpretation, HandOverButtonsSayWhyAndFindAWordProcessorInstalledMeanwhile)
 {
-    TarotInterpretation fenetre;
+    TarotInterpretation fenetre(session);
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     QToolButton *word = Bouton(fenetre, "BExportWord");
@@ -131,14 +131,14 @@ TEST_F(FenetreInterpretation, HandOverButtonsSayWhyAndFindAWordProcessorInstalle
     plateformeTest->Inscrit(QStringLiteral("SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\APP PATHS\\WORDPAD.EXE"), {},
                             QStringLiteral("/usr/bin/autre"));
     const QString choisi = Dossier(QStringLiteral("choisi")) + QStringLiteral("abiword");
-    Etat().CheminWordPad = choisi;
+    session.CheminWordPad = choisi;
     QEvent activation(QEvent::ActivationChange);
     fenetre.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
     QApplication::sendEvent(&fenetre, &activation);
     EXPECT_TRUE(word->isEnabled());
     EXPECT_TRUE(word->toolTip().contains(writer)) << word->toolTip().toStdString();
-    EXPECT_EQ(Etat().CheminWordPad, choisi);
+    EXPECT_EQ(session.CheminWordPad, choisi);
     EXPECT_TRUE(wordpad->isEnabled());
     EXPECT_TRUE(wordpad->toolTip().contains(choisi)) << wordpad->toolTip().toStdString();
 }
@@ -146,7 +146,7 @@ TEST_F(FenetreInterpretation, HandOverButtonsSayWhyAndFindAWordProcessorInstalle
 TEST_F(FenetreInterpretation, EscapeAndQuitCloseTheWindow)
 {
     for (const bool echap : {true, false}) {
-        TarotInterpretation fenetre;
+        TarotInterpretation fenetre(session);
         fenetre.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
         if (echap)
@@ -162,7 +162,7 @@ TEST_F(FenetreInterpretation, EscapeAndQuitCloseTheWindow)
 // it, and Tab leaves it for the buttons.
 TEST_F(FenetreInterpretation, KeysInTheTextChangeNothingAndTabLeavesIt)
 {
-    TarotInterpretation fenetre;
+    TarotInterpretation fenetre(session);
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     auto *texte = Controle<BoiteRichTexte>(fenetre, "RTBInterprete");
@@ -180,12 +180,12 @@ TEST_F(FenetreInterpretation, KeysInTheTextChangeNothingAndTabLeavesIt)
 TEST_F(FenetreInterpretation, EachOpeningBuildsTheInterpretationAnew)
 {
     {
-        TarotInterpretation fenetre;
+        TarotInterpretation fenetre(session);
         EXPECT_TRUE(Texte(fenetre).contains(QStringLiteral("S[00SEN00]")));
     }
-    TirageCourant().Theme = ThemeTirage::Finances;
-    TirageCourant().Cases[0] = 22;
-    TarotInterpretation fenetre;
+    session.TirageCourant.Theme = ThemeTirage::Finances;
+    session.TirageCourant.Cases[0] = 22;
+    TarotInterpretation fenetre(session);
     EXPECT_FALSE(Texte(fenetre).contains(QStringLiteral("S[00SEN00]")));
     EXPECT_TRUE(Texte(fenetre).contains(QStringLiteral("S[22FIN-1]")));
 }
@@ -194,7 +194,7 @@ TEST_F(FenetreInterpretation, PrintsTheTextUnderANumberedHeaderLine_asAJobNamedF
 {
     const QString pdf = temp.filePath(QStringLiteral("interpretation.pdf"));
     qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf.toUtf8());
-    TarotInterpretation fenetre;
+    TarotInterpretation fenetre(session);
     fenetre.show();
     QTest::mouseClick(Bouton(fenetre, "BImprimer"), Qt::LeftButton);
     qunsetenv("VELARCANE_IMPRESSION");
@@ -227,9 +227,9 @@ TEST_F(FenetreInterpretation, PrintsTheTextUnderANumberedHeaderLine_asAJobNamedF
 
 TEST_F(FenetreInterpretation, ExportSavesTheTextAndStartsTheWordProcessor)
 {
-    Etat().CheminWord = writer;
-    Etat().CheminWordPad = writer;
-    TarotInterpretation fenetre;
+    session.CheminWord = writer;
+    session.CheminWordPad = writer;
+    TarotInterpretation fenetre(session);
     fenetre.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
     QTest::mouseClick(Bouton(fenetre, "BExportWord"), Qt::LeftButton);
@@ -242,20 +242,20 @@ TEST_F(FenetreInterpretation, ExportSavesTheTextAndStartsTheWordProcessor)
     EXPECT_TRUE(script->messages.empty());
 
     // A documents folder that cannot take the file: the work folder does.
-    Etat().DossierDocuments = DossierInutilisable();
+    session.DossierDocuments = DossierInutilisable();
     plateformeTest->lancements.clear();
     QTest::mouseClick(Bouton(fenetre, "BExportWordpad"), Qt::LeftButton);
     EXPECT_TRUE(Lit(travail + QStringLiteral("Temp.Rtf")).contains("S[15SEN-3]"));
     EXPECT_EQ(plateformeTest->lancements, QStringList{writer + " " + travail + "Temp.Rtf"});
 
     // Nowhere to save: the word processor is not started on an older export.
-    Etat().DossierTravail = DossierInutilisable();
+    session.DossierTravail = DossierInutilisable();
     plateformeTest->lancements.clear();
     QTest::mouseClick(Bouton(fenetre, "BExportWord"), Qt::LeftButton);
     EXPECT_TRUE(plateformeTest->lancements.isEmpty());
     ASSERT_EQ(script->TextesMessages().size(), 1);
     EXPECT_EQ(script->TextesMessages()[0],
-              MessageEchecEcriture(Etat().DossierDocuments + QStringLiteral("Temp.Rtf"), {ENOTDIR}));
+              MessageEchecEcriture(session.DossierDocuments + QStringLiteral("Temp.Rtf"), {ENOTDIR}));
     EXPECT_TRUE(fenetre.isVisible());
 }
 
@@ -264,9 +264,9 @@ TEST_F(FenetreInterpretation, RealTextsOfAFullCross)
     const QString reel = qEnvironmentVariable("VELARCANE_DOSSIER_PROGRAMME");
     if (!QFile::exists(reel + QStringLiteral("/Tar04Txt.Rtf")))
         GTEST_SKIP() << "no generated texts in " << reel.toStdString();
-    Etat().DossierProgramme = reel + QLatin1Char('/');
-    TirageCourant().Theme = ThemeTirage::Tous;
-    TarotInterpretation fenetre;
+    session.DossierProgramme = reel + QLatin1Char('/');
+    session.TirageCourant.Theme = ThemeTirage::Tous;
+    TarotInterpretation fenetre(session);
     const QString texte = Texte(fenetre);
     EXPECT_TRUE(script->messages.empty());
     for (const char *titre : {"Le Tirage en Croix", "Sentiments", "Travail", "Finances", "Le Diable"})

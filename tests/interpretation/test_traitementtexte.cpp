@@ -92,12 +92,12 @@ TEST_F(Export, CommandLinesOfOneStart)
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
-        Etat().CheminWord = c.cheminWord;
-        Etat().CheminWordPad = c.cheminWordPad;
+        session.CheminWord = c.cheminWord;
+        session.CheminWordPad = c.cheminWordPad;
         plateformeTest->echecs = c.echecs;
         plateformeTest->lancements.clear();
         script->messages.clear();
-        TraitementTexte t;
+        TraitementTexte t(session);
         t.TraitementTexteTrouve = true;
         t.LanceTraitementTexte(texte, c.logiciel);
         QStringList attendus = c.lancements;
@@ -117,8 +117,8 @@ TEST_F(Export, CommandLinesOfOneStart)
 
 TEST_F(Export, TextFilePathIsQuotedOnlyWhenItNeedsIt)
 {
-    Etat().CheminWordPad = abiword;
-    TraitementTexte t;
+    session.CheminWordPad = abiword;
+    TraitementTexte t(session);
     const QString sansEspace = travail + QStringLiteral("Temp.Rtf");
     for (const auto &[fichier, attendu] :
          std::vector<std::pair<QString, QString>>{{"  " + texte + " ", "\"" + texte + "\""},
@@ -134,8 +134,8 @@ TEST_F(Export, PathFilesStandInForAnUnusableRegistryPath)
 {
     EcritFichierChemin(QStringLiteral("WINWORD"), writer);
     EcritFichierChemin(QStringLiteral("WORDPAD"), abiwordEspace);
-    Etat().CheminWord = absent;
-    TraitementTexte t;
+    session.CheminWord = absent;
+    TraitementTexte t(session);
     t.TraitementTexteTrouve = true;
     t.LanceTraitementTexte(texte, QStringLiteral("WINWORD"));
     t.LanceTraitementTexte(texte, QStringLiteral("WORDPAD"));
@@ -155,14 +155,14 @@ TEST_F(Export, PathFilesStandInForAnUnusableRegistryPath)
 
 TEST_F(Export, LocatedProgramIsRememberedAndUsedAtOnce)
 {
-    Etat().CheminWord = absent;
+    session.CheminWord = absent;
     script->fichiers.push_back(QStringLiteral("  ") + writer + QStringLiteral(" "));
-    TraitementTexte t;
+    TraitementTexte t(session);
     t.Exporte(texte, QStringLiteral("WINWORD"));
 
     EXPECT_TRUE(Messages().isEmpty());
     EXPECT_EQ(plateformeTest->lancements, QStringList{writer + " \"" + texte + "\""});
-    EXPECT_EQ(Etat().CheminWord, writer);
+    EXPECT_EQ(session.CheminWord, writer);
     const QByteArray stocke = Lit(documents + QStringLiteral("WINWORD.FIC"));
     EXPECT_EQ(stocke.size(), kTailleFichierChemin);
     EXPECT_EQ(stocke, writer.toUtf8().leftJustified(kTailleFichierChemin, ' '));
@@ -195,29 +195,29 @@ TEST_F(Export, ProgramNotFoundEndsWithTheMessage)
     };
     for (const auto &c : cas) {
         SCOPED_TRACE(c.nom);
-        Etat().CheminWord = absent;
-        Etat().CheminWordPad = absent;
+        session.CheminWord = absent;
+        session.CheminWordPad = absent;
         script->messages.clear();
         script->fichiers.clear();
         script->fichiers.push_back(c.choix.value_or(QString()));
-        TraitementTexte t;
+        TraitementTexte t(session);
         t.Exporte(texte, c.logiciel);
         ASSERT_EQ(script->messages.size(), 1u);
         EXPECT_EQ(script->messages[0].texte, c.message);
         EXPECT_EQ(script->messages[0].titre, QStringLiteral("Opération annulée"));
         EXPECT_EQ(script->messages[0].boutons, Boutons::Ok);
         EXPECT_TRUE(plateformeTest->lancements.isEmpty());
-        EXPECT_FALSE(QFile::exists(FichierCheminLogiciel(c.logiciel)));
-        EXPECT_EQ(Etat().CheminWordPad, absent);
+        EXPECT_FALSE(QFile::exists(FichierCheminLogiciel(session.DossierDocuments, c.logiciel)));
+        EXPECT_EQ(session.CheminWordPad, absent);
     }
 }
 
 TEST_F(Export, PathFileThatCannotBeWrittenIsReported)
 {
-    Etat().DossierDocuments = DossierInutilisable();
-    Etat().CheminWordPad = absent;
+    session.DossierDocuments = DossierInutilisable();
+    session.CheminWordPad = absent;
     script->fichiers.push_back(abiword);
-    TraitementTexte t;
+    TraitementTexte t(session);
     t.Exporte(texte, QStringLiteral("WORDPAD"));
     ASSERT_EQ(script->messages.size(), 2u);
     EXPECT_EQ(script->messages[0].texte, QStringLiteral("Chemin d'accès introuvable\nCode Erreur = 76"));
@@ -248,8 +248,8 @@ TEST_F(Export, WordProcessorThatFailsAtOnceIsNamed)
         const QString traitement = programmes + QString::fromLatin1(c.nom);
         Ecrit(traitement, "#!/bin/sh\n" + c.corps);
         QFile::setPermissions(traitement, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        Etat().CheminWord = traitement;
-        TraitementTexte t;
+        session.CheminWord = traitement;
+        TraitementTexte t(session);
         t.Exporte(texte, QStringLiteral("WINWORD"));
         EXPECT_TRUE(script->messages.empty()) << "the click itself says nothing while the program runs";
         if (c.message.isEmpty()) {

@@ -34,9 +34,8 @@ protected:
     void SetUp() override
     {
         FenetresTirage::SetUp();
-        SuiviTirages().Enregistre = NoteTirageEnregistre;
-        SuiviTirages().Supprime = NoteFicheSupprimee;
-        fichier = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+        contexte.Suivi = SuiviDuJournal(session);
+        fichier = session.DossierDocuments + QStringLiteral("TIRAGE.FIC");
     }
     void TearDown() override
     {
@@ -45,7 +44,6 @@ protected:
             if (qobject_cast<FenetreJournal *>(w))
                 w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        SuiviTirages() = {};
         FenetresTirage::TearDown();
     }
 
@@ -53,19 +51,19 @@ protected:
     // window's Ok.
     void Enregistre(const QString &nom, std::array<qint16, 4> cartes)
     {
-        Tirage &t = TirageCourant();
+        Tirage &t = session.TirageCourant;
         t.NombreDeCartes = 4;
         t.Cases = {};
         std::copy(cartes.begin(), cartes.end(), t.Cases.begin());
         script->saisies.push_back(nom);
         DansLaFenetreModale<TarotOuvreFichier>([](TarotOuvreFichier *f) { f->CmdOk->click(); });
-        EnregistrerTirage(nullptr);
+        EnregistrerTirage(nullptr, contexte);
     }
 
     std::vector<Entree> Entrees()
     {
         BaseJournal base;
-        EXPECT_TRUE(base.Ouvre(CheminJournal()));
+        EXPECT_TRUE(base.Ouvre(CheminJournal(session.DossierDocuments)));
         std::vector<Entree> r;
         for (const ResumeEntree &e : base.Cherche({}))
             r.push_back(*base.Lit(e.id));
@@ -80,9 +78,9 @@ TEST_F(Journal, savedSpreads_becomeEntries_theFileStaysWhatItWouldBeWithoutTheJo
     const QByteArray avant = Octets("Ancien", "I-II-III-IIII-") + Octets("Vieux", "V-VI-VII-VIII-");
     ASSERT_TRUE(Remplace(fichier, avant));
 
-    TirageCourant().Theme = ThemeTirage::Sentiments;
+    session.TirageCourant.Theme = ThemeTirage::Sentiments;
     Enregistre(QStringLiteral("Amour d'été"), {14, 1, 7, 19});
-    TirageCourant().Theme = ThemeTirage::Aucun;
+    session.TirageCourant.Theme = ThemeTirage::Aucun;
     Enregistre(QStringLiteral("Travail"), {2, 3, 4, 5});
     const QByteArray attendu = avant + ConstruitFiche(QStringLiteral("Amour d'été"), {14, 1, 7, 19}, 4).toLatin1() +
                                ConstruitFiche(QStringLiteral("Travail"), {2, 3, 4, 5}, 4).toLatin1();
@@ -102,7 +100,7 @@ TEST_F(Journal, savedSpreads_becomeEntries_theFileStaysWhatItWouldBeWithoutTheJo
 
     // Deleted in the file window: the record goes from the file, its entry
     // stays, marked, with its cards.
-    auto f = std::make_unique<TarotOuvreFichier>();
+    auto f = std::make_unique<TarotOuvreFichier>(session, contexte.Suivi);
     f->show();
     QCoreApplication::processEvents();
     ASSERT_EQ(f->List1->count(), 4);
@@ -126,11 +124,11 @@ TEST_F(Journal, window_findsBySearchAndKeepsQuestionNotesAndFollowUps)
     Enregistre(QStringLiteral("Amour d'été"), {14, 1, 7, 19});
     Enregistre(QStringLiteral("Travail"), {2, 3, 4, 5});
     QStringList lecons;
-    QWidget *ouverte = OuvreFenetreJournal(nullptr, {[&lecons](qint16 c) { lecons << LibelleLame(c); }});
+    QWidget *ouverte = OuvreFenetreJournal(nullptr, contexte, {[&lecons](qint16 c) { lecons << LibelleLame(c); }});
     auto *f = qobject_cast<FenetreJournal *>(ouverte);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->ListeEntrees->model()->rowCount(), 2);
-    EXPECT_EQ(OuvreFenetreJournal(nullptr, {}), ouverte) << "one journal window";
+    EXPECT_EQ(OuvreFenetreJournal(nullptr, contexte, {}), ouverte) << "one journal window";
 
     QTest::keyClicks(f->TxtRecherche, QStringLiteral("temperance"));
     ASSERT_EQ(f->ListeEntrees->model()->rowCount(), 1);
@@ -171,7 +169,7 @@ TEST_F(Journal, window_findsBySearchAndKeepsQuestionNotesAndFollowUps)
 
     // Exported: one page per entry, with its question and follow-up.
     const QString pdf = temp.filePath(QStringLiteral("journal.pdf"));
-    ASSERT_TRUE(ExporteEnPdf(entrees, pdf));
+    ASSERT_TRUE(ExporteEnPdf(entrees, session.DossierProgramme, pdf));
     const QStringList pages = PagesPdf(pdf, false);
     ASSERT_EQ(pages.size(), 2);
     EXPECT_TRUE(pages[1].contains(QStringLiteral("Reviendra-t-il cet été ?")));
@@ -188,15 +186,15 @@ TEST_F(Journal, window_findsBySearchAndKeepsQuestionNotesAndFollowUps)
 TEST_F(Journal, aFailedWrite_keepsWhatTheUserWroteOnScreen)
 {
     Enregistre(QStringLiteral("Premier"), {1, 2, 3, 4});
-    auto *f = qobject_cast<FenetreJournal *>(OuvreFenetreJournal(nullptr, {}));
+    auto *f = qobject_cast<FenetreJournal *>(OuvreFenetreJournal(nullptr, contexte, {}));
     ASSERT_NE(f, nullptr);
     f->ListeEntrees->setCurrentIndex(f->ListeEntrees->model()->index(0, 0));
     f->TxtNotes->insertPlainText(QStringLiteral("À ne pas perdre"));
     // Another program holds the journal for writing longer than we wait.
     BaseJournal autre;
-    ASSERT_TRUE(autre.Ouvre(CheminJournal()));
+    ASSERT_TRUE(autre.Ouvre(CheminJournal(session.DossierDocuments)));
     QSqlDatabase verrou = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("verrou"));
-    verrou.setDatabaseName(CheminJournal());
+    verrou.setDatabaseName(CheminJournal(session.DossierDocuments));
     ASSERT_TRUE(verrou.open());
     ASSERT_TRUE(QSqlQuery(verrou).exec(QStringLiteral("BEGIN EXCLUSIVE")));
     script->messages.clear();
@@ -218,9 +216,9 @@ TEST_F(Journal, theCardOfTheDay_isTheSameAllDay_andKeptAsAnEntry)
 {
     const QDate jour(2026, 12, 13);
     BaseJournal base;
-    ASSERT_TRUE(base.Ouvre(CheminJournal()));
+    ASSERT_TRUE(base.Ouvre(CheminJournal(session.DossierDocuments)));
     {
-        FenetreLameDuJour f(base, {}, jour);
+        FenetreLameDuJour f(base, session.DossierProgramme, {}, jour);
         EXPECT_EQ(f.Carte(), LameDuJour(jour));
         EXPECT_TRUE(f.LabNomLame->text().contains(CatalogueLames()[static_cast<std::size_t>(f.Carte())].Nom.trimmed()));
         EXPECT_TRUE(f.LabMotsCles->isHidden()) << "what the card evokes comes first";
@@ -228,7 +226,7 @@ TEST_F(Journal, theCardOfTheDay_isTheSameAllDay_andKeptAsAnEntry)
         f.Revele();
         EXPECT_FALSE(f.LabMotsCles->isHidden());
     }
-    FenetreLameDuJour encore(base, {}, jour);
+    FenetreLameDuJour encore(base, session.DossierProgramme, {}, jour);
     EXPECT_EQ(encore.Carte(), LameDuJour(jour));
     EXPECT_EQ(encore.TxtEvocation->toPlainText(), QStringLiteral("Un voyage"));
     encore.TxtEvocation->setPlainText(QStringLiteral("Un voyage, puis un retour"));
@@ -253,7 +251,7 @@ TEST_F(Journal, everyFigureOfTheStatistics_leadsToTheEntriesItCounts)
 {
     {
         BaseJournal base;
-        ASSERT_TRUE(base.Ouvre(CheminJournal()));
+        ASSERT_TRUE(base.Ouvre(CheminJournal(session.DossierDocuments)));
         const QDate aujourdhui = QDate::currentDate();
         const struct {
             int joursAvant;
@@ -277,7 +275,7 @@ TEST_F(Journal, everyFigureOfTheStatistics_leadsToTheEntriesItCounts)
             ASSERT_TRUE(base.Ajoute(e));
         }
     }
-    auto *f = qobject_cast<FenetreJournal *>(OuvreFenetreJournal(nullptr, {}));
+    auto *f = qobject_cast<FenetreJournal *>(OuvreFenetreJournal(nullptr, contexte, {}));
     ASSERT_NE(f, nullptr);
     QWidget *statistiques = f->MontreStatistiques();
     auto *vue = statistiques->findChild<VueStatistiques *>();
@@ -316,21 +314,21 @@ TEST_F(Journal, everyFigureOfTheStatistics_leadsToTheEntriesItCounts)
 TEST_F(Journal, aDamagedJournal_isSetAsideOnlyWhenTheUserAgrees)
 {
     const QByteArray abime = "Ceci n'est pas un journal.";
-    ASSERT_TRUE(Remplace(CheminJournal(), abime));
+    ASSERT_TRUE(Remplace(CheminJournal(session.DossierDocuments), abime));
     BaseJournal base;
     script->reponses = {Reponse::Non};
-    EXPECT_FALSE(OuvreJournal(base, nullptr));
-    EXPECT_EQ(ContenuDe(CheminJournal()), abime);
+    EXPECT_FALSE(OuvreJournal(base, session.DossierDocuments, nullptr));
+    EXPECT_EQ(ContenuDe(CheminJournal(session.DossierDocuments)), abime);
     ASSERT_EQ(script->messages.size(), 1u);
     EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("n'est pas un journal")));
 
     script->reponses = {Reponse::Oui};
-    ASSERT_TRUE(OuvreJournal(base, nullptr));
+    ASSERT_TRUE(OuvreJournal(base, session.DossierDocuments, nullptr));
     EXPECT_EQ(base.Nombre(), 0);
     const QStringList deCote =
-        QDir(Etat().DossierDocuments).entryList({QStringLiteral("JOURNAL.SQLITE.abime-*")}, QDir::Files);
+        QDir(session.DossierDocuments).entryList({QStringLiteral("JOURNAL.SQLITE.abime-*")}, QDir::Files);
     ASSERT_EQ(deCote.size(), 1);
-    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + deCote[0]), abime);
+    EXPECT_EQ(ContenuDe(session.DossierDocuments + deCote[0]), abime);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "fichesjournal.h"
 #include "journaltest.h"
 
-#include "etat.h"
+#include "session.h"
 
 #include <QFile>
 

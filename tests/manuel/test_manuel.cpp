@@ -1,4 +1,5 @@
 // The user manual in the program folder, read back with pdftotext.
+#include "session.h"
 #include "tarotcentrale1.h"
 
 #include <QAction>
@@ -170,7 +171,8 @@ TEST_F(Manuel, nommeChaqueMenuEtEntreeDeLaFenetrePrincipale)
 {
     const QString corps = Corps();
     ASSERT_FALSE(corps.isEmpty());
-    TarotCentrale1 fenetre;
+    Session session;
+    TarotCentrale1 fenetre(session, {});
     fenetre.MiseEnPage();  // the print entries take their captions here
     const auto libelle = [](const QString &texte) { return QString(texte).remove(QLatin1Char('&')); };
     const QList<QAction *> menus = fenetre.menuBar()->actions();

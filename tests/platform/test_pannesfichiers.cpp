@@ -4,7 +4,6 @@
 // time limit. Then two copies of the program writing one folder at once.
 #include "couleurs.h"
 #include "dossiermemorise.h"
-#include "etat.h"
 #include "fichetirage.h"
 #include "fichierentraine.h"
 #include "fichiertirage.h"
@@ -155,7 +154,9 @@ std::vector<Ecrivain> Ecrivains()
         {"TAROTFON.FIC, a colour step", QStringLiteral("TAROTFON.FIC"), QByteArray(" 3").leftJustified(32, ' '),
          [](const QString &f) { return EcritEnregistrementCouleur(f, 2, 9).erreur; }},
         {"Rep.Dat, the folder remembered", QStringLiteral("Rep.Dat"), "/ancien/\r\n",
-         [](const QString &) { return MemoriseDossier(QStringLiteral("/tmp/")).erreur; }},
+         [](const QString &f) {
+             return MemoriseDossier(QFileInfo(f).path() + QLatin1Char('/'), QStringLiteral("/tmp/")).erreur;
+         }},
         {"ENTRAINE.FIC, the progress", QStringLiteral("ENTRAINE.FIC"), "07;MOTS;3;2026-12-20\r\n",
          [](const QString &f) {
              const LectureEntrainement l = LitEntrainement(f);
@@ -249,7 +250,6 @@ TEST_F(PannesFichiers, EveryWriterUnderEveryFaultAnswersKeepsTheFileAndSaysWhy)
             const std::string r = DansUnProcessus(
                 [&]() -> std::string {
                     QDir().mkpath(dossier);
-                    Etat().DossierDocuments = dossier;
                     const QString fichier = dossier + e.fichier;
                     const QString copie = fichier + QStringLiteral(".bak");
                     Depose(fichier, e.avant);

@@ -10,10 +10,11 @@
 #include "dialoguesscript.h"
 #include "dossiermemorise.h"
 #include "dossiers.h"
-#include "etat.h"
+#include "fenetrestirage.h"
 #include "fichetirage.h"
 #include "fichiertirage.h"
 #include "remplacementfichier.h"
+#include "session.h"
 #include "tarotcentrale1.h"
 #include "tarotouvrefichier.h"
 
@@ -117,7 +118,7 @@ protected:
         auto scriptees = std::make_unique<DialoguesScript>();
         script = scriptees.get();
         dialoguesPrecedents = DefinitDialogues(std::move(scriptees));
-        auto &e = Etat();
+        auto &e = session;
         e.DossierDocuments = temp.path() + QStringLiteral("/documents/");
         e.DossierTravail = temp.path() + QStringLiteral("/travail/");
         e.DossierProgramme = temp.path() + QStringLiteral("/programme/");
@@ -142,7 +143,7 @@ protected:
     QStringList Noms() const
     {
         QStringList noms;
-        for (const QString &d : {Etat().DossierDocuments, Etat().DossierTravail})
+        for (const QString &d : {session.DossierDocuments, session.DossierTravail})
             noms << QDir(d).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
         noms.sort();
         return noms;
@@ -150,6 +151,8 @@ protected:
 
     QTemporaryDir temp;
     DialoguesScript *script = nullptr;
+    Session session;
+    ContexteTirage contexte{session, {}, {}};
 
 private:
     std::unique_ptr<Dialogues> dialoguesPrecedents;
@@ -168,7 +171,7 @@ struct Ecrivain {
 
 TEST_F(EcritureSure, EveryWriterKeepsThePreviousContentWholeWhateverStepFails)
 {
-    const QString documents = Etat().DossierDocuments;
+    const QString documents = session.DossierDocuments;
     const QString tirage = documents + QStringLiteral("TIRAGE.FIC");
     const QByteArray deuxFiches = Fiche("Un", "I-II-III-IIII-") + Fiche("Deux", "V-VI-VII-VIII-");
     const std::vector<Ecrivain> ecrivains = {
@@ -184,38 +187,38 @@ TEST_F(EcritureSure, EveryWriterKeepsThePreviousContentWholeWhateverStepFails)
          }},
         {"TIRAGE.FIC, a new file", tirage, "<absent>", [&] { return static_cast<bool>(CreeFichierTirage(tirage)); }},
         {"Rep.Dat", documents + QStringLiteral("Rep.Dat"), "/ancien/dossier/\r\n",
-         [&] { return static_cast<bool>(MemoriseDossier(documents)); }},
-        {"CENTRFON.FIC", FichierCouleurCentrale(), QByteArray(" 3").leftJustified(16, ' '),
+         [&] { return static_cast<bool>(MemoriseDossier(session.DossierDocuments, documents)); }},
+        {"CENTRFON.FIC", FichierCouleurCentrale(session.DossierDocuments), QByteArray(" 3").leftJustified(16, ' '),
          [&] {
              ResultatEcriture r;
-             PasDeCouleur(FichierCouleurCentrale(), 1, 3, 15, &r);
+             PasDeCouleur(FichierCouleurCentrale(session.DossierDocuments), 1, 3, 15, &r);
              return static_cast<bool>(r);
          }},
-        {"TAROTFON.FIC", FichierCouleurTirage(), QByteArray(" 3").leftJustified(16, ' '),
-         [&] { return static_cast<bool>(ChangeLaCouleurDeFond(2)); }},
+        {"TAROTFON.FIC", FichierCouleurTirage(session.DossierDocuments), QByteArray(" 3").leftJustified(16, ' '),
+         [&] { return static_cast<bool>(ChangeLaCouleurDeFond(session, 2)); }},
         {"Interpretation.RTF", documents + QStringLiteral("Interpretation.RTF"), "{\\rtf1 ancienne}",
-         [&] { return !EcritInterpretation(QByteArray("{\\rtf1 nouvelle}")).isEmpty(); }},
+         [&] { return !EcritInterpretation(session, QByteArray("{\\rtf1 nouvelle}")).isEmpty(); }},
         {"Temp.Rtf, the exported text", documents + QStringLiteral("Temp.Rtf"), "{\\rtf1 export}",
          [&] {
              BoiteRichTexte boite;
              boite.setPlainText(QStringLiteral("Le texte exporté"));
-             return static_cast<bool>(boite.EnregistreFichier(Etat().DossierDocuments + QStringLiteral("Temp.Rtf")));
+             return static_cast<bool>(boite.EnregistreFichier(session.DossierDocuments + QStringLiteral("Temp.Rtf")));
          }},
         {"a file moved over another", documents + QStringLiteral("CIBLE.FIC"), "ancien",
          [&] {
-             Depose(Etat().DossierTravail + QStringLiteral("SOURCE.FIC"), "nouveau");
-             const bool ok = static_cast<bool>(DeplaceFichier(Etat().DossierTravail + QStringLiteral("SOURCE.FIC"),
-                                                              Etat().DossierDocuments + QStringLiteral("CIBLE.FIC")));
+             Depose(session.DossierTravail + QStringLiteral("SOURCE.FIC"), "nouveau");
+             const bool ok = static_cast<bool>(DeplaceFichier(session.DossierTravail + QStringLiteral("SOURCE.FIC"),
+                                                              session.DossierDocuments + QStringLiteral("CIBLE.FIC")));
              // Nothing is lost: the source stays until the target holds it.
-             EXPECT_EQ(Contenu(Etat().DossierTravail + QStringLiteral("SOURCE.FIC")), ok ? "<absent>" : "nouveau");
-             QFile::remove(Etat().DossierTravail + QStringLiteral("SOURCE.FIC"));
+             EXPECT_EQ(Contenu(session.DossierTravail + QStringLiteral("SOURCE.FIC")), ok ? "<absent>" : "nouveau");
+             QFile::remove(session.DossierTravail + QStringLiteral("SOURCE.FIC"));
              return ok;
          }},
     };
     for (const Ecrivain &e : ecrivains) {
         for (const CasPanne &c : kPannes) {
             SCOPED_TRACE(std::string(e.nom) + ", " + c.nom);
-            for (const QString &d : {Etat().DossierDocuments, Etat().DossierTravail})
+            for (const QString &d : {session.DossierDocuments, session.DossierTravail})
                 for (const QString &n : QDir(d).entryList(QDir::Files | QDir::Hidden))
                     QFile::remove(d + n);
             if (e.avant != "<absent>")
@@ -233,7 +236,7 @@ TEST_F(EcritureSure, EveryWriterKeepsThePreviousContentWholeWhateverStepFails)
 
 TEST_F(EcritureSure, TheMessageSaysWhichFileWhyAndThatNothingIsLost)
 {
-    const QString fichier = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+    const QString fichier = session.DossierDocuments + QStringLiteral("TIRAGE.FIC");
     const struct {
         int erreur;
         const char *cause;
@@ -243,7 +246,7 @@ TEST_F(EcritureSure, TheMessageSaysWhichFileWhyAndThatNothingIsLost)
     for (const auto &c : cas) {
         const QString m = MessageEchecEcriture(fichier, {c.erreur});
         EXPECT_EQ(m, QStringLiteral("Le fichier TIRAGE.FIC n'a pas pu être enregistré dans ") +
-                         QDir::toNativeSeparators(QDir(Etat().DossierDocuments).absolutePath()) +
+                         QDir::toNativeSeparators(QDir(session.DossierDocuments).absolutePath()) +
                          QStringLiteral(" : ") + QString::fromUtf8(c.cause) +
                          QStringLiteral(".\nLe fichier tel qu'il était avant reste intact."));
     }
@@ -253,7 +256,7 @@ TEST_F(EcritureSure, TheMessageSaysWhichFileWhyAndThatNothingIsLost)
 // limit of the process stops the write after 4096 bytes.
 TEST_F(EcritureSure, AWriteCutShortByTheSystemLeavesTheOldFile)
 {
-    const QString fichier = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+    const QString fichier = session.DossierDocuments + QStringLiteral("TIRAGE.FIC");
     const QByteArray avant(1280, 'a');
     Depose(fichier, avant);
     rlimit ancienne{};
@@ -272,8 +275,8 @@ TEST_F(EcritureSure, AWriteCutShortByTheSystemLeavesTheOldFile)
 
 TEST_F(EcritureSure, ReplacingKeepsRightsAndLinks)
 {
-    const QString vrai = Etat().DossierTravail + QStringLiteral("vrai.FIC");
-    const QString lien = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+    const QString vrai = session.DossierTravail + QStringLiteral("vrai.FIC");
+    const QString lien = session.DossierDocuments + QStringLiteral("TIRAGE.FIC");
     Depose(vrai, "ancien");
     QFile::setPermissions(vrai, QFile::ReadOwner | QFile::WriteOwner);
     ASSERT_TRUE(QFile::link(vrai, lien));
@@ -293,7 +296,7 @@ TEST_F(EcritureSure, ReplacingKeepsRightsAndLinks)
 
     // The administrator replacing another user's file leaves it theirs.
     if (::geteuid() == 0) {
-        const QByteArray autre = QFile::encodeName(Etat().DossierTravail + QStringLiteral("autre.FIC"));
+        const QByteArray autre = QFile::encodeName(session.DossierTravail + QStringLiteral("autre.FIC"));
         Depose(QFile::decodeName(autre), "ancien");
         ASSERT_EQ(::chown(autre.constData(), 65534, 65534), 0);
         ASSERT_TRUE(RemplaceFichier(QFile::decodeName(autre), "nouveau"));
@@ -307,7 +310,7 @@ TEST_F(EcritureSure, ReplacingKeepsRightsAndLinks)
 // The windows tell the user, and go on.
 TEST_F(EcritureSure, TheWindowsTellTheUser)
 {
-    const QString documents = Etat().DossierDocuments;
+    const QString documents = session.DossierDocuments;
     const auto Dit = [&](const QString &fichier) {
         const QStringList textes = script->TextesMessages();
         return std::any_of(textes.begin(), textes.end(), [&](const QString &t) {
@@ -317,15 +320,15 @@ TEST_F(EcritureSure, TheWindowsTellTheUser)
     };
     const std::vector<std::pair<const char *, std::function<void()>>> gestes = {
         {"CENTRFON.FIC",
-         [] {
-             TarotCentrale1 fenetre;
+         [this] {
+             TarotCentrale1 fenetre(session, {});
              fenetre.ChangeCouleurCentrale();
          }},
         {"TIRAGE.FIC",
          [&] {
              Depose(documents + QStringLiteral("TIRAGE.FIC"),
                     Fiche("Un", "I-II-III-IIII-") + Fiche("Deux", "V-VI-VII-VIII-"));
-             TarotOuvreFichier fenetre;
+             TarotOuvreFichier fenetre(session, contexte.Suivi);
              fenetre.show();
              QCoreApplication::processEvents();
              script->reponses.push_back(Reponse::Oui);
@@ -335,18 +338,18 @@ TEST_F(EcritureSure, TheWindowsTellTheUser)
          }},
         {"Rep.Dat",
          [&] {
-             TarotOuvreFichier fenetre;
+             TarotOuvreFichier fenetre(session, contexte.Suivi);
              fenetre.show();
              QCoreApplication::processEvents();
              fenetre.Ok();
          }},
         {"Interpretation.RTF",
-         [] {
-             TirageCourant().NombreDeCartes = 4;
-             TirageCourant().Cases = {1, 7, 19, 21, 12};
-             TirageCourant().Theme = ThemeTirage::Sentiments;
+         [this] {
+             session.TirageCourant.NombreDeCartes = 4;
+             session.TirageCourant.Cases = {1, 7, 19, 21, 12};
+             session.TirageCourant.Theme = ThemeTirage::Sentiments;
              BoiteRichTexte boite;
-             ConstruitInterpretation(boite);
+             ConstruitInterpretation(boite, session);
              // The text built is shown all the same.
              EXPECT_FALSE(boite.toPlainText().isEmpty());
          }},
@@ -365,7 +368,7 @@ TEST_F(EcritureSure, TheWindowsTellTheUser)
 // writer answers at once.
 TEST_F(EcritureSure, OnlyARegularFileIsReadAndNothingWaits)
 {
-    const QString d = Etat().DossierTravail;
+    const QString d = session.DossierTravail;
     Depose(d + QStringLiteral("plein"), "contenu");
     Depose(d + QStringLiteral("vide"), "");
     ASSERT_EQ(::mkfifo(QFile::encodeName(d + QStringLiteral("tube")).constData(), 0600), 0);
@@ -421,7 +424,7 @@ TEST_F(EcritureSure, OnlyARegularFileIsReadAndNothingWaits)
 // files, older than the limit.
 TEST_F(EcritureSure, LeftoversOfAStoppedReplacementAreRemoved)
 {
-    const QString d = Etat().DossierDocuments;
+    const QString d = session.DossierDocuments;
     const QDateTime vieux = QDateTime::currentDateTime().addSecs(-3600);
     const struct {
         const char *nom;

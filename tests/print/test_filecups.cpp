@@ -138,7 +138,7 @@ protected:
             texte << QStringLiteral("Ligne de texte %1").arg(l);
         document.setPlainText(texte.join(QLatin1Char('\n')));
         script->impressions.push_back(true);  // "Imprimer" in the dialog, on the queue chosen
-        EXPECT_TRUE(ChoisitImprimante());
+        EXPECT_TRUE(ChoisitImprimante(QString()));
         TravailImprimante travail(titre);
         qint16 page = 0;
         ImprimeDocument(travail, page, document, {.titre = titre, .avecNumero = true});

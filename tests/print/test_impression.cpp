@@ -65,7 +65,7 @@ TEST_F(ImpressionTest, EmptyTitlePrintsNoHeaderAndCountsNoPage)
 {
     QTextDocument document;
     document.setPlainText(QStringLiteral("Corps du texte sans en-tête"));
-    ASSERT_TRUE(ChoisitImprimante());
+    ASSERT_TRUE(ChoisitImprimante(QString()));
     TravailImprimante travail(QStringLiteral("Essai"));
     qint16 page = 0;
     ImprimeDocument(travail, page, document, {.titre = QString(), .avecNumero = true});
@@ -80,7 +80,7 @@ TEST_F(ImpressionTest, EmptyTitlePrintsNoHeaderAndCountsNoPage)
 TEST_F(ImpressionTest, OneCounterRunsOnAcrossDocuments)
 {
     QTextDocument document;
-    ASSERT_TRUE(ChoisitImprimante());
+    ASSERT_TRUE(ChoisitImprimante(QString()));
     TravailImprimante travail(QStringLiteral("Essai"));
     qint16 page = 0;
     for (int i = 1; i <= 3; ++i) {
@@ -128,7 +128,7 @@ TEST_F(ImpressionTest, LongTextSpansPagesEachWithItsHeaderAndEveryLineOnce)
     for (int i = 1; i <= 400; ++i)
         lignes << QStringLiteral("Ligne %1 du long texte").arg(i, 4, 10, QLatin1Char('0'));
     document.setPlainText(lignes.join(QLatin1Char('\n')));
-    ASSERT_TRUE(ChoisitImprimante());
+    ASSERT_TRUE(ChoisitImprimante(QString()));
     TravailImprimante travail(QStringLiteral("Essai"));
     qint16 page = 0;
     ImprimeDocument(travail, page, document, {.titre = QStringLiteral("Un long texte"), .avecNumero = true});
@@ -166,7 +166,7 @@ TEST_F(ImpressionTest, HeaderPictureComesFromTheEnlargedWindowAndIsGivenBack)
 
     QTextDocument document;
     document.setPlainText(QStringLiteral("Avec image"));
-    ASSERT_TRUE(ChoisitImprimante());
+    ASSERT_TRUE(ChoisitImprimante(QString()));
     TravailImprimante travail(QStringLiteral("Essai"));
     qint16 page = 0;
     ImprimeDocument(travail, page, document, {.titre = QStringLiteral("Titre"), .avecNumero = true, .avecImage = true});
@@ -192,15 +192,34 @@ TEST_F(ImpressionTest, HeaderPictureComesFromTheEnlargedWindowAndIsGivenBack)
     EXPECT_EQ(bleus, 0);
 }
 
+TEST_F(ImpressionTest, OutputFileWithoutFolderGoesToTheDocumentsFolderGiven)
+{
+    const QString documents = temp.filePath(QStringLiteral("documents/"));
+    ASSERT_TRUE(QDir().mkpath(documents));
+    qputenv("VELARCANE_IMPRESSION", "pdf:relatif.pdf");
+    ASSERT_TRUE(ChoisitImprimante(documents));
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("Dans les documents"));
+    {
+        TravailImprimante travail(QStringLiteral("Essai"));
+        qint16 page = 0;
+        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QString(), true, false);
+        ASSERT_TRUE(travail.Termine());
+    }
+    const QStringList pages = PagesPdf(documents + QStringLiteral("relatif.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Dans les documents")));
+}
+
 TEST_F(ImpressionTest, CancelledDialogAndUnwritableOutput)
 {
     qunsetenv("VELARCANE_IMPRESSION");
-    EXPECT_FALSE(ChoisitImprimante()) << "cancelled";
+    EXPECT_FALSE(ChoisitImprimante(QString())) << "cancelled";
     EXPECT_EQ(script->dialoguesImpression, 1);
 
     // A job that cannot start: one message, nothing printed, the program goes on.
     qputenv("VELARCANE_IMPRESSION", "pdf:/nulle/part/sortie.pdf");
-    ASSERT_TRUE(ChoisitImprimante());
+    ASSERT_TRUE(ChoisitImprimante(QString()));
     QTextDocument document;
     document.setPlainText(QStringLiteral("Rien"));
     TravailImprimante travail(QStringLiteral("Essai"));

@@ -5,10 +5,9 @@
 
 #include "catalogue.h"
 #include "dialoguesscript.h"
-#include "echangefichier.h"
-#include "etat.h"
 #include "fenetrestirage.h"
 #include "plateformeessai.h"
+#include "session.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +42,7 @@ protected:
         systeme = p.get();
         plateformePrecedente = DefinitPlateforme(std::move(p));
 
-        auto &e = Etat();
+        auto &e = session;
         e.DossierDocuments = Dossier(QStringLiteral("documents"));
         e.DossierTravail = Dossier(QStringLiteral("travail"));
         e.DossierProgramme = Dossier(QStringLiteral("programme"));
@@ -56,10 +55,7 @@ protected:
             image.fill(CouleurDeCarte(n));
             image.save(e.DossierProgramme + QStringLiteral("BMP/TARO%1.Bmp").arg(n, 2, 10, QLatin1Char('0')), "BMP");
         }
-        TirageCourant() = Tirage{};
-        TirageCourant().NombreDeCartes = 4;
-        EchangeTirage() = EchangeFichier{};
-        OuvreInterpretation() = [this](QWidget *) { themes << CodeTheme(TirageCourant().Theme); };
+        session.TirageCourant.NombreDeCartes = 4;
     }
 
     void TearDown() override
@@ -67,7 +63,6 @@ protected:
         // Never leave a modal window behind for the next test.
         while (QWidget *m = QApplication::activeModalWidget())
             m->close();
-        OuvreInterpretation() = nullptr;
         qunsetenv("VELARCANE_IMPRESSION");
         DefinitDialogues(std::move(dialoguesPrecedents));
         DefinitPlateforme(std::move(plateformePrecedente));
@@ -117,6 +112,8 @@ protected:
     DialoguesScript *script = nullptr;
     PlateformeEssai *systeme = nullptr;
     QStringList themes;  // the interpretation windows opened, by their theme
+    Session session;
+    ContexteTirage contexte{session, [this](QWidget *) { themes << CodeTheme(session.TirageCourant.Theme); }, {}};
 
 private:
     std::unique_ptr<Dialogues> dialoguesPrecedents;

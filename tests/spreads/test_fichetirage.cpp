@@ -1,9 +1,9 @@
 #include "catalogue.h"
 #include "dossiermemorise.h"
-#include "etat.h"
 #include "fichetirage.h"
 #include "fichiertirage.h"
 #include "octets.h"
+#include "session.h"
 #include "texte1252.h"
 
 #include <QDateTime>
@@ -30,14 +30,15 @@ protected:
     {
         RemplitCatalogueLames();
         ASSERT_TRUE(temp.isValid());
-        Etat().DossierDocuments = temp.path() + QStringLiteral("/documents/");
-        Etat().DossierTravail = temp.path() + QStringLiteral("/travail/");
-        QDir().mkpath(Etat().DossierDocuments);
-        QDir().mkpath(Etat().DossierTravail);
-        fichier = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+        session.DossierDocuments = temp.path() + QStringLiteral("/documents/");
+        session.DossierTravail = temp.path() + QStringLiteral("/travail/");
+        QDir().mkpath(session.DossierDocuments);
+        QDir().mkpath(session.DossierTravail);
+        fichier = session.DossierDocuments + QStringLiteral("TIRAGE.FIC");
     }
     QTemporaryDir temp;
     QString fichier;
+    Session session;
 };
 
 }  // namespace
@@ -160,7 +161,7 @@ TEST_F(FicheTirage, SampleFileAndEmptySlotToken)
 {
     ASSERT_TRUE(CreeFichierTirage(fichier));
     EXPECT_EQ(ContenuDe(fichier), Octets("Premier Tirage Solvane ", "I-VII-XVIIII-XXI-"));
-    EXPECT_TRUE(FichierTirageExiste(Etat().DossierDocuments));
+    EXPECT_TRUE(FichierTirageExiste(session.DossierDocuments));
     // A slot left empty by a damaged record keeps its place when saved again.
     const QString fiche = ConstruitFiche(QStringLiteral("Trou"), Cases({1, 0, 3, 4}), 4);
     EXPECT_EQ(NombreDeCartesDeFiche(fiche), 4);
@@ -330,31 +331,31 @@ TEST_F(FicheTirage, EveryDamagedEndKeepsItsOwnCopy)
 
 TEST_F(FicheTirage, RememberedFolder)
 {
-    const QString rep = Etat().DossierDocuments + QStringLiteral("Rep.Dat");
-    EXPECT_EQ(DossierMemorise(), Etat().DossierDocuments);  // no Rep.Dat
+    const QString rep = session.DossierDocuments + QStringLiteral("Rep.Dat");
+    EXPECT_EQ(DossierMemorise(session.DossierDocuments), session.DossierDocuments);  // no Rep.Dat
 
     const QString autre = temp.path() + QStringLiteral("/Tirages été/");
     QDir().mkpath(autre);
-    ASSERT_TRUE(MemoriseDossier(autre));
+    ASSERT_TRUE(MemoriseDossier(session.DossierDocuments, autre));
     EXPECT_EQ(ContenuDe(rep), VersWindows1252(autre) + "\r\n");
-    EXPECT_EQ(DossierMemorise(), autre);
+    EXPECT_EQ(DossierMemorise(session.DossierDocuments), autre);
 
     // A folder that is gone, or an empty line: the documents folder.
     ASSERT_TRUE(Remplace(rep, "/nulle/part/\r\n"));
-    EXPECT_EQ(DossierMemorise(), Etat().DossierDocuments);
+    EXPECT_EQ(DossierMemorise(session.DossierDocuments), session.DossierDocuments);
     ASSERT_TRUE(Remplace(rep, "\r\n"));
-    EXPECT_EQ(DossierMemorise(), Etat().DossierDocuments);
+    EXPECT_EQ(DossierMemorise(session.DossierDocuments), session.DossierDocuments);
 
     // A folder Windows-1252 cannot write is not stored wrong.
     ASSERT_TRUE(Remplace(rep, VersWindows1252(autre) + "\r\n"));
-    EXPECT_FALSE(MemoriseDossier(temp.path() + QStringLiteral("/Ωmega/")));
-    EXPECT_EQ(DossierMemorise(), autre);
+    EXPECT_FALSE(MemoriseDossier(session.DossierDocuments, temp.path() + QStringLiteral("/Ωmega/")));
+    EXPECT_EQ(DossierMemorise(session.DossierDocuments), autre);
     // Nor one whose name holds a line break, which would read back cut.
     const QString coupe = temp.path() + QStringLiteral("/deux\nlignes/");
     QDir().mkpath(coupe);
-    EXPECT_FALSE(MemoriseDossier(coupe));
-    EXPECT_EQ(DossierMemorise(), autre);
+    EXPECT_FALSE(MemoriseDossier(session.DossierDocuments, coupe));
+    EXPECT_EQ(DossierMemorise(session.DossierDocuments), autre);
     // A line with a NUL byte names no folder (the system would read it cut).
     ASSERT_TRUE(Remplace(rep, VersWindows1252(autre) + QByteArray(1, '\0') + "x\r\n"));
-    EXPECT_EQ(DossierMemorise(), Etat().DossierDocuments);
+    EXPECT_EQ(DossierMemorise(session.DossierDocuments), session.DossierDocuments);
 }

@@ -53,9 +53,9 @@ TEST_F(ImpressionTirage, CrossOnOnePageWithHeadingCaptionsAndPictures)
     t.NombreDeCartes = 4;
     t.Cases = {1, 7, 19, 21, 12};
     t.Intitule = QStringLiteral("Tirage d'été");
-    ASSERT_TRUE(ChoisitImprimante());
+    ASSERT_TRUE(ChoisitImprimante(session.DossierDocuments));
     const QDateTime moment(QDate(2025, 3, 3), QTime(10, 5, 0));
-    ASSERT_TRUE(ImprimeLeTirage(Imprimante(), t, QSizeF(81, 162.4), moment));
+    ASSERT_TRUE(ImprimeLeTirage(Imprimante(), t, session.DossierProgramme, QSizeF(81, 162.4), moment));
 
     EXPECT_EQ(SortieDe(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Pages:           1")), true);
     EXPECT_EQ(TitrePdf(pdf), QStringLiteral("Tirage en Croix : Tirage d'été"));
@@ -87,9 +87,9 @@ TEST_F(ImpressionTirage, ALongNameWrapsAndKeepsTheDateAndTimeOnThePage)
     t.NombreDeCartes = 4;
     t.Cases = {1, 7, 19, 21, 12};
     t.Intitule = QStringLiteral("MÉMORABLE TIRAGE D'AUTOMNE, MAISON DES BRUMEUSES");
-    ASSERT_TRUE(ChoisitImprimante());
+    ASSERT_TRUE(ChoisitImprimante(session.DossierDocuments));
     const QDateTime moment(QDate(2025, 9, 24), QTime(23, 59, 58));
-    ASSERT_TRUE(ImprimeLeTirage(Imprimante(), t, QSizeF(81, 162.4), moment));
+    ASSERT_TRUE(ImprimeLeTirage(Imprimante(), t, session.DossierProgramme, QSizeF(81, 162.4), moment));
     const QLocale langue;
     EXPECT_TRUE(Texte().simplified().contains(t.Intitule + QStringLiteral(", Tirage du ") +
                                               langue.toString(moment.date(), QLocale::LongFormat) + QLatin1Char(' ') +
@@ -104,9 +104,9 @@ TEST_F(ImpressionTirage, WheelOfANewSpreadHasThePromptFreeHeadingAndHouseNumeral
     for (int k = 0; k < 12; ++k)
         t.Cases[static_cast<std::size_t>(k)] = static_cast<qint16>(k + 5);
     t.Intitule = QStringLiteral("Sélectionnez 12 cartes pour le Tirage de la Roue Astrologique");
-    QDir(Etat().DossierProgramme + QStringLiteral("BMP")).removeRecursively();  // pictures missing: still printed
-    ASSERT_TRUE(ChoisitImprimante());
-    ASSERT_TRUE(ImprimeLeTirage(Imprimante(), t, QSizeF()));
+    QDir(session.DossierProgramme + QStringLiteral("BMP")).removeRecursively();  // pictures missing: still printed
+    ASSERT_TRUE(ChoisitImprimante(session.DossierDocuments));
+    ASSERT_TRUE(ImprimeLeTirage(Imprimante(), t, session.DossierProgramme, QSizeF()));
     const QString texte = Texte();
     EXPECT_EQ(TitrePdf(pdf), QStringLiteral("Tarot Astrologique"));
     EXPECT_FALSE(texte.contains(QStringLiteral("Sélectionnez")));
@@ -120,8 +120,8 @@ TEST_F(ImpressionTirage, WheelOfANewSpreadHasThePromptFreeHeadingAndHouseNumeral
 
 TEST_F(ImpressionTirage, PrintCommandOfTheWindowAndItsCancel)
 {
-    TirageCourant().NombreDeCartes = 4;
-    TarotTirage f;
+    session.TirageCourant.NombreDeCartes = 4;
+    TarotTirage f(contexte);
     f.resize(1200, 800);
     f.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.Shape1[1]->x() >= 0; }));

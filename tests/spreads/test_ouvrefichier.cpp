@@ -3,7 +3,6 @@
 
 #include "controles.h"
 #include "dossiermemorise.h"
-#include "echangefichier.h"
 #include "fichetirage.h"
 #include "tarotouvrefichier.h"
 #include "tarottirage.h"
@@ -29,7 +28,7 @@ protected:
     }
     std::unique_ptr<TarotOuvreFichier> Ouvre()
     {
-        auto f = std::make_unique<TarotOuvreFichier>();
+        auto f = std::make_unique<TarotOuvreFichier>(session, contexte.Suivi);
         f->show();
         QTest::qWait(0);
         QCoreApplication::processEvents();
@@ -45,18 +44,18 @@ TEST_F(FenetreFichier, NoFileOffersTheSampleWhichOpens)
     auto f = Ouvre();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Ouvrir un Tirage de Didizi"));
     ASSERT_EQ(script->messages.size(), 1u);
-    const QString documents = Etat().DossierDocuments.chopped(1);
+    const QString documents = session.DossierDocuments.chopped(1);
     EXPECT_EQ(script->messages[0].texte, Question(documents));
     EXPECT_EQ(script->messages[0].boutons, Boutons::OuiNonAnnuler);
     ASSERT_EQ(f->List1->count(), 1);
     EXPECT_EQ(f->List1->currentRow(), 0);
-    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")),
+    EXPECT_EQ(ContenuDe(session.DossierDocuments + QStringLiteral("TIRAGE.FIC")),
               Octets("Premier Tirage Solvane ", "I-VII-XVIIII-XXI-"));
 
     f->CmdOk->click();
-    EXPECT_EQ(EchangeTirage().FicheChoisie, FicheExemple());
-    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("Rep.Dat")),
-              Etat().DossierDocuments.toUtf8() + "\r\n");
+    EXPECT_EQ(session.Echange.FicheChoisie, FicheExemple());
+    EXPECT_EQ(ContenuDe(session.DossierDocuments + QStringLiteral("Rep.Dat")),
+              session.DossierDocuments.toUtf8() + "\r\n");
     EXPECT_FALSE(f->isVisible());
 }
 
@@ -68,15 +67,15 @@ TEST_F(FenetreFichier, RefusingTheSampleLeavesTheWindowOpenAndEmpty)
     f->CmdOk->click();  // asks again, stays open
     EXPECT_EQ(script->messages.size(), 2u);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_FALSE(QFile::exists(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")));
+    EXPECT_FALSE(QFile::exists(session.DossierDocuments + QStringLiteral("TIRAGE.FIC")));
     // Ok remembers the folder, whatever follows.
-    EXPECT_EQ(DossierMemorise(), Etat().DossierDocuments);
+    EXPECT_EQ(DossierMemorise(session.DossierDocuments), session.DossierDocuments);
 }
 
 TEST_F(FenetreFichier, RecordsOfTheChosenFolderAndItsMemory)
 {
     const QString autre = Dossier(QStringLiteral("ailleurs"));
-    Ecrit(Etat().DossierDocuments, Octets("Doc", "I-II-III-IIII-"));
+    Ecrit(session.DossierDocuments, Octets("Doc", "I-II-III-IIII-"));
     Ecrit(autre, Octets("Un", "V-VI-VII-VIII-") + Octets("Deux", "X-XI-XII-XIII-") + "reste");
     auto f = Ouvre();
     EXPECT_TRUE(script->messages.empty());
@@ -100,15 +99,15 @@ TEST_F(FenetreFichier, RecordsOfTheChosenFolderAndItsMemory)
 
     f->List1->setCurrentRow(1);
     f->CmdOk->click();
-    EXPECT_EQ(NomDeFiche(EchangeTirage().FicheChoisie), QStringLiteral("Deux"));
-    EXPECT_EQ(DossierMemorise(), autre);
+    EXPECT_EQ(NomDeFiche(session.Echange.FicheChoisie), QStringLiteral("Deux"));
+    EXPECT_EQ(DossierMemorise(session.DossierDocuments), autre);
 
     // The next window starts in the remembered folder; Quitter hands nothing.
     auto g = Ouvre();
     EXPECT_EQ(g->DossierChoisi(), autre);
     EXPECT_EQ(g->List1->count(), 2);
     g->CmdQuitter->click();
-    EXPECT_TRUE(EchangeTirage().FicheChoisie.isEmpty());
+    EXPECT_TRUE(session.Echange.FicheChoisie.isEmpty());
 }
 
 TEST_F(FenetreFichier, DeleteAsksThenRewritesTheFileWithoutTheRecord)
@@ -117,7 +116,7 @@ TEST_F(FenetreFichier, DeleteAsksThenRewritesTheFileWithoutTheRecord)
     // cards; the question shows the record without its padding, so that the
     // closing quote stays on the line of the cards.
     const QByteArray a = Octets("A", "I-II-III-IIII-"), b = Octets(QByteArray(50, 'B').constData(), "V-VI-VII-VIII-");
-    Ecrit(Etat().DossierDocuments, a + b + a);
+    Ecrit(session.DossierDocuments, a + b + a);
     auto f = Ouvre();
     ASSERT_EQ(f->List1->count(), 3);
     EXPECT_EQ(f->List1->Texte(1), QString(50, QLatin1Char('B')) + QStringLiteral(" V-VI-VII-VIII-"));
@@ -134,24 +133,24 @@ TEST_F(FenetreFichier, DeleteAsksThenRewritesTheFileWithoutTheRecord)
 
     script->reponses = {Reponse::Oui};
     f->CmdSup->click();
-    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), a + b);
+    EXPECT_EQ(ContenuDe(session.DossierDocuments + QStringLiteral("TIRAGE.FIC")), a + b);
     EXPECT_EQ(f->List1->count(), 2);
     EXPECT_EQ(f->List1->currentRow(), 0);
-    EXPECT_FALSE(QFile::exists(Etat().DossierTravail + QStringLiteral("TEMP.FIC")));
+    EXPECT_FALSE(QFile::exists(session.DossierTravail + QStringLiteral("TEMP.FIC")));
 }
 
 TEST_F(FenetreFichier, AfterADeletionTheListShowsTheFileEvenWhenItChangedBehindTheWindow)
 {
     const QByteArray a = Octets("A", "I-II-III-IIII-"), b = Octets("B", "V-VI-VII-VIII-"), c = Octets("C", "I-V-X-XX-");
-    Ecrit(Etat().DossierDocuments, a + b + a);
+    Ecrit(session.DossierDocuments, a + b + a);
     auto f = Ouvre();
     ASSERT_EQ(f->List1->count(), 3);
     // Another program rewrites the file while the window is open.
-    Ecrit(Etat().DossierDocuments, a + b + c);
+    Ecrit(session.DossierDocuments, a + b + c);
     f->List1->setCurrentRow(1);
     script->reponses = {Reponse::Oui};
     f->CmdSup->click();
-    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), a + c);
+    EXPECT_EQ(ContenuDe(session.DossierDocuments + QStringLiteral("TIRAGE.FIC")), a + c);
     ASSERT_EQ(f->List1->count(), 2);
     EXPECT_EQ(NomDeFiche(f->List1->Texte(1)), QStringLiteral("C"));
 
@@ -159,7 +158,7 @@ TEST_F(FenetreFichier, AfterADeletionTheListShowsTheFileEvenWhenItChangedBehindT
     f->List1->setCurrentRow(0);
     script->reponses = {Reponse::Oui};
     f->CmdSup->click();
-    EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), c);
+    EXPECT_EQ(ContenuDe(session.DossierDocuments + QStringLiteral("TIRAGE.FIC")), c);
     ASSERT_EQ(f->List1->count(), 1);
     EXPECT_EQ(NomDeFiche(f->List1->Texte(0)), QStringLiteral("C"));
     EXPECT_EQ(f->List1->currentRow(), 0);
@@ -169,11 +168,11 @@ TEST_F(FenetreFichier, EnterOnAFolderOpensItAndDoesNothingElse)
 {
     const QString autre = Dossier(QStringLiteral("documents/ailleurs"));
     const QByteArray a = Octets("A", "I-II-III-IIII-");
-    Ecrit(Etat().DossierDocuments, a);
+    Ecrit(session.DossierDocuments, a);
     Ecrit(autre, a + a);
     for (const bool enregistrement : {false, true}) {
-        EchangeTirage().ModeEnregistrement = enregistrement;
-        EchangeTirage().FicheAEnregistrer =
+        session.Echange.ModeEnregistrement = enregistrement;
+        session.Echange.FicheAEnregistrer =
             enregistrement ? DepuisWindows1252(Octets("N", "V-VI-VII-VIII-")) : QString();
         auto f = Ouvre();
         const int avant = static_cast<int>(script->messages.size());
@@ -187,7 +186,7 @@ TEST_F(FenetreFichier, EnterOnAFolderOpensItAndDoesNothingElse)
         EXPECT_TRUE(f->isVisible()) << enregistrement;
         EXPECT_EQ(static_cast<int>(script->messages.size()), avant) << enregistrement;
         EXPECT_EQ(ContenuDe(autre + QStringLiteral("TIRAGE.FIC")), a + a) << enregistrement;
-        EXPECT_EQ(ContenuDe(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), a) << enregistrement;
+        EXPECT_EQ(ContenuDe(session.DossierDocuments + QStringLiteral("TIRAGE.FIC")), a) << enregistrement;
         EXPECT_EQ(f->List1->count(), enregistrement ? 1 : 2) << enregistrement;
     }
 }
@@ -198,15 +197,15 @@ TEST_F(FenetreFichier, EnterOnAFolderOpensItAndDoesNothingElse)
 TEST_F(FenetreFichier, EnterInAListOpensAndNeverDeletes)
 {
     const QByteArray a = Octets("A", "I-II-III-IIII-"), b = Octets("B", "V-VI-VII-VIII-");
-    const QString fichier = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
-    Ecrit(Etat().DossierDocuments, a + b);
+    const QString fichier = session.DossierDocuments + QStringLiteral("TIRAGE.FIC");
+    Ecrit(session.DossierDocuments, a + b);
     struct Cas {
         const char *liste;
         bool ouvreLaFiche;
     };
     for (const Cas &c : {Cas{"Drive1", true}, Cas{"Dir1", false}, Cas{"List1", true}}) {
         SCOPED_TRACE(c.liste);
-        EchangeTirage().FicheChoisie.clear();
+        session.Echange.FicheChoisie.clear();
         auto f = Ouvre();
         EXPECT_FALSE(f->CmdSup->isDefault());
         EXPECT_TRUE(f->CmdOk->isDefault());
@@ -219,9 +218,9 @@ TEST_F(FenetreFichier, EnterInAListOpensAndNeverDeletes)
         EXPECT_EQ(ContenuDe(fichier), a + b);
         EXPECT_TRUE(script->messages.empty());
         EXPECT_EQ(f->isVisible(), !c.ouvreLaFiche);
-        EXPECT_EQ(EchangeTirage().FicheChoisie.isEmpty(), !c.ouvreLaFiche);
+        EXPECT_EQ(session.Echange.FicheChoisie.isEmpty(), !c.ouvreLaFiche);
         if (c.ouvreLaFiche) {
-            EXPECT_EQ(NomDeFiche(EchangeTirage().FicheChoisie), QStringLiteral("B"));
+            EXPECT_EQ(NomDeFiche(session.Echange.FicheChoisie), QStringLiteral("B"));
         }
     }
 }
@@ -229,8 +228,8 @@ TEST_F(FenetreFichier, EnterInAListOpensAndNeverDeletes)
 TEST_F(FenetreFichier, ADamagedFileIsToldOnceAndKeptBeforeItsFirstRewrite)
 {
     const QByteArray a = Octets("A", "I-II-III-IIII-"), b = Octets("B", "V-VI-VII-VIII-");
-    const QString fichier = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
-    Ecrit(Etat().DossierDocuments, a + b + "cut short");
+    const QString fichier = session.DossierDocuments + QStringLiteral("TIRAGE.FIC");
+    Ecrit(session.DossierDocuments, a + b + "cut short");
     auto f = Ouvre();
     ASSERT_EQ(script->messages.size(), 1u);
     EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("est abîmée")))
@@ -248,7 +247,7 @@ TEST_F(FenetreFichier, ADamagedFileIsToldOnceAndKeptBeforeItsFirstRewrite)
 
 TEST_F(FenetreFichier, OpeningASavedSpreadFromTheMainWindow)
 {
-    Ecrit(Etat().DossierDocuments,
+    Ecrit(session.DossierDocuments,
           Octets("Roue", "I-II-III-IIII-V-VI-VII-VIII-VIIII-X-XI-XII-") + Octets("Cinq", "I-II-III-IIII-V-"));
     bool vue = false;
     DansLaFenetreModale<TarotOuvreFichier>([&](TarotOuvreFichier *fichier) {
@@ -256,7 +255,7 @@ TEST_F(FenetreFichier, OpeningASavedSpreadFromTheMainWindow)
         DansLaFenetreModale<TarotTirage>([&](TarotTirage *tirage) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return tirage->Shape1[1]->x() >= 0; }));
             vue = true;
-            EXPECT_TRUE(TirageCourant().DepuisFichier);
+            EXPECT_TRUE(session.TirageCourant.DepuisFichier);
             EXPECT_EQ(tirage->PictureSel.size(), 12u);
             EXPECT_EQ(tirage->PictureSel[11]->Carte(), 12);
             EXPECT_EQ(tirage->LabelRef->Texte(), QStringLiteral("Roue"));
@@ -264,10 +263,10 @@ TEST_F(FenetreFichier, OpeningASavedSpreadFromTheMainWindow)
         });
         fichier->CmdOk->click();
     });
-    OuvreTirageEnregistre(nullptr);
+    OuvreTirageEnregistre(nullptr, contexte);
     EXPECT_TRUE(vue);
-    EXPECT_EQ(TirageCourant().NombreDeCartes, 12);
-    EXPECT_FALSE(TirageCourant().DepuisFichier);
+    EXPECT_EQ(session.TirageCourant.NombreDeCartes, 12);
+    EXPECT_FALSE(session.TirageCourant.DepuisFichier);
 
     // A record of five cards is neither kind: refused with a message.
     script->messages.clear();
@@ -275,21 +274,21 @@ TEST_F(FenetreFichier, OpeningASavedSpreadFromTheMainWindow)
         fichier->List1->setCurrentRow(1);
         fichier->CmdOk->click();
     });
-    OuvreTirageEnregistre(nullptr);
+    OuvreTirageEnregistre(nullptr, contexte);
     ASSERT_EQ(script->messages.size(), 1u);
-    EXPECT_FALSE(TirageCourant().DepuisFichier);
+    EXPECT_FALSE(session.TirageCourant.DepuisFichier);
 
     // Quitter: nothing opens.
     DansLaFenetreModale<TarotOuvreFichier>([](TarotOuvreFichier *fichier) { fichier->CmdQuitter->click(); });
-    OuvreTirageEnregistre(nullptr);
-    EXPECT_TRUE(EchangeTirage().FicheChoisie.isEmpty());
+    OuvreTirageEnregistre(nullptr, contexte);
+    EXPECT_TRUE(session.Echange.FicheChoisie.isEmpty());
 }
 
 // What goes wrong around the file window is told with its cause, and the
 // window stays usable.
 TEST_F(FenetreFichier, FaultsAreToldWithTheirCause)
 {
-    const QString tirage = Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC");
+    const QString tirage = session.DossierDocuments + QStringLiteral("TIRAGE.FIC");
     const QByteArray a = Octets("A", "I-II-III-IIII-");
 
     // A file of more records than any spread file: a warning first, then
@@ -297,7 +296,7 @@ TEST_F(FenetreFichier, FaultsAreToldWithTheirCause)
     QByteArray enorme;
     for (int i = 0; i <= kFichesPourUnGrosFichier; ++i)
         enorme += a;
-    Ecrit(Etat().DossierDocuments, enorme);
+    Ecrit(session.DossierDocuments, enorme);
     {
         auto f = Ouvre();
         ASSERT_EQ(script->messages.size(), 1u);
@@ -306,11 +305,11 @@ TEST_F(FenetreFichier, FaultsAreToldWithTheirCause)
     }
 
     // Saving into a file the user made read-only: told, and the file as it was.
-    Ecrit(Etat().DossierDocuments, a);
+    Ecrit(session.DossierDocuments, a);
     QFile::setPermissions(tirage, QFileDevice::ReadOwner);
     script->messages.clear();
-    EchangeTirage().ModeEnregistrement = true;
-    EchangeTirage().FicheAEnregistrer = DepuisWindows1252(Octets("N", "V-VI-VII-VIII-"));
+    session.Echange.ModeEnregistrement = true;
+    session.Echange.FicheAEnregistrer = DepuisWindows1252(Octets("N", "V-VI-VII-VIII-"));
     {
         auto f = Ouvre();
         f->CmdOk->click();
@@ -323,7 +322,7 @@ TEST_F(FenetreFichier, FaultsAreToldWithTheirCause)
     QFile::setPermissions(tirage, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     // The folder moved away while the window shows it: Supprimer says so.
-    EchangeTirage().ModeEnregistrement = false;
+    session.Echange.ModeEnregistrement = false;
     const QString ailleurs = Dossier(QStringLiteral("ailleurs"));
     Ecrit(ailleurs, a + a);
     script->messages.clear();

@@ -5,8 +5,8 @@
 #include "claviertirage.h"
 #include "couleurs.h"
 #include "couleurstirage.h"
-#include "etat.h"
 #include "melange.h"
+#include "session.h"
 
 #include <Qt>
 
@@ -37,36 +37,38 @@ bool EstPermutation(std::array<qint16, 22> jeu)
 
 TEST(Melange, HoleOfADrawnCardIsFilledByTheLastOne)
 {
+    Session session;
     // Always the first card left: 1, then 22 moved into its hole, then 21…
-    MelangeJeu(22, [] { return 0.0f; });
+    MelangeJeu(session, 22, [] { return 0.0f; });
     const std::array<qint16, 22> attendu{1, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
-    EXPECT_EQ(JeuMelange(), attendu);
+    EXPECT_EQ(session.JeuMelange, attendu);
 
     // Always the last card left: the deck comes out reversed.
-    MelangeJeu(22, [] { return 0.99999994f; });
+    MelangeJeu(session, 22, [] { return 0.99999994f; });
     std::array<qint16, 22> inverse = Identite();
     std::reverse(inverse.begin(), inverse.end());
-    EXPECT_EQ(JeuMelange(), inverse);
+    EXPECT_EQ(session.JeuMelange, inverse);
 }
 
 TEST(Melange, AlwaysAPermutationAndClearsManualMode)
 {
+    Session session;
     const std::vector<std::function<float()>> hasards = {
         [] { return 1.0f; }, [] { return -0.5f; }, [] { return std::numeric_limits<float>::quiet_NaN(); },
         [] { return 7.0f; }, [] { return 0.5f; },
     };
     for (const auto &hasard : hasards) {
-        TirageCourant().ModeManuel = true;
-        MelangeJeu(22, hasard);
-        EXPECT_TRUE(EstPermutation(JeuMelange()));
-        EXPECT_FALSE(TirageCourant().ModeManuel);
+        session.TirageCourant.ModeManuel = true;
+        MelangeJeu(session, 22, hasard);
+        EXPECT_TRUE(EstPermutation(session.JeuMelange));
+        EXPECT_FALSE(session.TirageCourant.ModeManuel);
     }
     // The real generator: permutations, and not all in the same order.
     std::set<std::array<qint16, 22>> vus;
     for (int i = 0; i < 50; ++i) {
-        MelangeJeu(22);
-        EXPECT_TRUE(EstPermutation(JeuMelange()));
-        vus.insert(JeuMelange());
+        MelangeJeu(session, 22);
+        EXPECT_TRUE(EstPermutation(session.JeuMelange));
+        vus.insert(session.JeuMelange);
     }
     EXPECT_GT(vus.size(), 45u);
 }

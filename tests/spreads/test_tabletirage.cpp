@@ -1,6 +1,5 @@
 #include "casestirage.h"
 #include "catalogue.h"
-#include "echangefichier.h"
 #include "fichetirage.h"
 #include "tabletirage.h"
 
@@ -26,8 +25,9 @@ protected:
         return 0;
     }
 
-    Tirage tirage;
-    TableDeTirage table{tirage};
+    Session session;
+    Tirage &tirage = session.TirageCourant;
+    TableDeTirage table{session};
 };
 
 }  // namespace
@@ -172,11 +172,11 @@ TEST_F(Table, NewSpreadKeepsTheHeadingAndShufflesAgain)
     for (int p = 1; p <= 22; ++p)
         ASSERT_EQ(table.CarteDeLaPlace(p), p);
     tirage.Intitule = QStringLiteral("Mon tirage");
-    EchangeTirage().FicheChoisie = QStringLiteral("x");
+    session.Echange.FicheChoisie = QStringLiteral("x");
     tirage.DepuisFichier = true;
     table.CommandeNouveauTirage();
     EXPECT_EQ(tirage.Intitule, QStringLiteral("Mon tirage"));
-    EXPECT_TRUE(EchangeTirage().FicheChoisie.isEmpty());
+    EXPECT_TRUE(session.Echange.FicheChoisie.isEmpty());
     EXPECT_FALSE(tirage.DepuisFichier);
     EXPECT_FALSE(tirage.ModeManuel);
     EXPECT_EQ(tirage.NombreChoisies, 0);

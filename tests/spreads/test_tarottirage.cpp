@@ -5,7 +5,6 @@
 
 #include "controles.h"
 #include "couleurs.h"
-#include "echangefichier.h"
 #include "feuilles.h"
 #include "fichetirage.h"
 #include "fichiertirage.h"
@@ -23,8 +22,8 @@ class FenetreTirage : public FenetresTirage {
 protected:
     std::unique_ptr<TarotTirage> Ouvre(qint16 nombre, QSize taille = QSize(1200, 800))
     {
-        TirageCourant().NombreDeCartes = nombre;
-        auto f = std::make_unique<TarotTirage>();
+        session.TirageCourant.NombreDeCartes = nombre;
+        auto f = std::make_unique<TarotTirage>(contexte);
         f->resize(taille);
         f->show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return f->Shape1[1]->x() >= 0; }));
@@ -96,7 +95,7 @@ TEST_F(FenetreTirage, CrossOpensFaceDownWithItsFourSlotsAndPassiveButtons)
     EXPECT_NEAR(centre(4).x(), 600, 2);
 
     EXPECT_EQ(f->LabelRef->Texte(), QStringLiteral("Sélectionnez 4 cartes pour le Tirage en Croix"));
-    EXPECT_EQ(TirageCourant().Intitule, f->LabelRef->Texte());
+    EXPECT_EQ(session.TirageCourant.Intitule, f->LabelRef->Texte());
     for (int b = 0; b < 9; ++b) {
         EXPECT_TRUE(f->LabBout[static_cast<std::size_t>(b)]->isVisible()) << b;
         EXPECT_EQ(Passif(*f, b), b >= 3 ? QStringLiteral("PASSIF") : QString()) << b;
@@ -116,7 +115,7 @@ TEST_F(FenetreTirage, CrossOpensFaceDownWithItsFourSlotsAndPassiveButtons)
 
 TEST_F(FenetreTirage, WheelShowsTwelveHousesAndNoThemeButtons)
 {
-    Etat().ClasseEcran = 0;
+    session.ClasseEcran = 0;
     auto f = Ouvre(12);
     ASSERT_EQ(f->ShapeSel.size(), 12u);
     for (int k = 0; k < 12; ++k) {
@@ -153,7 +152,7 @@ TEST_F(FenetreTirage, FourClicksCompleteTheCrossAndActivateTheButtons)
     EXPECT_TRUE(f->ShapeSel[4]->isVisible());
     EXPECT_TRUE(f->LabelSel[4]->isVisible());
     EXPECT_EQ(f->PictureSel[4]->Carte(), 9);
-    EXPECT_EQ(TirageCourant().Cases[4], 9);
+    EXPECT_EQ(session.TirageCourant.Cases[4], 9);
     EXPECT_EQ(f->LabBout[8]->CouleurTexte(), CouleurPalette(15));
 
     // Clicking a taken place changes nothing; clicking a free one asks for
@@ -172,25 +171,25 @@ TEST_F(FenetreTirage, CardsAreCarriedOntoASlotOrBackToTheirPlace)
 
     // Dropped onto the top slot.
     Glisse(*f, place, slot2.topLeft() + QPoint(3, 3));
-    EXPECT_EQ(TirageCourant().Cases[2], carte);
-    EXPECT_EQ(TirageCourant().NombreChoisies, 1);
+    EXPECT_EQ(session.TirageCourant.Cases[2], carte);
+    EXPECT_EQ(session.TirageCourant.NombreChoisies, 1);
     EXPECT_EQ(f->Shape1[place]->geometry(), avant);
     EXPECT_EQ(f->LabImage1[place]->geometry(), avant);
     EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);
 
     // Dropped away from every slot: back to its place, nothing drawn.
     Glisse(*f, 6, QPoint(300, 30));
-    EXPECT_EQ(TirageCourant().NombreChoisies, 1);
+    EXPECT_EQ(session.TirageCourant.NombreChoisies, 1);
     EXPECT_EQ(f->Table().Place(6), EtatPlace::Cachee);
     EXPECT_EQ(f->Shape1[6]->geometry(), f->Shape1[6]->geometry());
 
     // Dropped onto the taken slot: back too.
     Glisse(*f, 7, slot2.topLeft() + QPoint(3, 3));
-    EXPECT_EQ(TirageCourant().NombreChoisies, 1);
+    EXPECT_EQ(session.TirageCourant.NombreChoisies, 1);
 
     // A press and release on the place itself is a click: first free slot.
     Clique(f->LabImage1[8]);
-    EXPECT_EQ(TirageCourant().Cases[0], f->Table().CarteDeLaPlace(8));
+    EXPECT_EQ(session.TirageCourant.Cases[0], f->Table().CarteDeLaPlace(8));
 }
 
 TEST_F(FenetreTirage, WhileCarriedTheFrameFollowsWithTheDragPointer)
@@ -212,8 +211,8 @@ TEST_F(FenetreTirage, ManualSpreadShowsTheFacesAndNamesTheCarriedCard)
     auto f = Ouvre(4);
     Clique(f->LabImage1[1]);
     Clique(f->LabZonBout[1]);  // Tirage Manuel
-    EXPECT_TRUE(TirageCourant().ModeManuel);
-    EXPECT_EQ(TirageCourant().NombreChoisies, 0);
+    EXPECT_TRUE(session.TirageCourant.ModeManuel);
+    EXPECT_EQ(session.TirageCourant.NombreChoisies, 0);
     for (int p = 1; p <= 22; ++p) {
         ImageCarte *image = f->Image1[static_cast<std::size_t>(p)];
         EXPECT_TRUE(image->isVisible());
@@ -232,7 +231,7 @@ TEST_F(FenetreTirage, ManualSpreadShowsTheFacesAndNamesTheCarriedCard)
     EXPECT_EQ(f->Label1->pos(), QPoint(f->Shape1[22]->x(), f->Shape1[22]->geometry().bottom() + 1));
     QTest::mouseRelease(zone, Qt::LeftButton, {}, vers);
     EXPECT_FALSE(f->Label1->isVisible());
-    EXPECT_EQ(TirageCourant().Cases[0], 22);
+    EXPECT_EQ(session.TirageCourant.Cases[0], 22);
     EXPECT_FALSE(f->Image1[22]->isVisible());
     EXPECT_NE(f->Image1[22]->size(), f->PictureSel[1]->size());
 }
@@ -276,7 +275,7 @@ TEST_F(FenetreTirage, ShortcutsNeedAltAloneAndWorkForHiddenButtons)
     EXPECT_TRUE(f->Table().Complet());
     EXPECT_TRUE(f->isVisible());
     QTest::keyClick(f.get(), Qt::Key_N, Qt::AltModifier);
-    EXPECT_EQ(TirageCourant().NombreChoisies, 0);
+    EXPECT_EQ(session.TirageCourant.NombreChoisies, 0);
     EXPECT_EQ(Passif(*f, 8), QStringLiteral("PASSIF"));
     for (int k = 0; k < 12; ++k)
         EXPECT_FALSE(f->PictureSel[static_cast<std::size_t>(k)]->isVisible());
@@ -435,18 +434,18 @@ TEST_F(FenetreTirage, PressOnACompleteSpreadSaysTooMany)
 
 TEST_F(FenetreTirage, QuitClearsTheSavedSpreadMark)
 {
-    TirageCourant().DepuisFichier = true;
-    EchangeTirage().FicheChoisie = FicheExemple();
+    session.TirageCourant.DepuisFichier = true;
+    session.Echange.FicheChoisie = FicheExemple();
     auto f = Ouvre(4);
     Clique(f->LabZonBout[2]);
     EXPECT_FALSE(f->isVisible());
-    EXPECT_FALSE(TirageCourant().DepuisFichier);
+    EXPECT_FALSE(session.TirageCourant.DepuisFichier);
 }
 
 TEST_F(FenetreTirage, SavedRecordOpensCompleteWithItsSynthesis)
 {
-    TirageCourant().DepuisFichier = true;
-    EchangeTirage().FicheChoisie = FicheExemple();
+    session.TirageCourant.DepuisFichier = true;
+    session.Echange.FicheChoisie = FicheExemple();
     auto f = Ouvre(4);
     const qint16 attendu[] = {1, 7, 19, 21, 12};
     for (int k = 0; k < 5; ++k) {
@@ -466,8 +465,8 @@ TEST_F(FenetreTirage, SavedRecordOpensCompleteWithItsSynthesis)
 
 TEST_F(FenetreTirage, DamagedTokenShowsAnEmptyMessageAndLeavesItsSlotEmpty)
 {
-    TirageCourant().DepuisFichier = true;
-    EchangeTirage().FicheChoisie =
+    session.TirageCourant.DepuisFichier = true;
+    session.Echange.FicheChoisie =
         QString(QStringLiteral("Abîmé").leftJustified(50) + QStringLiteral("I-IV-XX--")).leftJustified(128);
     auto f = Ouvre(4);
     ASSERT_EQ(script->messages.size(), 1u);
@@ -481,7 +480,7 @@ TEST_F(FenetreTirage, DamagedTokenShowsAnEmptyMessageAndLeavesItsSlotEmpty)
 
 TEST_F(FenetreTirage, MissingPicturesShowAPlainFace)
 {
-    QDir(Etat().DossierProgramme + QStringLiteral("BMP")).removeRecursively();
+    QDir(session.DossierProgramme + QStringLiteral("BMP")).removeRecursively();
     auto f = Ouvre(4);
     Clique(f->LabZonBout[1]);
     Complete(*f);
@@ -494,7 +493,7 @@ TEST_F(FenetreTirage, MissingPicturesShowAPlainFace)
 TEST_F(FenetreTirage, DoubleClicksOnTheBackgroundStepAndStoreTheColours)
 {
     auto f = Ouvre(4);
-    const QString fichier = FichierCouleurTirage();
+    const QString fichier = FichierCouleurTirage(session.DossierDocuments);
     ASSERT_FALSE(QFile::exists(fichier));
     const QPoint fond(300, 700);
     const QPoint accent(EnPixels(2000), EnPixels(2500));
@@ -505,7 +504,7 @@ TEST_F(FenetreTirage, DoubleClicksOnTheBackgroundStepAndStoreTheColours)
     EXPECT_EQ(f->LabelRef->CouleurTexte(), CouleurPalette(15));
 
     QTest::mouseDClick(f.get(), Qt::LeftButton, {}, accent);
-    EXPECT_EQ(Etat().ZoneCouleur, 2);
+    EXPECT_EQ(session.ZoneCouleur, 2);
     EXPECT_EQ(LitEnregistrementCouleur(fichier, 2), 2);
     EXPECT_EQ(f->CouleurAccent(), CouleurPalette(2));
     EXPECT_EQ(f->LabelSel[0]->CouleurFond(), CouleurPalette(2));
@@ -515,7 +514,7 @@ TEST_F(FenetreTirage, DoubleClicksOnTheBackgroundStepAndStoreTheColours)
     // Up to 16: no palette colour, the designed accent; then round to 0.
     for (int i = 3; i <= 16; ++i)
         QTest::mouseDClick(f.get(), Qt::LeftButton, {}, accent);
-    EXPECT_EQ(Etat().IndiceCouleur, 16);
+    EXPECT_EQ(session.IndiceCouleur, 16);
     EXPECT_EQ(f->CouleurAccent(), QColor(0x80, 0x80, 0xFF));
     EXPECT_EQ(f->LabelSel[0]->CouleurTexte(), CouleurPalette(1));
     EXPECT_EQ(f->LabBout[0]->CouleurTexte(), CouleurPalette(1));
@@ -525,7 +524,7 @@ TEST_F(FenetreTirage, DoubleClicksOnTheBackgroundStepAndStoreTheColours)
     EXPECT_EQ(f->CouleurFond(), CouleurPalette(0));
     for (int i = 1; i <= 16; ++i)
         QTest::mouseDClick(f.get(), Qt::LeftButton, {}, fond);
-    EXPECT_EQ(Etat().IndiceCouleur, 16);  // seventeen steps: where it started
+    EXPECT_EQ(session.IndiceCouleur, 16);  // seventeen steps: where it started
     EXPECT_EQ(f->CouleurFond(), CouleurPalette(15));
     EXPECT_NE(avant, QColor());
     EXPECT_EQ(f->LabelRef->CouleurTexte(), CouleurPalette(1));
@@ -540,7 +539,7 @@ TEST_F(FenetreTirage, DoubleClicksOnTheBackgroundStepAndStoreTheColours)
     EXPECT_EQ(g->LabelSel[0]->CouleurTexte(), CouleurPalette(1));
     EXPECT_EQ(g->LabBout[0]->CouleurTexte(), CouleurPalette(1));
     EXPECT_EQ(g->LabBout[3]->CouleurTexte(), CouleurPalette(7));
-    EXPECT_EQ(Etat().IndiceCouleur, 12);
+    EXPECT_EQ(session.IndiceCouleur, 12);
 }
 
 TEST_F(FenetreTirage, ColourFileCreatedFromTheAccentZoneGivesBlackNextTime)
@@ -548,7 +547,7 @@ TEST_F(FenetreTirage, ColourFileCreatedFromTheAccentZoneGivesBlackNextTime)
     auto f = Ouvre(4);
     QTest::mouseDClick(f.get(), Qt::LeftButton, {}, QPoint(EnPixels(1260), EnPixels(1755)));
     f.reset();
-    EXPECT_EQ(LitEnregistrementCouleur(FichierCouleurTirage(), 1), 0);
+    EXPECT_EQ(LitEnregistrementCouleur(FichierCouleurTirage(session.DossierDocuments), 1), 0);
     auto g = Ouvre(4);
     EXPECT_EQ(g->CouleurFond(), CouleurPalette(0));
     EXPECT_EQ(g->CouleurAccent(), CouleurPalette(1));
@@ -558,10 +557,10 @@ TEST_F(FenetreTirage, SaveAsksANameAndAppendsTheRecordWhereTheUserSays)
 {
     auto f = Ouvre(4);
     Complete(*f);
-    const auto cases = TirageCourant().Cases;
+    const auto cases = session.TirageCourant.Cases;
 
     // Cancelled: the heading goes back to the prompt, nothing is saved.
-    TirageCourant().Intitule = QStringLiteral("Ancien nom");
+    session.TirageCourant.Intitule = QStringLiteral("Ancien nom");
     script->saisies.push_back(std::nullopt);
     Clique(f->LabZonBout[3]);
     EXPECT_EQ(script->invites, QStringList{QStringLiteral("Entrez le Nom du Tirage à Enregistrer")});
@@ -581,10 +580,10 @@ TEST_F(FenetreTirage, SaveAsksANameAndAppendsTheRecordWhereTheUserSays)
     const QString fiche = ConstruitFiche(QStringLiteral("Mon tirage"), cases, 4);
     EXPECT_EQ(titre, QStringLiteral("Enregistrer un Tirage de Didizi"));
     EXPECT_EQ(montre, FicheMontree(fiche));
-    EXPECT_EQ(LitFichesTirage(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")), QStringList{fiche});
+    EXPECT_EQ(LitFichesTirage(session.DossierDocuments + QStringLiteral("TIRAGE.FIC")), QStringList{fiche});
     EXPECT_EQ(f->LabelRef->Texte(), QStringLiteral("Mon tirage"));
-    EXPECT_FALSE(EchangeTirage().ModeEnregistrement);
-    EXPECT_TRUE(EchangeTirage().FicheAEnregistrer.isEmpty());
+    EXPECT_FALSE(session.Echange.ModeEnregistrement);
+    EXPECT_TRUE(session.Echange.FicheAEnregistrer.isEmpty());
 
     // A name the file cannot hold: "?" in its place, the user told once;
     // Quitter stores nothing and the heading keeps the name it had.
@@ -594,7 +593,7 @@ TEST_F(FenetreTirage, SaveAsksANameAndAppendsTheRecordWhereTheUserSays)
     Clique(f->LabZonBout[3]);
     ASSERT_EQ(script->messages.size(), 1u);
     EXPECT_EQ(f->LabelRef->Texte(), QStringLiteral("Mon tirage"));
-    EXPECT_EQ(LitFichesTirage(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")).size(), 1);
+    EXPECT_EQ(LitFichesTirage(session.DossierDocuments + QStringLiteral("TIRAGE.FIC")).size(), 1);
 
     // A name longer than the record holds: the user is told how it will be
     // stored, and the heading and the record both carry that cut name.
@@ -607,5 +606,5 @@ TEST_F(FenetreTirage, SaveAsksANameAndAppendsTheRecordWhereTheUserSays)
     EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("50 caractères")));
     EXPECT_TRUE(script->messages[0].texte.endsWith(QStringLiteral("« ") + coupe + QStringLiteral(" »")));
     EXPECT_EQ(f->LabelRef->Texte(), coupe);
-    EXPECT_EQ(NomDeFiche(LitFichesTirage(Etat().DossierDocuments + QStringLiteral("TIRAGE.FIC")).value(1)), coupe);
+    EXPECT_EQ(NomDeFiche(LitFichesTirage(session.DossierDocuments + QStringLiteral("TIRAGE.FIC")).value(1)), coupe);
 }

@@ -14,8 +14,6 @@
 #include "catalogue.h"
 #include "dialoguesscript.h"
 #include "dossiermemorise.h"
-#include "echangefichier.h"
-#include "etat.h"
 #include "fenetresannexes.h"
 #include "fenetrestirage.h"
 #include "feuilles.h"
@@ -27,6 +25,7 @@
 #include "frmoutils.h"
 #include "impressionpetitcours.h"
 #include "plateformelinux.h"
+#include "session.h"
 #include "tarotcentrale1.h"
 #include "tarotcours1.h"
 #include "tarotdemarre1.h"
@@ -153,11 +152,12 @@ void Choisit(TarotTirage &fenetre, qint16 carte)
         }
 }
 
-void PrendTirage(qint16 nombre, const std::vector<qint16> &cartes, const char *nom, bool avecInterpretation)
+void PrendTirage(Session &session, qint16 nombre, const std::vector<qint16> &cartes, const char *nom,
+                 bool avecInterpretation)
 {
-    TirageCourant() = {};
-    TirageCourant().NombreDeCartes = nombre;
-    TarotTirage fenetre;
+    session.TirageCourant = {};
+    session.TirageCourant.NombreDeCartes = nombre;
+    TarotTirage fenetre(ContexteTirage{session, {}, {}});
     Maximise(&fenetre);
     fenetre.show();
     Laisse();
@@ -166,17 +166,17 @@ void PrendTirage(qint16 nombre, const std::vector<qint16> &cartes, const char *n
     Laisse();
     Enregistre(&fenetre, nom);
     if (avecInterpretation) {
-        TirageCourant().Theme = ThemeTirage::Sentiments;
-        TarotInterpretation interpretation(&fenetre);
+        session.TirageCourant.Theme = ThemeTirage::Sentiments;
+        TarotInterpretation interpretation(session, &fenetre);
         interpretation.show();
         Laisse(300);
         Enregistre(&interpretation, "interpretation.png");
     }
 }
 
-void FichierDeTirages()
+void FichierDeTirages(Session &session)
 {
-    const QString dossier = DossierMemorise();
+    const QString dossier = DossierMemorise(session.DossierDocuments);
     const QString fichier = FichierTirage(dossier);
     const struct {
         const char *nom;
@@ -194,8 +194,8 @@ void FichierDeTirages()
     if (!ecrit)
         std::fprintf(stderr, "velarcane-captures : les tirages d'exemple n'ont pu être écrits dans %s\n",
                      qPrintable(fichier));
-    EchangeTirage() = {};
-    TarotOuvreFichier fenetre;
+    session.Echange = {};
+    TarotOuvreFichier fenetre(session, {});
     fenetre.show();
     Laisse();
     if (fenetre.List1->count() > 1)
@@ -260,7 +260,8 @@ int main(int argc, char *argv[])
     // The start-up as the program runs it, splash included.
     TarotDemarre1::IntervalleImpose = 20000;
     TarotDemarre1::QuandAffiche = PrendAccueil;
-    auto principale = std::make_unique<TarotCentrale1>();
+    Session session;
+    auto principale = std::make_unique<TarotCentrale1>(session, FenetresAnnexes{});
     BrancheImagesImpression(*principale);
     if (!principale->Charge()) {
         std::fprintf(stderr, "velarcane-captures : le démarrage du programme a échoué\n");
@@ -271,23 +272,23 @@ int main(int argc, char *argv[])
     Laisse(300);
     Enregistre(principale.get(), "principale.png");
 
-    FrmBMP &agrandie = FrmBMP::Fenetre();
+    FrmBMP &agrandie = FrmBMP::Fenetre(session.ImageAgrandieOuverte);
     qint16 pendu = 12;
-    agrandie.AfficheImageAgrandie(FichierImageLame(pendu));
+    agrandie.AfficheImageAgrandie(FichierImageLame(session.DossierProgramme, pendu));
     agrandie.setWindowTitle(LibelleLame(12));
     agrandie.show();
     Laisse();
     Enregistre(&agrandie, "carte-agrandie.png");
     agrandie.close();
 
-    PrendTirage(4, {1, 7, 19, 21}, "tirage-croix.png", true);
-    PrendTirage(12, {3, 9, 17, 6, 10, 19, 2, 13, 21, 8, 22, 11}, "tirage-roue.png", false);
-    FichierDeTirages();
+    PrendTirage(session, 4, {1, 7, 19, 21}, "tirage-croix.png", true);
+    PrendTirage(session, 12, {3, 9, 17, 6, 10, 19, 2, 13, 21, 8, 22, 11}, "tirage-roue.png", false);
+    FichierDeTirages(session);
 
-    TirageCourant().NombreDeCartes = 4;
-    Etat().OngletCours = 2;
+    session.TirageCourant.NombreDeCartes = 4;
+    session.OngletCours = 2;
     {
-        TarotCours1 cours;
+        TarotCours1 cours(session);
         cours.show();
         Laisse(300);
         Enregistre(&cours, "cours.png");
@@ -313,10 +314,10 @@ int main(int argc, char *argv[])
             trouvee->close();
         Laisse();
     };
-    OuvreEntrainement(*principale);
+    OuvreEntrainement(principale.get(), session, [p = principale.get()](qint16 carte) { p->MontreLecon(carte); });
     Laisse(300);
     prendOuverte("FrmEntrainement", "manuel/entrainement.png");
-    OuvreProgres(*principale);
+    OuvreProgres(principale.get(), session);
     Laisse(300);
     prendOuverte("FrmProgres", "manuel/progres.png");
 

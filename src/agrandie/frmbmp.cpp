@@ -1,6 +1,5 @@
 #include "frmbmp.h"
 
-#include "etat.h"
 #include "feuilles.h"
 #include "twips.h"
 
@@ -23,7 +22,7 @@ QPointer<FrmBMP> &Instance()
 
 }  // namespace
 
-FrmBMP &FrmBMP::Fenetre()
+FrmBMP &FrmBMP::Fenetre(bool &imageAgrandieOuverte)
 {
     auto &instance = Instance();
     if (!instance) {
@@ -32,6 +31,7 @@ FrmBMP &FrmBMP::Fenetre()
         // application.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, instance.data(), [] { delete Instance().data(); });
     }
+    instance->ouverte_ = &imageAgrandieOuverte;
     return *instance;
 }
 
@@ -83,7 +83,8 @@ void FrmBMP::AfficheImageAgrandie(const QString &chemin)
         raise();
     }
     occupe_ = false;
-    Etat().ImageAgrandieOuverte = true;
+    if (ouverte_)
+        *ouverte_ = true;
 }
 
 void FrmBMP::paintEvent(QPaintEvent *)
@@ -153,6 +154,7 @@ void FrmBMP::changeEvent(QEvent *evenement)
 
 void FrmBMP::closeEvent(QCloseEvent *evenement)
 {
-    Etat().ImageAgrandieOuverte = false;
+    if (ouverte_)
+        *ouverte_ = false;
     QWidget::closeEvent(evenement);
 }

@@ -8,8 +8,9 @@
 class FrmBMP : public QWidget {
     Q_OBJECT
 public:
-    // The window, created hidden at its initial place on first use.
-    static FrmBMP &Fenetre();
+    // The window, created hidden at its initial place on first use. It keeps
+    // `imageAgrandieOuverte` true while it shows a picture, false once closed.
+    static FrmBMP &Fenetre(bool &imageAgrandieOuverte);
     // The window if it exists, else nullptr.
     static FrmBMP *Existante();
 
@@ -44,5 +45,6 @@ private:
     void PrevoitRetaille();
     bool occupe_ = false;
     bool retaillePrevue_ = false;
+    bool *ouverte_ = nullptr;
     QPixmap image_;
 };

@@ -1,7 +1,0 @@
-#include "echangefichier.h"
-
-EchangeFichier &EchangeTirage()
-{
-    static EchangeFichier e;
-    return e;
-}

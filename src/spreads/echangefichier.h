@@ -1,5 +1,0 @@
-#pragma once
-
-#include "session.h"
-
-EchangeFichier &EchangeTirage();
