@@ -1,17 +1,14 @@
 #include "cartesfrequentes.h"
 
 #include "basejournal.h"
-#include "journalprogramme.h"
 #include "planification.h"
 
 #include <QFileInfo>
 
-namespace {
-
-std::set<qint16> CartesFrequentesDuJournal(QDate aujourdhui)
+std::set<qint16> CartesFrequentes(const QString &dossierDocuments, QDate aujourdhui)
 {
     // Opening a journal that does not exist would create it.
-    const QString chemin = CheminJournal();
+    const QString chemin = CheminJournal(dossierDocuments);
     if (!QFileInfo(chemin).isFile())
         return {};
     BaseJournal base;
@@ -21,12 +18,4 @@ std::set<qint16> CartesFrequentesDuJournal(QDate aujourdhui)
     for (const CompteCarte &c : base.CartesQuiReviennent(aujourdhui, kJoursFrequentes, kTiragesFrequentes))
         r.insert(c.carte);
     return r;
-}
-
-}  // namespace
-
-std::function<std::set<qint16>(QDate)> &CartesFrequentes()
-{
-    static std::function<std::set<qint16>(QDate)> f = CartesFrequentesDuJournal;
-    return f;
 }

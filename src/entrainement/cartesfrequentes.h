@@ -3,11 +3,11 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
-#include <functional>
 #include <set>
 
-// The cards drawn in at least three of the journal's readings of the last
-// 30 days. Nothing when there is no journal yet or it cannot be read: the
-// training goes on without it, and says nothing. Tests replace it.
-std::function<std::set<qint16>(QDate)> &CartesFrequentes();
+// The cards drawn in at least three of the readings of the last 30 days in
+// the journal of that documents folder. Nothing when there is no journal yet
+// or it cannot be read: the training goes on without it, and says nothing.
+std::set<qint16> CartesFrequentes(const QString &dossierDocuments, QDate aujourdhui);

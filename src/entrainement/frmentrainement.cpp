@@ -302,7 +302,7 @@ void FrmEntrainement::Commence(bool enAvance)
         ChoixSeance choix;
         choix.nouveauxParJour = reglages_.nouveauxParJour;
         choix.enAvance = enAvance;
-        choix.cartesFrequentes = CartesFrequentes()(aujourdhui);
+        choix.cartesFrequentes = CartesFrequentes(session_.DossierDocuments, aujourdhui);
         questions = QuestionsDeSeance(lecture.progres, aujourdhui, textes, hasard, choix);
     }
     for (const QString &absent : textes.FichiersAbsents())

@@ -15,6 +15,11 @@
 
 using namespace sqljournal;
 
+QString CheminJournal(const QString &dossierDocuments)
+{
+    return dossierDocuments + QStringLiteral("JOURNAL.SQLITE");
+}
+
 namespace {
 
 // How long a change waits for another program that holds the file.

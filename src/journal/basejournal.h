@@ -16,6 +16,9 @@
 #include <optional>
 #include <vector>
 
+// JOURNAL.SQLITE in the documents folder.
+QString CheminJournal(const QString &dossierDocuments);
+
 class BaseJournal {
 public:
     // The schema this program writes. A file of an older version is brought

@@ -15,11 +15,6 @@
 #include <QPointer>
 #include <QProgressDialog>
 
-QString CheminJournal(const QString &dossierDocuments)
-{
-    return dossierDocuments + QStringLiteral("JOURNAL.SQLITE");
-}
-
 namespace {
 
 void Dit(const QString &texte)

@@ -14,9 +14,6 @@
 class QWidget;
 struct Session;
 
-// JOURNAL.SQLITE in the documents folder.
-QString CheminJournal(const QString &dossierDocuments);
-
 // Opens the journal of the documents folder into `base`. A damaged file or one that is no
 // journal is, once the user agrees, set aside under a new name and a new
 // journal started; any other fault is told. The first time, the records of

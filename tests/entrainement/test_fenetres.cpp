@@ -253,7 +253,7 @@ TEST(MesuresEntrainement, PicturesFollowTheWindowsSize)
 
 TEST_F(FenetresEntrainement, PicturesGrowWithTheWindow)
 {
-    FrmEntrainement f;
+    FrmEntrainement f(session);
     f.resize(800, 600);
     f.Commence();
     f.show();

@@ -203,7 +203,7 @@ TEST_F(ImpressionTest, OutputFileWithoutFolderGoesToTheDocumentsFolderGiven)
     {
         TravailImprimante travail(QStringLiteral("Essai"));
         qint16 page = 0;
-        ImprimeRTF(travail, page, document, kMargeGauche, kMargeHaut, kMargeDroite, kMargeBas, QString(), true, false);
+        ImprimeDocument(travail, page, document, {.titre = QString(), .avecNumero = true});
         ASSERT_TRUE(travail.Termine());
     }
     const QStringList pages = PagesPdf(documents + QStringLiteral("relatif.pdf"));
