@@ -77,7 +77,6 @@ int NombreDeChoix(Sorte sorte)
 {
     switch (sorte) {
     case Sorte::Lecture: return 3;
-    case Sorte::Face: return 2;
     default: return 4;
     }
 }

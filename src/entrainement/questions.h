@@ -16,7 +16,7 @@
 struct Choix {
     qint16 carte = 0;  // the card the answer names or shows; 0 when it is not a card
     QString texte;     // what the answer reads: a name, a numeral, a reading, a position, a domain…
-    int valeur = 0;    // when it is not a card: the position, the house, or the side (1 light, 2 shadow)
+    int valeur = 0;    // the position, the house, or the side the sentence is (1 light, 2 shadow)
 };
 
 // What the window shows above the answers.
@@ -45,7 +45,7 @@ struct Question {
     qint16 Carte() const { return element.carte; }
 };
 
-// Answers offered: four, three readings, two sides.
+// Answers offered: four, three readings.
 int NombreDeChoix(Sorte sorte);
 
 // What the window says once the question is answered: "Juste : c’est la

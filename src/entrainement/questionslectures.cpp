@@ -1,5 +1,5 @@
 // The questions on the cross's readings: which reading fits a card, which
-// card a reading belongs to, at which position it is read, and whether a
+// card a reading belongs to, at which position it is read, and which
 // sentence is a card's light or its shadow.
 #include "fabriquequestions.h"
 #include "semblables.h"
@@ -145,19 +145,36 @@ std::optional<Question> QuestionFace(Question q, TextesEntrainement &textes, std
 {
     const qint16 carte = q.Carte();
     const TexteLecon lecon = textes.Lecon(carte);
-    const auto sansMot = [](const QString &rubrique) { return rubrique.mid(rubrique.indexOf(u':') + 1).trimmed(); };
     if (lecon.lumiere.isEmpty() || lecon.ombre.isEmpty())
         return std::nullopt;
+    // Every answer is the same side of a different card: a shadow reads darker
+    // than a light, so a mixed choice could be won on tone alone.
     const bool ombre = std::bernoulli_distribution(0.5)(hasard);
+    const int cote = ombre ? 2 : 1;
+    const auto phrase = [&](qint16 n) {
+        const TexteLecon l = n == carte ? lecon : textes.Lecon(n);
+        const QString &rubrique = ombre ? l.ombre : l.lumiere;
+        return rubrique.mid(rubrique.indexOf(u':') + 1).trimmed();
+    };
     const QString nom = NomCarte(carte);
-    q.enonce = QStringLiteral("Cette phrase est-elle la lumière ou l’ombre %1\u00A0?").arg(DeLaCarte(nom));
-    q.indice = QStringLiteral("«\u00A0") + sansMot(ombre ? lecon.ombre : lecon.lumiere) + QStringLiteral("\u00A0»");
-    q.nomIndice = QStringLiteral("Phrase");
+    const QString face = (ombre ? QStringLiteral("l’ombre ") : QStringLiteral("la lumière ")) + DeLaCarte(nom);
+    q.enonce = QStringLiteral("Quelle phrase dit %1 ?").arg(face);
     q.illustration = Illustration::Lame;
-    q.choix = {{0, QStringLiteral("La lumière"), 1}, {0, QStringLiteral("L’ombre"), 2}};
-    q.bonne = ombre ? 1 : 0;
-    // The other side shows what the sentence is not.
+    q.reponsesEnColonne = true;
+    Choix juste{carte, phrase(carte), cote};
+    std::vector<QString> offerts{juste.texte};
+    for (const qint16 n : Distracteurs(carte, hasard)) {
+        if (static_cast<int>(offerts.size()) == NombreDeChoix(Sorte::Face))
+            break;
+        const QString autre = phrase(n);
+        if (!autre.isEmpty() && std::find(offerts.begin(), offerts.end(), autre) == offerts.end()) {
+            offerts.push_back(autre);
+            q.choix.push_back({n, autre, cote});
+        }
+    }
+    // The other side shows what the card is not.
     q.pourquoi = ombre ? lecon.lumiere : lecon.ombre;
-    q.reponseDite = (ombre ? QStringLiteral("l’ombre ") : QStringLiteral("la lumière ")) + DeLaCarte(nom);
+    q.reponseDite = face;
+    PlaceLaBonne(q, std::move(juste), hasard);
     return q;
 }

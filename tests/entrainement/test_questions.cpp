@@ -94,10 +94,15 @@ void VerifieLaBonne(const Question &q, TextesEntrainement &textes)
             }
         break;
     case Sorte::Face: {
-        const TexteLecon lecon = textes.Lecon(carte);
-        const QString phrase = q.indice.mid(2, q.indice.size() - 4);
-        EXPECT_TRUE((juste.valeur == 2 ? lecon.ombre : lecon.lumiere).endsWith(phrase)) << phrase.toStdString();
-        EXPECT_FALSE((juste.valeur == 2 ? lecon.lumiere : lecon.ombre).contains(phrase));
+        // Every answer is the side asked of its own card, so the tone of a
+        // sentence never gives the answer away: only the card does.
+        const bool ombre = q.enonce.contains(QStringLiteral("l’ombre"));
+        EXPECT_EQ(juste.carte, carte);
+        for (const Choix &c : q.choix) {
+            const TexteLecon lecon = textes.Lecon(c.carte);
+            EXPECT_TRUE((ombre ? lecon.ombre : lecon.lumiere).endsWith(c.texte)) << c.texte.toStdString();
+            EXPECT_FALSE((ombre ? lecon.lumiere : lecon.ombre).contains(c.texte));
+        }
         break;
     }
     case Sorte::LameDeLecture:
@@ -168,7 +173,9 @@ TEST_F(Questions, QuestionsAndResultLinesReadWell)
         {14, Sorte::Numero, "Quel est le numéro de la Tempérance\u00A0?", 0, false,
          "Non\u00A0: c’était la réponse %1, le numéro XIIII."},
         {22, Sorte::Numero, "Quelle lame ne porte aucun numéro\u00A0?", 0, true, "Juste\u00A0: c’est le Mat."},
-        {12, Sorte::Face, "Cette phrase est-elle la lumière ou l’ombre du Pendu\u00A0?", 0, true, nullptr},
+        {12, Sorte::Face, "Quelle phrase dit l’ombre du Pendu\u00A0?", 0, true, "Juste\u00A0: c’est l’ombre du Pendu."},
+        {12, Sorte::Face, "Quelle phrase dit la lumière du Pendu\u00A0?", 0, false,
+         "Non\u00A0: c’était la réponse %1, la lumière du Pendu."},
         {3, Sorte::Position, "À quelle position de la croix lit-on cette phrase de l’Impératrice\u00A0?", 3, true,
          "Juste\u00A0: c’est la 3e position."},
         {1, Sorte::LameDeLecture, "À quelle lame cette lecture appartient-elle\u00A0?", 2, false,
@@ -191,11 +198,7 @@ TEST_F(Questions, QuestionsAndResultLinesReadWell)
             q.reset();
         }
         ASSERT_TRUE(q.has_value()) << "never drawn";
-        if (c.ligne)
-            EXPECT_EQ(LigneResultat(*q, c.juste), QString::fromUtf8(c.ligne).arg(q->bonne + 1));
-        else
-            EXPECT_TRUE(LigneResultat(*q, c.juste) == QStringLiteral("Juste\u00A0: c’est l’ombre du Pendu.") ||
-                        LigneResultat(*q, c.juste) == QStringLiteral("Juste\u00A0: c’est la lumière du Pendu."));
+        EXPECT_EQ(LigneResultat(*q, c.juste), QString::fromUtf8(c.ligne).arg(q->bonne + 1));
     }
     EXPECT_EQ(NomCarte(17), QStringLiteral("L’Étoile"));
     EXPECT_EQ(LibelleCarte(13), QStringLiteral("XIII - L’Arcane sans Nom"));
