@@ -89,6 +89,15 @@ void Importe(benchmark::State &etat)
     }
 }
 
+// What the list does for a search: the ids of every entry kept, and the
+// lines of the first page of rows (the others are read as they are shown).
+void Liste(BaseJournal &base, const Filtre &f)
+{
+    const QList<qint64> ids = base.Trouve(f);
+    benchmark::DoNotOptimize(base.Resumes(
+        std::span(ids).first(static_cast<std::size_t>(std::min<qsizetype>(ids.size(), ModeleEntrees::kPage)))));
+}
+
 void Cherche(benchmark::State &etat)
 {
     BaseJournal &base = LeJournal().Base();
@@ -96,7 +105,7 @@ void Cherche(benchmark::State &etat)
     const Filtre filtres[] = {{.texte = QStringLiteral("temperance 77")}, {.texte = QStringLiteral("ete")}, {}};
     const Filtre &f = filtres[etat.range(0)];
     for (auto _ : etat)
-        benchmark::DoNotOptimize(base.Cherche(f));
+        Liste(base, f);
 }
 
 void ChangeFiltre(benchmark::State &etat)
@@ -104,7 +113,7 @@ void ChangeFiltre(benchmark::State &etat)
     BaseJournal &base = LeJournal().Base();
     qint16 carte = 1;
     for (auto _ : etat) {
-        benchmark::DoNotOptimize(base.Cherche({.carte = carte, .genre = GenreEntree::Croix}));
+        Liste(base, {.carte = carte, .genre = GenreEntree::Croix});
         carte = static_cast<qint16>(carte % 22 + 1);
     }
 }

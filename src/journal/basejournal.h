@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 // JOURNAL.SQLITE in the documents folder.
@@ -47,8 +48,15 @@ public:
     bool Supprime(qint64 id);
     std::optional<Entree> Lit(qint64 id);
 
-    // Newest first; entries of unknown date last, in the order they came.
+    // The entries `filtre` keeps, newest first; entries of unknown date last,
+    // in the order they came.
     QList<ResumeEntree> Cherche(const Filtre &filtre);
+    // The same, only their ids: what the list needs to know its rows, whose
+    // lines are read page by page as they come on screen.
+    QList<qint64> Trouve(const Filtre &filtre);
+    // The lines of the entries `ids`, in that order; an entry deleted
+    // meanwhile is left out.
+    QList<ResumeEntree> Resumes(std::span<const qint64> ids);
     int Nombre();
     Statistiques Compte(const Filtre &filtre, const QDate &aujourdhui);
     // Cards drawn at least `minimum` times in the `jours` days up to today.

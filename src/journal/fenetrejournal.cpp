@@ -105,7 +105,8 @@ void FenetreJournal::Construit()
     }
     RemplitEtiquettes();
 
-    modele_ = new ModeleEntrees(contexte_.session.DossierProgramme, this);
+    modele_ = new ModeleEntrees(
+        contexte_.session.DossierProgramme, [this](std::span<const qint64> ids) { return base_->Resumes(ids); }, this);
     ListeEntrees = new QListView;
     nomme(ListeEntrees, "ListeEntrees", QStringLiteral("Entrées du journal"));
     ListeEntrees->setModel(modele_);
@@ -341,7 +342,7 @@ void FenetreJournal::AppliqueFiltre()
 {
     const qint64 id = courante_.id;
     chargement_ = true;
-    modele_->Definit(base_->Cherche(FiltreCourant()));
+    modele_->Definit(base_->Trouve(FiltreCourant()));
     chargement_ = false;
     const int n = modele_->rowCount();
     LabNombre->setText(n == 0   ? QStringLiteral("Aucune entrée")
@@ -353,13 +354,10 @@ void FenetreJournal::AppliqueFiltre()
 
 void FenetreJournal::Selectionne(qint64 id)
 {
-    const auto &entrees = modele_->Entrees();
-    for (int i = 0; i < entrees.size(); ++i)
-        if (entrees[i].id == id) {
-            ListeEntrees->setCurrentIndex(modele_->index(i));
-            ListeEntrees->scrollTo(modele_->index(i));
-            return;
-        }
+    if (const int rang = modele_->Rang(id); rang >= 0) {
+        ListeEntrees->setCurrentIndex(modele_->index(rang));
+        ListeEntrees->scrollTo(modele_->index(rang));
+    }
 }
 
 void FenetreJournal::Montre(qint64 id)
@@ -506,8 +504,8 @@ std::vector<Entree> FenetreJournal::EntreesAExporter()
         entrees.push_back(courante_);
         return entrees;
     }
-    for (const ResumeEntree &r : modele_->Entrees())
-        if (auto e = base_->Lit(r.id))
+    for (const qint64 id : modele_->Ids())
+        if (auto e = base_->Lit(id))
             entrees.push_back(std::move(*e));
     return entrees;
 }

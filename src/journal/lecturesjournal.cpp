@@ -2,6 +2,7 @@
 
 #include "sqljournal.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -53,18 +54,16 @@ std::optional<Entree> BaseJournal::Lit(qint64 id)
     return e;
 }
 
-QList<ResumeEntree> BaseJournal::Cherche(const Filtre &filtre)
+QList<qint64> BaseJournal::Trouve(const Filtre &filtre)
 {
-    QList<ResumeEntree> r;
+    QList<qint64> r;
     if (!ouverte_)
         return r;
     const Conditions c = ConditionsDe(filtre);
     QSqlQuery q(base_);
     q.setForwardOnly(true);
     if (!Prepare(q,
-                 QStringLiteral("SELECT e.id, e.quand, e.genre, e.nom, e.cartes, e.fiche_supprimee FROM entrees e "
-                                "WHERE 1") +
-                     c.sql +
+                 QStringLiteral("SELECT e.id FROM entrees e WHERE 1") + c.sql +
                      QStringLiteral(" ORDER BY e.quand IS NULL, e.quand DESC, "
                                     "CASE WHEN e.quand IS NULL THEN e.id END, e.id DESC"),
                  c.valeurs) ||
@@ -72,6 +71,34 @@ QList<ResumeEntree> BaseJournal::Cherche(const Filtre &filtre)
         Echec(q.lastError());
         return r;
     }
+    while (q.next())
+        r.append(q.value(0).toLongLong());
+    return r;
+}
+
+QList<ResumeEntree> BaseJournal::Resumes(std::span<const qint64> ids)
+{
+    QList<ResumeEntree> r;
+    if (!ouverte_ || ids.empty())
+        return r;
+    // The ids are numbers of ours, written into the query as they are: one
+    // query for a whole page of the list.
+    QString liste;
+    liste.reserve(static_cast<qsizetype>(ids.size()) * 8);
+    for (const qint64 id : ids) {
+        if (!liste.isEmpty())
+            liste += QLatin1Char(',');
+        liste += QString::number(id);
+    }
+    QSqlQuery q(base_);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT id, quand, genre, nom, cartes, fiche_supprimee FROM entrees WHERE id IN (") +
+                liste + QLatin1Char(')'))) {
+        Echec(q.lastError());
+        return r;
+    }
+    QHash<qint64, ResumeEntree> lues;
+    lues.reserve(static_cast<qsizetype>(ids.size()));
     while (q.next()) {
         ResumeEntree e;
         e.id = q.value(0).toLongLong();
@@ -81,9 +108,18 @@ QList<ResumeEntree> BaseJournal::Cherche(const Filtre &filtre)
         e.nom = q.value(3).toString();
         e.cartes = CartesDuTexte(q.value(4).toString());
         e.ficheSupprimee = q.value(5).toInt() != 0;
-        r.append(std::move(e));
+        lues.insert(e.id, std::move(e));
     }
+    for (const qint64 id : ids)
+        if (auto i = lues.find(id); i != lues.end())
+            r.append(std::move(*i));
     return r;
+}
+
+QList<ResumeEntree> BaseJournal::Cherche(const Filtre &filtre)
+{
+    const QList<qint64> ids = Trouve(filtre);
+    return Resumes(ids);
 }
 
 int BaseJournal::Nombre()

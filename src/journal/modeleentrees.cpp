@@ -40,23 +40,60 @@ QString LigneEntree(const ResumeEntree &e)
     return ligne;
 }
 
-void ModeleEntrees::Definit(QList<ResumeEntree> entrees)
+ModeleEntrees::ModeleEntrees(QString dossierProgramme, Lecteur lecteur, QObject *parent)
+    : QAbstractListModel(parent), dossierProgramme_(std::move(dossierProgramme)), lecteur_(std::move(lecteur))
+{
+}
+
+void ModeleEntrees::Definit(QList<qint64> ids)
 {
     beginResetModel();
-    entrees_ = std::move(entrees);
+    ids_ = std::move(ids);
+    pages_.clear();
+    pages_.resize(static_cast<std::size_t>((ids_.size() + kPage - 1) / kPage));
     endResetModel();
+}
+
+int ModeleEntrees::Rang(qint64 id) const
+{
+    return static_cast<int>(ids_.indexOf(id));
 }
 
 int ModeleEntrees::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(entrees_.size());
+    return parent.isValid() ? 0 : static_cast<int>(ids_.size());
+}
+
+const ResumeEntree *ModeleEntrees::Ligne(int rang) const
+{
+    auto &page = pages_[static_cast<std::size_t>(rang / kPage)];
+    if (page.empty()) {
+        // The whole page at once: the rows around it come on screen together.
+        const qsizetype debut = rang / kPage * kPage;
+        const auto ids = std::span(ids_).subspan(
+            static_cast<std::size_t>(debut), static_cast<std::size_t>(std::min<qsizetype>(kPage, ids_.size() - debut)));
+        const QList<ResumeEntree> lues = lecteur_ ? lecteur_(ids) : QList<ResumeEntree>();
+        page.resize(ids.size());
+        // An entry deleted since the search stays a row with no line.
+        qsizetype j = 0;
+        for (std::size_t i = 0; i < ids.size() && j < lues.size(); ++i)
+            if (lues[j].id == ids[i])
+                page[i] = lues[j++];
+    }
+    const ResumeEntree &e = page[static_cast<std::size_t>(rang % kPage)];
+    return e.id ? &e : nullptr;
 }
 
 QVariant ModeleEntrees::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= entrees_.size())
+    if (!index.isValid() || index.row() >= ids_.size())
         return {};
-    const ResumeEntree &e = entrees_[index.row()];
+    if (role == Qt::UserRole)
+        return ids_[index.row()];
+    const ResumeEntree *ligne = Ligne(index.row());
+    if (!ligne)
+        return role == Qt::DisplayRole ? QVariant(QStringLiteral("Entrée supprimée")) : QVariant();
+    const ResumeEntree &e = *ligne;
     switch (role) {
     case Qt::DisplayRole: return LigneEntree(e);
     case Qt::AccessibleTextRole: return QString(LigneEntree(e) + QStringLiteral(" : ") + NomsDesCartes(e.cartes));
@@ -78,7 +115,6 @@ QVariant ModeleEntrees::data(const QModelIndex &index, int role) const
         }
         return bande;
     }
-    case Qt::UserRole: return e.id;
     default: return {};
     }
 }

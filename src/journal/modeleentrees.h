@@ -6,6 +6,10 @@
 #include <QAbstractListModel>
 #include <QPixmap>
 
+#include <functional>
+#include <span>
+#include <vector>
+
 // The height of the small pictures in the list.
 inline constexpr int kHauteurVignette = 28;
 
@@ -13,23 +17,33 @@ inline constexpr int kHauteurVignette = 28;
 QPixmap ImageDeLame(const QString &dossierProgramme, qint16 carte, int hauteur, qreal ratio);
 
 // The entries a search keeps, as the list shows them: a line of text and the
-// small pictures of the cards, drawn only for the rows on screen.
+// small pictures of the cards. The list knows all its rows by their ids, but
+// reads their lines a page at a time, when a row of the page is first shown:
+// 10,000 entries open as fast as 50.
 class ModeleEntrees : public QAbstractListModel {
     Q_OBJECT
 public:
+    // Reads the lines of the entries whose ids it is given, in that order.
+    using Lecteur = std::function<QList<ResumeEntree>(std::span<const qint64>)>;
+    static constexpr int kPage = 64;
+
     // The pictures are those of `dossierProgramme`.
-    explicit ModeleEntrees(QString dossierProgramme, QObject *parent = nullptr)
-        : QAbstractListModel(parent), dossierProgramme_(std::move(dossierProgramme))
-    {
-    }
-    void Definit(QList<ResumeEntree> entrees);
-    const QList<ResumeEntree> &Entrees() const { return entrees_; }
+    ModeleEntrees(QString dossierProgramme, Lecteur lecteur, QObject *parent = nullptr);
+    void Definit(QList<qint64> ids);
+    const QList<qint64> &Ids() const { return ids_; }
+    // The row of the entry, or -1.
+    int Rang(qint64 id) const;
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
+    const ResumeEntree *Ligne(int rang) const;
+
     QString dossierProgramme_;
-    QList<ResumeEntree> entrees_;
+    Lecteur lecteur_;
+    QList<qint64> ids_;
+    // One per page of rows; empty until a row of it is shown.
+    mutable std::vector<std::vector<ResumeEntree>> pages_;
 };
 // "10/03/2026 21:05 — Premier Tirage — Tirage en Croix"; "Date inconnue" for
 // an entry of unknown date; " — fiche supprimée" when its record was deleted.

@@ -331,4 +331,47 @@ TEST_F(Journal, aDamagedJournal_isSetAsideOnlyWhenTheUserAgrees)
     EXPECT_EQ(ContenuDe(session.DossierDocuments + deCote[0]), abime);
 }
 
+TEST(ModeleEntrees, readsTheLinesOfAPageOnlyWhenOneOfItsRowsIsShown)
+{
+    std::vector<std::vector<qint64>> demandes;
+    ModeleEntrees modele(QString(), [&demandes](std::span<const qint64> ids) {
+        demandes.emplace_back(ids.begin(), ids.end());
+        QList<ResumeEntree> r;
+        for (const qint64 id : ids)
+            if (id != 150) {  // deleted since the search
+                ResumeEntree e;
+                e.id = id;
+                e.nom = QStringLiteral("Tirage %1").arg(id);
+                r.append(e);
+            }
+        return r;
+    });
+    QList<qint64> ids;
+    for (qint64 id = 1; id <= 200; ++id)
+        ids << id;
+    modele.Definit(ids);
+    EXPECT_EQ(modele.rowCount(), 200);
+    EXPECT_TRUE(demandes.empty());
+    EXPECT_EQ(modele.index(199).data(Qt::UserRole).toLongLong(), 200);
+    EXPECT_TRUE(demandes.empty());
+
+    auto ligne = [&modele](int rang) { return modele.index(rang).data().toString(); };
+    EXPECT_TRUE(ligne(130).contains(QStringLiteral("Tirage 131")));
+    EXPECT_TRUE(ligne(140).contains(QStringLiteral("Tirage 141")));
+    EXPECT_EQ(ligne(149), QStringLiteral("Entrée supprimée"));
+    EXPECT_TRUE(ligne(150).contains(QStringLiteral("Tirage 151")));
+    EXPECT_TRUE(ligne(199).contains(QStringLiteral("Tirage 200")));
+    ASSERT_EQ(demandes.size(), 2u);
+    EXPECT_EQ(demandes[0].front(), 129);
+    EXPECT_EQ(demandes[0].size(), 64u);
+    EXPECT_EQ(demandes[1].front(), 193);
+    EXPECT_EQ(demandes[1].size(), 8u);
+    EXPECT_EQ(modele.Rang(151), 150);
+    EXPECT_EQ(modele.Rang(999), -1);
+
+    modele.Definit({7});
+    EXPECT_TRUE(ligne(0).contains(QStringLiteral("Tirage 7")));
+    EXPECT_EQ(demandes.size(), 3u);
+}
+
 }  // namespace
