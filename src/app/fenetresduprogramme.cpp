@@ -8,6 +8,7 @@
 #include "tarotcours1.h"
 #include "tarotinterpretation.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QScrollBar>
 
@@ -43,6 +44,9 @@ FenetresAnnexes FenetresDuProgramme(Session &session)
     };
     annexes.LameDuJour = [&session, actionsJournal](TarotCentrale1 &f) {
         MontreLameDuJour(&f, session, actionsJournal(f));
+    };
+    annexes.AuDemarrage = [&session, actionsJournal](TarotCentrale1 &f) {
+        ProposeLameDuJour(&f, session, actionsJournal(f), QDate::currentDate());
     };
     return annexes;
 }

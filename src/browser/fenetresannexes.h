@@ -26,4 +26,7 @@ struct FenetresAnnexes {
     // The journal menu: the journal window (not modal), and the card of the day.
     std::function<void(TarotCentrale1 &)> Journal;
     std::function<void(TarotCentrale1 &)> LameDuJour;
+    // Once the main window is shown at start-up (the card of the day, when
+    // the user asked for it then).
+    std::function<void(TarotCentrale1 &)> AuDemarrage;
 };

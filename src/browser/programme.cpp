@@ -1,6 +1,7 @@
 #include "programme.h"
 
 #include "demarrage.h"
+#include "fenetresannexes.h"
 #include "impressionpetitcours.h"
 #include "marquedefocus.h"
 #include "regles.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QTimer>
 
 namespace {
 
@@ -71,5 +73,7 @@ int Velarcane(int argc, char *argv[], Session &session, const FenetresAnnexes &a
     QObject::connect(fenetre.get(), &TarotCentrale1::Fermee, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     fenetre->show();
+    if (const auto &auDemarrage = annexes.AuDemarrage)
+        QTimer::singleShot(0, fenetre.get(), [auDemarrage, f = fenetre.get()] { auDemarrage(*f); });
     return QApplication::exec();
 }

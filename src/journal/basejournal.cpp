@@ -397,18 +397,14 @@ bool BaseJournal::Supprime(qint64 id)
     return Valide();
 }
 
-bool BaseJournal::MarqueFicheSupprimee(const QString &chemin, const QByteArray &fiche)
+bool BaseJournal::EcritSeul(const QString &sql, const QVariantList &valeurs)
 {
     if (!ouverte_ || !Debute())
         return false;
     bool ok = false;
     {
         QSqlQuery q(base_);
-        ok = Prepare(q,
-                     QStringLiteral("UPDATE entrees SET fiche_supprimee = 1 WHERE id = (SELECT id FROM entrees WHERE "
-                                    "chemin_fiche = ? AND fiche = ? AND fiche_supprimee = 0 ORDER BY id LIMIT 1)"),
-                     {CheminNormal(chemin), fiche}) &&
-             q.exec();
+        ok = Prepare(q, sql, valeurs) && q.exec();
         if (!ok)
             Echec(q.lastError());
     }
@@ -417,6 +413,19 @@ bool BaseJournal::MarqueFicheSupprimee(const QString &chemin, const QByteArray &
         return false;
     }
     return Valide();
+}
+
+bool BaseJournal::DefinitReglage(const QString &cle, const QString &valeur)
+{
+    return EcritSeul(QStringLiteral("INSERT OR REPLACE INTO meta(cle, valeur) VALUES (?, ?)"),
+                     {QString(QStringLiteral("reglage:") + cle), Valeur(valeur)});
+}
+
+bool BaseJournal::MarqueFicheSupprimee(const QString &chemin, const QByteArray &fiche)
+{
+    return EcritSeul(QStringLiteral("UPDATE entrees SET fiche_supprimee = 1 WHERE id = (SELECT id FROM entrees WHERE "
+                                    "chemin_fiche = ? AND fiche = ? AND fiche_supprimee = 0 ORDER BY id LIMIT 1)"),
+                     {CheminNormal(chemin), fiche});
 }
 
 std::optional<int> BaseJournal::Importe(const QString &chemin, const QByteArray &octets, int saufRang,

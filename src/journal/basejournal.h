@@ -11,6 +11,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -67,6 +68,11 @@ public:
     // The entry of the card of that day, if the user kept one.
     std::optional<qint64> EntreeDuJour(const QDate &jour);
 
+    // A choice of the user, kept in the journal so that every instance of the
+    // program (and every session) sees it; empty when never made.
+    QString Reglage(const QString &cle);
+    bool DefinitReglage(const QString &cle, const QString &valeur);
+
     // The record `fiche` of `chemin` was deleted from its file: one entry that
     // refers to it, and is not marked yet, is marked (the oldest).
     bool MarqueFicheSupprimee(const QString &chemin, const QByteArray &fiche);
@@ -83,6 +89,8 @@ public:
 
 private:
     bool Execute(const QString &sql);
+    // One statement in a transaction of its own.
+    bool EcritSeul(const QString &sql, const QVariantList &valeurs);
     bool Debute();
     bool Valide();
     void Annule();

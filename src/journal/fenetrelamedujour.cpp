@@ -7,6 +7,8 @@
 #include "session.h"
 #include "textesentrainement.h"
 
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -45,6 +47,9 @@ FenetreLameDuJour::FenetreLameDuJour(BaseJournal &base, QString dossierProgramme
     CmdLecon = new QPushButton(QStringLiteral("Lire la &leçon"));
     CmdLecon->setObjectName(QStringLiteral("CmdLecon"));
     CmdLecon->setEnabled(static_cast<bool>(actions_.Lecon));
+    CaseDemarrage = new QCheckBox(QStringLiteral("&Proposer la lame du jour au démarrage"));
+    CaseDemarrage->setObjectName(QStringLiteral("CaseDemarrage"));
+    CaseDemarrage->setChecked(base_.Reglage(kReglageLameAuDemarrage) == QLatin1String("1"));
     CmdFermer = new QPushButton(QStringLiteral("&Fermer"));
     CmdFermer->setObjectName(QStringLiteral("CmdFermer"));
 
@@ -55,6 +60,7 @@ FenetreLameDuJour::FenetreLameDuJour(BaseJournal &base, QString dossierProgramme
     texte->addWidget(CmdRevele);
     texte->addWidget(LabMotsCles);
     auto *boutons = new QHBoxLayout;
+    boutons->addWidget(CaseDemarrage);
     boutons->addStretch();
     boutons->addWidget(CmdLecon);
     boutons->addWidget(CmdFermer);
@@ -74,6 +80,15 @@ FenetreLameDuJour::FenetreLameDuJour(BaseJournal &base, QString dossierProgramme
     connect(CmdLecon, &QPushButton::clicked, this, [this] {
         if (actions_.Lecon)
             actions_.Lecon(carte_);
+    });
+    connect(CaseDemarrage, &QCheckBox::toggled, this, [this](bool oui) {
+        if (base_.DefinitReglage(kReglageLameAuDemarrage, oui ? QStringLiteral("1") : QStringLiteral("0")))
+            return;
+        dialogues().Message(QStringLiteral("Ce choix n'a pas pu être gardé.") + QChar(u'\r') +
+                                MessageErreurJournal(base_.Chemin(), base_.Erreur()),
+                            Boutons::Ok, Icone::Exclamation, windowTitle());
+        const QSignalBlocker muet(CaseDemarrage);
+        CaseDemarrage->setChecked(!oui);
     });
     connect(CmdFermer, &QPushButton::clicked, this, [this] {
         if (Garde())
@@ -135,5 +150,17 @@ void MontreLameDuJour(QWidget *parent, const Session &session, const ActionsJour
     if (!OuvreJournal(base, session.DossierDocuments, parent))
         return;
     FenetreLameDuJour fenetre(base, session.DossierProgramme, actions, QDate::currentDate(), parent);
+    fenetre.exec();
+}
+
+void ProposeLameDuJour(QWidget *parent, const Session &session, const ActionsJournal &actions, const QDate &jour)
+{
+    const QString chemin = CheminJournal(session.DossierDocuments);
+    if (!QFileInfo::exists(chemin))
+        return;
+    BaseJournal base;
+    if (!base.Ouvre(chemin) || base.Reglage(kReglageLameAuDemarrage) != QLatin1String("1") || base.EntreeDuJour(jour))
+        return;
+    FenetreLameDuJour fenetre(base, session.DossierProgramme, actions, jour, parent);
     fenetre.exec();
 }

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,6 +30,8 @@ public:
     QPushButton *CmdRevele;
     QLabel *LabMotsCles;
     QPushButton *CmdLecon;
+    // The user's choice: this window at start-up, until that day's card is kept.
+    QCheckBox *CaseDemarrage;
     QPushButton *CmdFermer;
 
 private:

@@ -43,3 +43,10 @@ struct ActionsJournal {
 QWidget *OuvreFenetreJournal(QWidget *parent, const ContexteTirage &contexte, const ActionsJournal &actions);
 // La lame du jour, in a window of its own over `parent`.
 void MontreLameDuJour(QWidget *parent, const Session &session, const ActionsJournal &actions);
+// At start-up: la lame du jour of `jour`, when the user asked for it at
+// start-up and has not kept that day's card yet. Nothing is said when the
+// journal cannot be opened: the user asked for nothing now.
+void ProposeLameDuJour(QWidget *parent, const Session &session, const ActionsJournal &actions, const QDate &jour);
+
+// The journal's setting for the card of the day at start-up ("1": shown).
+inline const QString kReglageLameAuDemarrage = QStringLiteral("lame_au_demarrage");

@@ -163,3 +163,14 @@ bool BaseJournal::DejaImporte(const QString &chemin)
                    {QString(QStringLiteral("import:") + CheminNormal(chemin))}) &&
            q.exec() && q.next();
 }
+
+QString BaseJournal::Reglage(const QString &cle)
+{
+    QSqlQuery q(base_);
+    if (ouverte_ &&
+        Prepare(q, QStringLiteral("SELECT valeur FROM meta WHERE cle = ?"),
+                {QString(QStringLiteral("reglage:") + cle)}) &&
+        q.exec() && q.next())
+        return q.value(0).toString();
+    return {};
+}

@@ -14,8 +14,10 @@
 #include "tarotouvrefichier.h"
 #include "vuestatistiques.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <set>
 
@@ -245,6 +248,44 @@ TEST_F(Journal, theCardOfTheDay_isTheSameAllDay_andKeptAsAnEntry)
         EXPECT_EQ(LameDuJour(jour.addDays(i)), c);
     }
     EXPECT_EQ(vues.size(), 22u);
+}
+
+TEST_F(Journal, theCardOfTheDay_atStartUp_onlyWhenTickedAndNotYetKeptThatDay)
+{
+    const QDate jour(2026, 12, 13);
+    int montree = 0;
+    auto demarre = [this, &montree, jour] {
+        // Any window that shows is counted and closed.
+        auto *minuterie = new QTimer;
+        QObject::connect(minuterie, &QTimer::timeout, [minuterie, &montree] {
+            if (auto *f = qobject_cast<FenetreLameDuJour *>(QApplication::activeModalWidget())) {
+                ++montree;
+                f->CmdFermer->click();
+            }
+        });
+        minuterie->start(5);
+        ProposeLameDuJour(nullptr, session, {}, jour);
+        delete minuterie;
+    };
+    demarre();  // no journal yet: none is made for this
+    EXPECT_FALSE(QFileInfo::exists(CheminJournal(session.DossierDocuments)));
+
+    BaseJournal base;
+    ASSERT_TRUE(base.Ouvre(CheminJournal(session.DossierDocuments)));
+    demarre();
+    EXPECT_EQ(montree, 0) << "not ticked";
+    {
+        FenetreLameDuJour f(base, session.DossierProgramme, {}, jour.addDays(-1));
+        EXPECT_FALSE(f.CaseDemarrage->isChecked());
+        f.CaseDemarrage->setChecked(true);
+    }
+    EXPECT_TRUE(FenetreLameDuJour(base, session.DossierProgramme, {}, jour).CaseDemarrage->isChecked());
+    demarre();
+    EXPECT_EQ(montree, 1);
+    EXPECT_TRUE(base.EntreeDuJour(jour)) << "closing it keeps that day's card";
+    demarre();
+    EXPECT_EQ(montree, 1) << "once a day";
+    EXPECT_TRUE(script->messages.empty());
 }
 
 TEST_F(Journal, everyFigureOfTheStatistics_leadsToTheEntriesItCounts)
