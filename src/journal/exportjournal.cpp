@@ -2,7 +2,9 @@
 
 #include "catalogue.h"
 #include "impression.h"
+#include "remplacementfichier.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -110,13 +112,16 @@ QString HtmlEntree(const Entree &e, const QString &dossierProgramme)
 bool ExporteEnPdf(const std::vector<Entree> &entrees, const QString &dossierProgramme, const QString &fichier,
                   QString *message)
 {
-    QPdfWriter pdf(fichier);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setResolution(300);
-    pdf.setTitle(QStringLiteral("Journal des tirages"));
+    // Made in memory first, so that a failed write spoils no file.
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
     QString dit;
     bool ok = true;
     {
+        QPdfWriter pdf(&tampon);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        pdf.setTitle(QStringLiteral("Journal des tirages"));
         TravailImpression travail(pdf, [&dit](const QString &m) { dit = m; });
         qint16 page = 0;
         bool premiere = true;
@@ -131,8 +136,15 @@ bool ExporteEnPdf(const std::vector<Entree> &entrees, const QString &dossierProg
         }
         ok = travail.Termine();
     }
-    ok = ok && dit.isEmpty() && QFileInfo(fichier).size() > 0;
-    if (!ok && message)
-        *message = dit;
-    return ok;
+    if (!ok || !dit.isEmpty() || tampon.data().isEmpty()) {
+        if (message)
+            *message = dit.isEmpty() ? QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(fichier) : dit;
+        return false;
+    }
+    if (const ResultatEcriture r = RemplaceFichier(fichier, tampon.data()); !r) {
+        if (message)
+            *message = MessageEchecEcriture(fichier, r);
+        return false;
+    }
+    return true;
 }

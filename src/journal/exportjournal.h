@@ -13,7 +13,8 @@
 QString TexteMarkdown(const std::vector<Entree> &entrees);
 // The page of one entry, with the pictures of its cards.
 QString HtmlEntree(const Entree &entree, const QString &dossierProgramme);
-// One entry starts each page. False when the file could not be written
-// (`message` says why).
+// One entry starts each page. The file is replaced whole or not at all: a
+// full disk leaves a previous export as it was. False when it could not be
+// written (`message` says why, for the user).
 bool ExporteEnPdf(const std::vector<Entree> &entrees, const QString &dossierProgramme, const QString &fichier,
                   QString *message = nullptr);

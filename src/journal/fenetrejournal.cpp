@@ -16,7 +16,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -515,14 +514,13 @@ void FenetreJournal::ExportePdf()
     const std::vector<Entree> entrees = EntreesAExporter();
     if (entrees.empty())
         return;
-    const QString fichier = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Exporter en PDF"), contexte_.session.DossierDocuments + QStringLiteral("Journal.pdf"),
+    const QString fichier = dialogues().FichierAEnregistrer(
+        QStringLiteral("Exporter en PDF"), contexte_.session.DossierDocuments + QStringLiteral("Journal.pdf"),
         QStringLiteral("Documents PDF (*.pdf)"));
     if (fichier.isEmpty())
         return;
-    if (!ExporteEnPdf(entrees, contexte_.session.DossierProgramme, fichier))
-        dialogues().Message(QStringLiteral("Le fichier %1 n'a pas pu être écrit.").arg(fichier), Boutons::Ok,
-                            Icone::Exclamation, windowTitle());
+    if (QString message; !ExporteEnPdf(entrees, contexte_.session.DossierProgramme, fichier, &message))
+        dialogues().Message(message, Boutons::Ok, Icone::Exclamation, windowTitle());
 }
 
 void FenetreJournal::ExporteMarkdown()
@@ -530,8 +528,8 @@ void FenetreJournal::ExporteMarkdown()
     const std::vector<Entree> entrees = EntreesAExporter();
     if (entrees.empty())
         return;
-    const QString fichier = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Exporter en Markdown"), contexte_.session.DossierDocuments + QStringLiteral("Journal.md"),
+    const QString fichier = dialogues().FichierAEnregistrer(
+        QStringLiteral("Exporter en Markdown"), contexte_.session.DossierDocuments + QStringLiteral("Journal.md"),
         QStringLiteral("Texte Markdown (*.md)"));
     if (fichier.isEmpty())
         return;

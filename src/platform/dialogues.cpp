@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -153,6 +155,23 @@ QString DialoguesQt::FichierAOuvrir(const QString &titre, const QString &dossier
     const CurseursEcartes ecartes;
     const FenetreDuDialogue fenetre(parent_);
     return QFileDialog::getOpenFileName(fenetre.get(), Titre(titre), dossier, filtre);
+}
+
+QString DialoguesQt::FichierAEnregistrer(const QString &titre, const QString &propose, const QString &filtre)
+{
+    const CurseursEcartes ecartes;
+    const FenetreDuDialogue fenetre(parent_);
+    const QFileInfo info(propose);
+    QFileDialog dialogue(fenetre.get(), Titre(titre), info.absolutePath(), filtre);
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.selectFile(info.fileName());
+    // "Documents PDF (*.pdf)": "pdf".
+    static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+    if (const QRegularExpressionMatch m = extension.match(filtre); m.hasMatch())
+        dialogue.setDefaultSuffix(m.captured(1));
+    if (dialogue.exec() != QDialog::Accepted)
+        return {};
+    return dialogue.selectedFiles().value(0);
 }
 
 bool DialoguesQt::ChoisitImprimante(QPrinter &imprimante)

@@ -29,6 +29,10 @@ public:
     virtual std::optional<QString> Saisie(const QString &invite, const QString &titre, const QString &defaut = {}) = 0;
     // An open-file dialog; empty when cancelled.
     virtual QString FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre) = 0;
+    // A save-file dialog opened on `propose` (a folder and a name); a name
+    // typed without an extension gets the filter's. It asks before an
+    // existing file is replaced. Empty when cancelled.
+    virtual QString FichierAEnregistrer(const QString &titre, const QString &propose, const QString &filtre) = 0;
     // The print dialog on `imprimante`; false when the user cancelled.
     [[nodiscard]] virtual bool ChoisitImprimante(QPrinter &imprimante) = 0;
 
@@ -50,5 +54,6 @@ public:
                     std::optional<Reponse> parDefaut) override;
     std::optional<QString> Saisie(const QString &invite, const QString &titre, const QString &defaut) override;
     QString FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre) override;
+    QString FichierAEnregistrer(const QString &titre, const QString &propose, const QString &filtre) override;
     bool ChoisitImprimante(QPrinter &imprimante) override;
 };

@@ -186,6 +186,66 @@ TEST_F(Journal, window_findsBySearchAndKeepsQuestionNotesAndFollowUps)
         EXPECT_TRUE(md.contains(QString::fromUtf8(attendu))) << attendu;
 }
 
+// The list as shown goes out where the user says; nothing is written when
+// the user cancels, and a place that cannot be written is told.
+TEST_F(Journal, export_goesWhereTheUserSays_andTellsWhatCouldNotBeWritten)
+{
+    Enregistre(QStringLiteral("Amour d'été"), {14, 1, 7, 19});
+    Enregistre(QStringLiteral("Travail"), {2, 3, 4, 5});
+    auto *f = qobject_cast<FenetreJournal *>(OuvreFenetreJournal(nullptr, contexte, {}));
+    ASSERT_NE(f, nullptr);
+    struct Cas {
+        const char *nom;
+        QPushButton *bouton;
+        QString destination;  // empty: cancelled
+        QString propose;
+        bool ecrit;
+    };
+    const QString docs = session.DossierDocuments;
+    const QString absent = temp.filePath(QStringLiteral("absent/journal.pdf"));
+    const std::vector<Cas> cas = {
+        {"cancelled", f->CmdExportPdf, {}, docs + QStringLiteral("Journal.pdf"), false},
+        {"PDF", f->CmdExportPdf, temp.filePath(QStringLiteral("j.pdf")), docs + QStringLiteral("Journal.pdf"), true},
+        {"Markdown", f->CmdExportMarkdown, temp.filePath(QStringLiteral("j.md")), docs + QStringLiteral("Journal.md"),
+         true},
+        {"folder gone", f->CmdExportPdf, absent, docs + QStringLiteral("Journal.pdf"), false},
+    };
+    for (const Cas &c : cas) {
+        SCOPED_TRACE(c.nom);
+        script->messages.clear();
+        script->propositions.clear();
+        script->destinations = {c.destination};
+        c.bouton->click();
+        EXPECT_EQ(script->propositions, QStringList{c.propose});
+        if (c.destination.isEmpty()) {
+            EXPECT_TRUE(script->messages.empty());
+            continue;
+        }
+        EXPECT_EQ(QFileInfo(c.destination).isFile(), c.ecrit);
+        if (c.ecrit) {
+            EXPECT_TRUE(script->messages.empty());
+        } else {
+            ASSERT_EQ(script->messages.size(), 1u);
+            EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("n'a pas pu être enregistré")))
+                << script->messages[0].texte.toStdString();
+        }
+    }
+    const QStringList pages = PagesPdf(temp.filePath(QStringLiteral("j.pdf")), false);
+    ASSERT_EQ(pages.size(), 2) << "one page per entry of the list";
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("Travail")));
+    EXPECT_TRUE(pages[1].contains(QStringLiteral("Amour d'été")));
+    const QString md = QString::fromUtf8(ContenuDe(temp.filePath(QStringLiteral("j.md"))));
+    EXPECT_TRUE(md.contains(QStringLiteral("# Travail")) && md.contains(QStringLiteral("# Amour d'été")));
+
+    // The selected entry alone.
+    f->ListeEntrees->setCurrentIndex(f->ListeEntrees->model()->index(1, 0));
+    script->destinations = {temp.filePath(QStringLiteral("une.pdf"))};
+    f->CmdExportPdf->click();
+    const QStringList une = PagesPdf(temp.filePath(QStringLiteral("une.pdf")), false);
+    ASSERT_EQ(une.size(), 1);
+    EXPECT_TRUE(une[0].contains(QStringLiteral("Amour d'été")));
+}
+
 TEST_F(Journal, aFailedWrite_keepsWhatTheUserWroteOnScreen)
 {
     Enregistre(QStringLiteral("Premier"), {1, 2, 3, 4});

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -47,6 +50,11 @@ TEST(DialoguesScript, RecordsAndAnswersFromTheScript)
     EXPECT_FALSE(dialogues().ChoisitImprimante(imprimante)) << "unscripted: cancelled";
     EXPECT_EQ(d->dialoguesImpression, 2);
     EXPECT_EQ(dialogues().FichierAOuvrir({}, {}, {}), QString());
+    d->destinations = {QStringLiteral("/tmp/a.pdf")};
+    EXPECT_EQ(dialogues().FichierAEnregistrer({}, QStringLiteral("/doc/Journal.pdf"), {}),
+              QStringLiteral("/tmp/a.pdf"));
+    EXPECT_EQ(dialogues().FichierAEnregistrer({}, QStringLiteral("/doc/Journal.md"), {}), QString());
+    EXPECT_EQ(d->propositions, (QStringList{QStringLiteral("/doc/Journal.pdf"), QStringLiteral("/doc/Journal.md")}));
     DefinitDialogues(std::move(precedents));
 }
 
@@ -60,6 +68,7 @@ TEST(DialoguesQt, TheBusyCursorIsPutAsideWhileADialogWaitsForTheUser)
         {"question", [](Dialogues &d) { d.Message(QStringLiteral("Oui ?"), Boutons::OuiNon); }},
         {"input box", [](Dialogues &d) { d.Saisie(QStringLiteral("Nom ?"), {}); }},
         {"file dialog", [](Dialogues &d) { d.FichierAOuvrir({}, {}, {}); }},
+        {"save-file dialog", [](Dialogues &d) { d.FichierAEnregistrer({}, {}, {}); }},
         {"print dialog",
          [](Dialogues &d) {
              QPrinter imprimante;
@@ -133,6 +142,7 @@ TEST(DialoguesQt, EveryDialogStandsOverTheWindowThatAskedAndGivesItTheFocusBack)
         {"message", [](Dialogues &d) { d.Message(QStringLiteral("Info")); }},
         {"input box", [](Dialogues &d) { d.Saisie(QStringLiteral("Nom ?"), {}); }},
         {"file dialog", [](Dialogues &d) { d.FichierAOuvrir({}, {}, {}); }},
+        {"save-file dialog", [](Dialogues &d) { d.FichierAEnregistrer({}, {}, {}); }},
         {"print dialog",
          [](Dialogues &d) {
              QPrinter imprimante;
@@ -201,5 +211,41 @@ TEST(DialoguesQt, EnterAnswersTheDefaultButton)
         EXPECT_EQ(d.Message(QStringLiteral("Supprimer ?"), c.boutons, Icone::Question, {}, c.parDefaut), c.attendue);
         guet.stop();
         EXPECT_TRUE(vu);
+    }
+}
+
+// The save-file dialog opens on the proposed folder and name; a name typed
+// without an extension gets the filter's, one typed with its own keeps it.
+TEST(DialoguesQt, TheSaveFileDialogProposesItsNameAndAddsTheFiltersExtension)
+{
+    const QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString propose = dossier.filePath(QStringLiteral("Journal.pdf"));
+    const std::vector<std::pair<QString, QString>> cas = {
+        {QString(), QStringLiteral("Journal.pdf")},
+        {QStringLiteral("notes"), QStringLiteral("notes.pdf")},
+        {QStringLiteral("notes.txt"), QStringLiteral("notes.txt")},
+    };
+    DialoguesQt d;
+    for (const auto &[tape, attendu] : cas) {
+        SCOPED_TRACE(tape.toStdString());
+        QStringList proposes;
+        QTimer guet;
+        QObject::connect(&guet, &QTimer::timeout, [&] {
+            auto *dialogue = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialogue || !dialogue->isVisible() || !proposes.isEmpty())
+                return;
+            proposes = dialogue->selectedFiles();
+            // As the user types it, over the proposed name.
+            if (auto *nom = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")); nom && !tape.isEmpty())
+                nom->setText(tape);
+            static_cast<QDialog *>(dialogue)->accept();  // public there
+        });
+        guet.start(10);
+        const QString choisi =
+            d.FichierAEnregistrer(QStringLiteral("Exporter"), propose, QStringLiteral("Documents PDF (*.pdf)"));
+        guet.stop();
+        EXPECT_EQ(proposes, QStringList{propose});
+        EXPECT_EQ(choisi, dossier.filePath(attendu));
     }
 }

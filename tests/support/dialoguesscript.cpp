@@ -36,6 +36,16 @@ QString DialoguesScript::FichierAOuvrir(const QString &, const QString &, const 
     return r;
 }
 
+QString DialoguesScript::FichierAEnregistrer(const QString &, const QString &propose, const QString &)
+{
+    propositions << propose;
+    if (destinations.empty())
+        return {};
+    QString r = destinations.front();
+    destinations.pop_front();
+    return r;
+}
+
 bool DialoguesScript::ChoisitImprimante(QPrinter &)
 {
     ++dialoguesImpression;

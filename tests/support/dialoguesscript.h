@@ -26,11 +26,15 @@ public:
                     std::optional<Reponse> parDefaut) override;
     std::optional<QString> Saisie(const QString &invite, const QString &titre, const QString &defaut) override;
     QString FichierAOuvrir(const QString &titre, const QString &dossier, const QString &filtre) override;
+    QString FichierAEnregistrer(const QString &titre, const QString &propose, const QString &filtre) override;
     bool ChoisitImprimante(QPrinter &imprimante) override;
 
     std::deque<Reponse> reponses;
     std::deque<std::optional<QString>> saisies;
     std::deque<QString> fichiers;
+    // The answers of save-file dialogs, and what each one proposed.
+    std::deque<QString> destinations;
+    QStringList propositions;
     std::deque<bool> impressions;
 
     std::vector<Trace> messages;
