@@ -277,7 +277,7 @@ static std::optional<qint64> Ecrit(Ecritures &e, const Entree &entree, QSqlError
     l.addBindValue(entree.quand.isValid() ? QVariant(Horodatage(entree.quand)) : QVariant());
     l.addBindValue(static_cast<int>(entree.genre));
     l.addBindValue(Valeur(entree.nom));
-    l.addBindValue(Valeur(entree.themes.join(QLatin1Char(' '))));
+    l.addBindValue(Valeur(ThemesEnTexte(entree.themes)));
     l.addBindValue(Valeur(entree.question));
     l.addBindValue(Valeur(entree.notes));
     l.addBindValue(Valeur(entree.evocation));

@@ -58,13 +58,40 @@ QString NomsDesCartes(const std::vector<qint16> &cartes)
     return noms.join(QStringLiteral(", "));
 }
 
-QString LibelleTheme(const QString &code)
+QString LibelleTheme(ThemeTirage theme)
 {
-    if (code == QLatin1String("SEN"))
-        return QStringLiteral("Sentiments");
-    if (code == QLatin1String("TRA"))
-        return QStringLiteral("Travail");
-    if (code == QLatin1String("FIN"))
-        return QStringLiteral("Finances");
-    return code;
+    switch (theme) {
+    case ThemeTirage::Sentiments: return QStringLiteral("Sentiments");
+    case ThemeTirage::Travail: return QStringLiteral("Travail");
+    case ThemeTirage::Finances: return QStringLiteral("Finances");
+    case ThemeTirage::Aucun:
+    case ThemeTirage::Tous: break;
+    }
+    return {};
+}
+
+QString LibellesThemes(const std::vector<ThemeTirage> &themes)
+{
+    QStringList l;
+    for (const ThemeTirage t : themes)
+        l << LibelleTheme(t);
+    return l.join(QStringLiteral(", "));
+}
+
+QString ThemesEnTexte(const std::vector<ThemeTirage> &themes)
+{
+    QStringList codes;
+    for (const ThemeTirage t : themes)
+        if (EstUnSeulTheme(t))
+            codes << CodeTheme(t);
+    return codes.join(QLatin1Char(' '));
+}
+
+std::vector<ThemeTirage> ThemesDuTexte(const QString &texte)
+{
+    std::vector<ThemeTirage> themes;
+    for (const QString &code : texte.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (const ThemeTirage t = ThemeDuCode(code); EstUnSeulTheme(t))
+            themes.push_back(t);
+    return themes;
 }

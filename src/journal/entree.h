@@ -2,6 +2,8 @@
 // stores, the windows show and the exports write.
 #pragma once
 
+#include "themetirage.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -46,7 +48,7 @@ struct Entree {
     GenreEntree genre = GenreEntree::Croix;
     std::vector<qint16> cartes;  // the card in each position, in order; 0: none
     QString nom;
-    QStringList themes;  // "SEN", "TRA", "FIN"
+    std::vector<ThemeTirage> themes;  // each one theme alone (EstUnSeulTheme)
     QString question;
     QString notes;
     QString evocation;  // the card of the day: what the card evoked first
@@ -74,7 +76,7 @@ struct Filtre {
     std::optional<qint16> carte{};
     std::optional<int> position{};  // with `carte`: the card lies in that position (from 0)
     std::optional<GenreEntree> genre{};
-    QString theme{};
+    std::optional<ThemeTirage> theme{};  // one theme alone; any other: no criterion
     QString etiquette{};
     QDate du{};                    // inclusive; an entry of unknown date is outside any range
     QDate au{};                    // inclusive
@@ -84,5 +86,11 @@ struct Filtre {
 
 // The card names a search finds an entry by: "I Le Bateleur" ... .
 QString NomsDesCartes(const std::vector<qint16> &cartes);
-// "Sentiments", "Travail", "Finances" for the theme codes.
-QString LibelleTheme(const QString &code);
+// "Sentiments", "Travail", "Finances"; "" for no theme or all three.
+QString LibelleTheme(ThemeTirage theme);
+// "Sentiments, Finances".
+QString LibellesThemes(const std::vector<ThemeTirage> &themes);
+// The themes as stored: "SEN FIN". Only a theme alone is written.
+QString ThemesEnTexte(const std::vector<ThemeTirage> &themes);
+// The themes of their stored form; a code this program does not know is left out.
+std::vector<ThemeTirage> ThemesDuTexte(const QString &texte);

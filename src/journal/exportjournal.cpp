@@ -33,14 +33,6 @@ QStringList Cartes(const Entree &e)
     return l;
 }
 
-QStringList Themes(const Entree &e)
-{
-    QStringList l;
-    for (const QString &t : e.themes)
-        l << LibelleTheme(t);
-    return l;
-}
-
 }  // namespace
 
 QString TexteMarkdown(const std::vector<Entree> &entrees)
@@ -51,8 +43,8 @@ QString TexteMarkdown(const std::vector<Entree> &entrees)
               LibelleGenre(e.genre) + (e.ficheSupprimee ? QStringLiteral(" — fiche supprimée") : QString()) +
               QStringLiteral("*\n\n");
         md += QStringLiteral("**Lames :** ") + Cartes(e).join(QStringLiteral(" ; ")) + QStringLiteral("\n\n");
-        if (!e.themes.isEmpty())
-            md += QStringLiteral("**Thèmes :** ") + Themes(e).join(QStringLiteral(", ")) + QStringLiteral("\n\n");
+        if (!e.themes.empty())
+            md += QStringLiteral("**Thèmes :** ") + LibellesThemes(e.themes) + QStringLiteral("\n\n");
         if (!e.etiquettes.isEmpty())
             md +=
                 QStringLiteral("**Étiquettes :** ") + e.etiquettes.join(QStringLiteral(", ")) + QStringLiteral("\n\n");
@@ -93,7 +85,7 @@ QString HtmlEntree(const Entree &e, const QString &dossierProgramme)
         if (!valeur.isEmpty())
             h += QStringLiteral("<p><b>") + titre + QStringLiteral("</b> ") + texte(valeur) + QStringLiteral("</p>");
     };
-    ligne(QStringLiteral("Thèmes :"), Themes(e).join(QStringLiteral(", ")));
+    ligne(QStringLiteral("Thèmes :"), LibellesThemes(e.themes));
     ligne(QStringLiteral("Étiquettes :"), e.etiquettes.join(QStringLiteral(", ")));
     ligne(QStringLiteral("Question :"), e.question);
     ligne(QStringLiteral("Ce que la lame évoque :"), e.evocation);

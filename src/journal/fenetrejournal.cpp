@@ -87,9 +87,9 @@ void FenetreJournal::Construit()
         ComboGenre->addItem(LibelleGenre(g), static_cast<int>(g));
     ComboTheme = new QComboBox;
     nomme(ComboTheme, "ComboTheme", QStringLiteral("Thème"));
-    ComboTheme->addItem(QStringLiteral("Tous les thèmes"), QString());
-    for (const char *t : {"SEN", "TRA", "FIN"})
-        ComboTheme->addItem(LibelleTheme(QLatin1String(t)), QLatin1String(t));
+    ComboTheme->addItem(QStringLiteral("Tous les thèmes"), -1);
+    for (const ThemeTirage t : {ThemeTirage::Sentiments, ThemeTirage::Travail, ThemeTirage::Finances})
+        ComboTheme->addItem(LibelleTheme(t), static_cast<int>(t));
     ComboEtiquette = new QComboBox;
     nomme(ComboEtiquette, "ComboEtiquette", QStringLiteral("Étiquette"));
     CaseDates = new QCheckBox(QStringLiteral("&Du"));
@@ -278,7 +278,8 @@ Filtre FenetreJournal::FiltreCourant() const
         f.carte = static_cast<qint16>(c);
     if (const int g = ComboGenre->currentData().toInt(); g >= 0)
         f.genre = GenreDuCode(g);
-    f.theme = ComboTheme->currentData().toString();
+    if (const int t = ComboTheme->currentData().toInt(); t >= 0)
+        f.theme = static_cast<ThemeTirage>(t);
     f.etiquette = ComboEtiquette->currentData().toString();
     if (CaseDates->isChecked()) {
         f.du = DateDu->date();
@@ -297,7 +298,7 @@ void FenetreJournal::AppliqueFiltreDe(const Filtre &f)
         TxtRecherche->setText(f.texte);
         ComboCarte->setCurrentIndex(std::max(0, ComboCarte->findData(f.carte ? *f.carte : 0)));
         ComboGenre->setCurrentIndex(std::max(0, ComboGenre->findData(f.genre ? static_cast<int>(*f.genre) : -1)));
-        ComboTheme->setCurrentIndex(std::max(0, ComboTheme->findData(f.theme)));
+        ComboTheme->setCurrentIndex(std::max(0, ComboTheme->findData(f.theme ? static_cast<int>(*f.theme) : -1)));
         ComboEtiquette->setCurrentIndex(std::max(0, ComboEtiquette->findData(f.etiquette)));
         const bool dates = f.du.isValid() || f.au.isValid();
         CaseDates->setChecked(dates);
@@ -371,9 +372,12 @@ void FenetreJournal::Montre(qint64 id)
     const bool tirage = une && (courante_.genre == GenreEntree::Croix || courante_.genre == GenreEntree::Roue);
     CmdRouvrir->setEnabled(tirage);
     CmdInterpretation->setEnabled(tirage);
-    LabTitre->setText(une ? LigneEntree({courante_.id, courante_.quand, courante_.genre, courante_.nom,
-                                         courante_.cartes, courante_.ficheSupprimee})
-                          : QStringLiteral("Aucune entrée choisie"));
+    QString titre = une ? LigneEntree({courante_.id, courante_.quand, courante_.genre, courante_.nom, courante_.cartes,
+                                       courante_.ficheSupprimee})
+                        : QStringLiteral("Aucune entrée choisie");
+    if (!courante_.themes.empty())
+        titre += QStringLiteral(" — ") + LibellesThemes(courante_.themes);
+    LabTitre->setText(titre);
     DessinTirage->Definit(courante_.genre, courante_.cartes);
     TxtQuestion->setPlainText(courante_.question);
     TxtNotes->setPlainText(courante_.genre == GenreEntree::LameDuJour && courante_.notes.isEmpty() ? courante_.evocation
@@ -489,7 +493,8 @@ void FenetreJournal::Interprete()
     if (nombre == 4)
         tirage.Cases[kCaseSynthese] = CarteSynthese(tirage.Cases[0], tirage.Cases[1], tirage.Cases[2], tirage.Cases[3]);
     tirage.NombreChoisies = static_cast<qint16>(nombre);
-    tirage.Theme = ThemeDuCode(courante_.themes.value(0));
+    // An entry kept without a theme is interpreted for all three.
+    tirage.Theme = courante_.themes.empty() ? ThemeTirage::Tous : courante_.themes.front();
     tirage.Intitule = courante_.nom;
     ouvre(this);
 }

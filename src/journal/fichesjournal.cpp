@@ -23,6 +23,6 @@ Entree EntreeDuTirage(const Tirage &tirage, const QByteArray &fiche, const QStri
     Entree e = EntreeDeFiche(fiche, chemin);
     e.quand = quand;
     if (EstUnSeulTheme(tirage.Theme))
-        e.themes << CodeTheme(tirage.Theme);
+        e.themes.push_back(tirage.Theme);
     return e;
 }

@@ -29,7 +29,7 @@ std::optional<Entree> BaseJournal::Lit(qint64 id)
         e.quand = QDateTime::fromString(q.value(0).toString(), Qt::ISODate);
     e.genre = GenreDuCode(q.value(1).toInt()).value_or(GenreEntree::Abime);
     e.nom = q.value(2).toString();
-    e.themes = q.value(3).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    e.themes = ThemesDuTexte(q.value(3).toString());
     e.question = q.value(4).toString();
     e.notes = q.value(5).toString();
     e.evocation = q.value(6).toString();

@@ -81,9 +81,9 @@ Conditions ConditionsDe(const Filtre &f)
         ajoute(QStringLiteral("e.id IN (SELECT entree FROM cartes WHERE carte = ?)"), {*f.carte});
     if (f.genre)
         ajoute(QStringLiteral("e.genre = ?"), {static_cast<int>(*f.genre)});
-    if (!f.theme.isEmpty())
+    if (f.theme && EstUnSeulTheme(*f.theme))
         ajoute(QStringLiteral("instr(' ' || e.themes || ' ', ?) > 0"),
-               {QString(QLatin1Char(' ') + f.theme + QLatin1Char(' '))});
+               {QString(QLatin1Char(' ') + CodeTheme(*f.theme) + QLatin1Char(' '))});
     if (!f.etiquette.isEmpty())
         ajoute(QStringLiteral("e.id IN (SELECT entree FROM etiquettes WHERE etiquette = ?)"), {f.etiquette});
     if (f.du.isValid())

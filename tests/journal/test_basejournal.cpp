@@ -22,7 +22,7 @@ TEST_F(JournalTest, entryWithEverything_readsBackTheSameAfterReopening)
 {
     Entree e = UneEntree(GenreEntree::Croix, {1, 7, 19, 21}, QDateTime(QDate(2026, 3, 10), QTime(21, 5, 7)),
                          QStringLiteral("Premier Tirage"));
-    e.themes = {QStringLiteral("SEN"), QStringLiteral("FIN")};
+    e.themes = {ThemeTirage::Sentiments, ThemeTirage::Finances};
     e.question = QStringLiteral("Vais-je « déménager » cette année ?\nEt où ?");
     e.notes = QStringLiteral("Ligne 1\nLigne 2 — accentuée : é è à ç œ");
     e.etiquettes = {QStringLiteral("maison"), QStringLiteral("été")};
@@ -50,6 +50,22 @@ TEST_F(JournalTest, entryWithEverything_readsBackTheSameAfterReopening)
     EXPECT_FALSE(vide->quand.isValid());
     EXPECT_TRUE(vide->fiche.isNull());
     EXPECT_FALSE(autre.Lit(id + 100));
+
+    // The themes keep their stored codes; one this program does not know,
+    // from a later version, is left out.
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("themes"));
+        db.setDatabaseName(chemin_);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT themes FROM entrees WHERE id = %1").arg(id)) && q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("SEN FIN"));
+        ASSERT_TRUE(q.exec(QStringLiteral("UPDATE entrees SET themes = 'TRA SAN  SEN' WHERE id = %1").arg(id)));
+        q = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("themes"));
+    EXPECT_EQ(autre.Lit(id)->themes, (std::vector{ThemeTirage::Travail, ThemeTirage::Sentiments}));
 }
 
 TEST_F(JournalTest, replacingAnEntry_changesWhatItIsFoundBy)
@@ -110,13 +126,13 @@ TEST_F(JournalTest, search_ignoresAccentsAndCase_overEveryText)
 TEST_F(JournalTest, filters_combine_andTheListGoesNewestFirstUnknownDatesLast)
 {
     Entree e1 = UneEntree(GenreEntree::Croix, {1, 2, 3, 4}, Jour(2026, 3, 1), QStringLiteral("e1"));
-    e1.themes = {QStringLiteral("SEN")};
+    e1.themes = {ThemeTirage::Sentiments};
     e1.etiquettes = {QStringLiteral("amour")};
     e1.suites = {{0, QDate(2026, 3, 8), QStringLiteral("oui"), Issue::Realise}};
     Ajoute(e1);
     Entree e2 = UneEntree(GenreEntree::Roue, {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, Jour(2026, 3, 10, 8),
                           QStringLiteral("e2"));
-    e2.themes = {QStringLiteral("TRA"), QStringLiteral("SEN")};
+    e2.themes = {ThemeTirage::Travail, ThemeTirage::Sentiments};
     e2.etiquettes = {QStringLiteral("travail")};
     Ajoute(e2);
     Ajoute(UneEntree(GenreEntree::Croix, {5, 1, 6, 7}, {}, QStringLiteral("e3")));
@@ -138,8 +154,9 @@ TEST_F(JournalTest, filters_combine_andTheListGoesNewestFirstUnknownDatesLast)
         {"card", {.carte = 1}, L({"e4", "e2", "e1", "e3", "e5"})},
         {"card in first position", {.carte = 1, .position = 0}, L({"e4", "e1"})},
         {"card and kind", {.carte = 1, .genre = GenreEntree::Croix}, L({"e1", "e3", "e5"})},
-        {"theme", {.theme = QStringLiteral("SEN")}, L({"e2", "e1"})},
-        {"theme and kind", {.genre = GenreEntree::Roue, .theme = QStringLiteral("SEN")}, L({"e2"})},
+        {"theme", {.theme = ThemeTirage::Sentiments}, L({"e2", "e1"})},
+        {"theme nobody has", {.theme = ThemeTirage::Finances}, {}},
+        {"theme and kind", {.genre = GenreEntree::Roue, .theme = ThemeTirage::Sentiments}, L({"e2"})},
         {"tag in another case", {.etiquette = QStringLiteral("AMOUR")}, L({"e1"})},
         {"from", {.du = QDate(2026, 3, 5)}, L({"e4", "e2"})},
         {"to, inclusive", {.au = QDate(2026, 3, 1)}, L({"e1"})},

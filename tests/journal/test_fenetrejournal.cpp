@@ -93,8 +93,8 @@ TEST_F(Journal, savedSpreads_becomeEntries_theFileStaysWhatItWouldBeWithoutTheJo
     ASSERT_EQ(entrees.size(), 4u) << "the records already there come in once, the saved ones once";
     EXPECT_EQ(entrees[0].nom, QStringLiteral("Travail"));
     EXPECT_EQ(entrees[1].nom, QStringLiteral("Amour d'été"));
-    EXPECT_EQ(entrees[1].themes, QStringList{QStringLiteral("SEN")});
-    EXPECT_TRUE(entrees[0].themes.isEmpty());
+    EXPECT_EQ(entrees[1].themes, std::vector{ThemeTirage::Sentiments});
+    EXPECT_TRUE(entrees[0].themes.empty());
     EXPECT_EQ(entrees[1].cartes, (std::vector<qint16>{14, 1, 7, 19}));
     EXPECT_LE(std::abs(entrees[1].quand.secsTo(QDateTime::currentDateTime())), 60);
     EXPECT_EQ(entrees[2].nom, QStringLiteral("Ancien"));
@@ -124,7 +124,9 @@ TEST_F(Journal, savedSpreads_becomeEntries_theFileStaysWhatItWouldBeWithoutTheJo
 
 TEST_F(Journal, window_findsBySearchAndKeepsQuestionNotesAndFollowUps)
 {
+    session.TirageCourant.Theme = ThemeTirage::Sentiments;
     Enregistre(QStringLiteral("Amour d'été"), {14, 1, 7, 19});
+    session.TirageCourant.Theme = ThemeTirage::Tous;
     Enregistre(QStringLiteral("Travail"), {2, 3, 4, 5});
     QStringList lecons;
     QWidget *ouverte = OuvreFenetreJournal(nullptr, contexte, {[&lecons](qint16 c) { lecons << LibelleLame(c); }});
@@ -132,11 +134,17 @@ TEST_F(Journal, window_findsBySearchAndKeepsQuestionNotesAndFollowUps)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->ListeEntrees->model()->rowCount(), 2);
     EXPECT_EQ(OuvreFenetreJournal(nullptr, contexte, {}), ouverte) << "one journal window";
+    for (const auto &[theme, lignes] : {std::pair{ThemeTirage::Sentiments, 1}, {ThemeTirage::Travail, 0}}) {
+        f->ComboTheme->setCurrentIndex(f->ComboTheme->findText(LibelleTheme(theme)));
+        EXPECT_EQ(f->ListeEntrees->model()->rowCount(), lignes) << LibelleTheme(theme).toStdString();
+    }
+    f->ComboTheme->setCurrentIndex(0);
 
     QTest::keyClicks(f->TxtRecherche, QStringLiteral("temperance"));
     ASSERT_EQ(f->ListeEntrees->model()->rowCount(), 1);
     f->ListeEntrees->setCurrentIndex(f->ListeEntrees->model()->index(0, 0));
     EXPECT_TRUE(f->LabTitre->text().contains(QStringLiteral("Amour d'été")));
+    EXPECT_TRUE(f->LabTitre->text().endsWith(QStringLiteral(" — Sentiments")));
     f->TxtQuestion->insertPlainText(QStringLiteral("Reviendra-t-il cet été ?"));
     f->TxtNotes->insertPlainText(QStringLiteral("Le cœur léger."));
     f->TxtEtiquettes->setText(QStringLiteral("amour, été"));

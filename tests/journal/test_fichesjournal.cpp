@@ -119,10 +119,10 @@ TEST(FichesJournal, aSavedSpread_keepsItsDateRecordAndTheme)
     EXPECT_EQ(e.quand, quand);
     EXPECT_EQ(e.nom, QStringLiteral("Boulot"));
     EXPECT_EQ(e.cartes, (std::vector<qint16>{21, 1, 10, 12}));
-    EXPECT_EQ(e.themes, QStringList{QStringLiteral("TRA")});
+    EXPECT_EQ(e.themes, std::vector{ThemeTirage::Travail});
     EXPECT_EQ(e.fiche, fiche);
     t.Theme = ThemeTirage::Aucun;
-    EXPECT_TRUE(EntreeDuTirage(t, fiche, {}, quand).themes.isEmpty());
+    EXPECT_TRUE(EntreeDuTirage(t, fiche, {}, quand).themes.empty());
 }
 
 }  // namespace
