@@ -1,4 +1,9 @@
+#include "basejournal.h"
+#include "cartesfrequentes.h"
 #include "planification.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -211,3 +216,31 @@ TEST(Planification, NewItemsComeInAnotherOrderWithAnotherDraw)
 }
 
 }  // namespace
+
+// The journal link reads the user's real journal file: the cards of at least
+// three readings of the last 30 days, and nothing (no file made) without one.
+TEST(Planification, CardsOftenDrawnAreReadFromTheJournalOfTheDocumentsFolder)
+{
+    QTemporaryDir dossier;
+    ASSERT_TRUE(dossier.isValid());
+    const QString documents = dossier.path() + QLatin1Char('/');
+    EXPECT_TRUE(CartesFrequentes(documents, kJour).empty());
+    EXPECT_FALSE(QFileInfo::exists(CheminJournal(documents)));
+
+    BaseJournal base;
+    ASSERT_TRUE(base.Ouvre(CheminJournal(documents)));
+    const struct {
+        int joursAvant;
+        std::vector<qint16> cartes;
+    } tirages[] = {{1, {13, 2, 7, 9}}, {10, {13, 2, 5, 6}}, {29, {13, 2, 5, 8}}, {31, {5, 2, 10, 11}}};
+    for (const auto &t : tirages) {
+        Entree e;
+        e.quand = QDateTime(kJour.addDays(-t.joursAvant), QTime(12, 0));
+        e.cartes = t.cartes;
+        e.nom = QStringLiteral("Tirage");
+        ASSERT_TRUE(base.Ajoute(e));
+    }
+    base.Ferme();
+    // 5 came up three times too, but once more than 30 days ago.
+    EXPECT_EQ(CartesFrequentes(documents, kJour), (std::set<qint16>{2, 13}));
+}
