@@ -34,11 +34,8 @@ FrmAPropos::FrmAPropos(const QPixmap &image, QWidget *parent) : QDialog(parent)
     QPixmap p = image;
     if (p.isNull())
         p = QApplication::windowIcon().pixmap(64, 64);
-    if (!p.isNull() && p.deviceIndependentSize().height() > 200) {
-        const qreal ratio = p.devicePixelRatio();
-        p = p.scaledToHeight(qRound(200 * ratio), Qt::SmoothTransformation);
-        p.setDevicePixelRatio(ratio);
-    }
+    if (!p.isNull() && p.deviceIndependentSize().height() > 200)
+        p = ALaHauteur(p, 200);
     if (!p.isNull())
         logo->setPixmap(p);
     logo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);

@@ -34,8 +34,7 @@ namespace {
 
 QPixmap ImageCarte(const QString &dossierProgramme, qint16 carte, int hauteur)
 {
-    const QPixmap p = ImageDuFichier(FichierImageLame(dossierProgramme, carte));
-    return p.isNull() ? p : p.scaledToHeight(hauteur, Qt::SmoothTransformation);
+    return ALaHauteur(ImageDuFichier(FichierImageLame(dossierProgramme, carte)), hauteur);
 }
 
 // The card's numeral is written in a strip at the top of its picture and its
@@ -48,7 +47,9 @@ QPixmap ImageSansNom(const QString &dossierProgramme, qint16 carte, int hauteur)
     if (p.isNull())
         return p;
     const int haut = p.height() * 46 / 502, figure = p.height() * 410 / 502;
-    return p.copy(0, haut, p.width(), figure).scaledToHeight(hauteur, Qt::SmoothTransformation);
+    QPixmap milieu = p.copy(0, haut, p.width(), figure);
+    milieu.setDevicePixelRatio(p.devicePixelRatio());
+    return ALaHauteur(milieu, hauteur);
 }
 
 QPixmap ImageDeQuestion(const QString &dossierProgramme, const Question &q, int hauteur)

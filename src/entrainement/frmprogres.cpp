@@ -174,9 +174,10 @@ void FrmProgres::Actualise()
         auto *image = new QLabel(case_);
         image->setObjectName(QStringLiteral("ImgCarte_%1").arg(carte));
         image->setAlignment(Qt::AlignCenter);
-        const QPixmap p = ImageDuFichier(FichierImageLame(session_.DossierProgramme, carte));
-        if (!p.isNull())
-            image->setPixmap(p.scaledToHeight(kHauteurImage, Qt::SmoothTransformation));
+        if (const QPixmap p =
+                ALaHauteur(ImageDuFichier(FichierImageLame(session_.DossierProgramme, carte)), kHauteurImage);
+            !p.isNull())
+            image->setPixmap(p);
         image->setAccessibleName(NomCarte(carte));
         ImgCarte[static_cast<std::size_t>(carte)] = image;
         auto *nom = new QLabel(LibelleCarte(carte), case_);

@@ -90,6 +90,16 @@ QPixmap ImageDuFichier(const QString &chemin, qreal ratio)
     return image;
 }
 
+QPixmap ALaHauteur(const QPixmap &image, int hauteur)
+{
+    if (image.isNull() || hauteur <= 0)
+        return {};
+    const qreal ratio = image.devicePixelRatio();
+    QPixmap r = image.scaledToHeight(qRound(hauteur * ratio), Qt::SmoothTransformation);
+    r.setDevicePixelRatio(ratio);
+    return r;
+}
+
 Sablier::Sablier()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);

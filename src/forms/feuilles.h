@@ -35,6 +35,10 @@ void CentreFeuille(QWidget *feuille);
 // not size(), for the room the picture takes.
 QPixmap ImageDuFichier(const QString &chemin);
 QPixmap ImageDuFichier(const QString &chemin, qreal ratio);
+// A picture scaled smoothly to `hauteur` pixels of the screen's logical
+// height, whatever its device pixel ratio: a double-size picture keeps its
+// fine pixels instead of showing at half the height asked for.
+QPixmap ALaHauteur(const QPixmap &image, int hauteur);
 
 // The hourglass pointer for the life of the object.
 class Sablier {

@@ -47,6 +47,8 @@ TEST_F(EcranFin, PicturesOfTheWindowsComeFromTheTwin)
     EXPECT_EQ(image.devicePixelRatio(), 2.0);
     EXPECT_EQ(image.deviceIndependentSize(), QSizeF(250, 502));
     EXPECT_EQ(image.toImage().pixel(0, 0) & 0xFFFFFF, 0u);
+    // The training and progress windows' pictures, at the height they ask.
+    EXPECT_DOUBLE_EQ(ALaHauteur(image, 230).deviceIndependentSize().height(), 230);
 
     // A spread slot.
     ImageCarte slot;
