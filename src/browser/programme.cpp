@@ -6,6 +6,7 @@
 #include "marquedefocus.h"
 #include "regles.h"
 #include "remplacementfichier.h"
+#include "rolesaccessibles.h"
 #include "session.h"
 #include "tarotcentrale1.h"
 #include "touchestenues.h"
@@ -62,6 +63,7 @@ int Velarcane(int argc, char *argv[], Session &session, const FenetresAnnexes &a
     InstalleTraductionFrancaise();
     InstalleFiltreTouchesTenues();
     InstalleMarqueDeFocus();
+    InstalleRolesDesFenetres();
     if (const QIcon icone = IconeDuProgramme(); !icone.isNull())
         QApplication::setWindowIcon(icone);
 

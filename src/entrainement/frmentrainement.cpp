@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QResizeEvent>
@@ -124,6 +125,23 @@ BoutonReponse::BoutonReponse(int numero, QWidget *parent) : QPushButton(parent)
     disposition->addWidget(Image, 1);
     disposition->addWidget(Texte);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Outside a dialog a button takes Enter only when it is an automatic
+    // default; a held Enter is held back for the whole program.
+    setAutoDefault(true);
+}
+
+void BoutonReponse::paintEvent(QPaintEvent *evenement)
+{
+    QPushButton::paintEvent(evenement);
+    if (!hasFocus())
+        return;
+    // The style's dotted line is lost in a picture or a long reading.
+    QPainter peintre(this);
+    QPen trait(palette().color(QPalette::Active, QPalette::Highlight), kCadreFocus);
+    trait.setJoinStyle(Qt::MiterJoin);
+    peintre.setPen(trait);
+    const qreal demi = kCadreFocus / 2.0;
+    peintre.drawRect(QRectF(rect()).adjusted(demi, demi, -demi, -demi));
 }
 
 void BoutonReponse::Montre(const QString &texte, const QPixmap &image, const QString &nomAccessible)

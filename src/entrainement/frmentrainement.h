@@ -28,7 +28,8 @@ QSize TailleFenetre(const QWidget *fenetre, QSize voulue);
 // Today, as the training sees it; tests move it.
 std::function<QDate()> &HorlogeEntrainement();
 
-// One answer: a name, a picture or a reading, with its key number.
+// One answer: a name, a picture or a reading, with its key number. Enter
+// answers it as a click does; with the keyboard it wears a thick frame.
 class BoutonReponse : public QPushButton {
     Q_OBJECT
 public:
@@ -36,6 +37,10 @@ public:
     void Montre(const QString &texte, const QPixmap &image, const QString &nomAccessible);
     QLabel *Texte = nullptr;
     QLabel *Image = nullptr;
+    static constexpr int kCadreFocus = 4;
+
+protected:
+    void paintEvent(QPaintEvent *evenement) override;
 };
 
 class FrmEntrainement : public QWidget {

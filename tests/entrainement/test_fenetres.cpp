@@ -146,6 +146,35 @@ TEST_F(FenetresEntrainement, WholeSessionFromTheKeyboardThenTheDueItemsTheNextDa
     EXPECT_EQ(debut, std::set<Element>(manques.begin(), manques.end()));
 }
 
+// Tab to an answer and Enter: that answer is given. The answer with the
+// keyboard wears a frame in the highlight colour; the others none.
+TEST_F(FenetresEntrainement, EnterAnswersTheFocusedAnswerWhichShowsAThickFrame)
+{
+    FrmEntrainement f(session);
+    f.Commence();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const Question q = f.SeanceEnCours()->Courante();
+    ASSERT_EQ(QApplication::focusWidget(), f.CmdReponse[0]);
+    for (int i = 0; i < q.bonne; ++i)
+        Touche(Qt::Key_Tab);
+    BoutonReponse *choisie = f.CmdReponse[static_cast<std::size_t>(q.bonne)];
+    ASSERT_EQ(QApplication::focusWidget(), choisie);
+    const QRgb surligne = f.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    const auto bord = [](QWidget *w) { return w->grab().toImage().pixel(1, w->height() / 2) & 0xFFFFFF; };
+    EXPECT_EQ(bord(choisie), surligne & 0xFFFFFF);
+    for (BoutonReponse *b : f.CmdReponse) {
+        if (b != choisie && b->isVisible()) {
+            EXPECT_NE(bord(b), surligne & 0xFFFFFF);
+        }
+    }
+    Touche(Qt::Key_Return);
+    EXPECT_EQ(f.SeanceEnCours()->Donnee(), q.bonne);
+    EXPECT_EQ(QApplication::focusWidget(), f.CmdSuivante);
+}
+
 TEST_F(FenetresEntrainement, UnwritableFolderSessionRunsAndSaysProgressIsNotKept)
 {
     const QString pasUnDossier = temp.filePath(QStringLiteral("pas-un-dossier"));
