@@ -48,12 +48,45 @@ QString FicheMontree(const QString &fiche)
     return montree;
 }
 
+namespace {
+
+QStringList JetonsDeFiche(const QString &fiche)
+{
+    QStringList jetons = fiche.mid(kLongueurNomFiche).split(QLatin1Char('-'));
+    jetons.removeLast();  // what follows the last "-" (or the whole when there is none)
+    return jetons;
+}
+
+QString NomOuAnonyme(const QString &fiche)
+{
+    const QString nom = NomDeFiche(fiche);
+    return nom.isEmpty() ? QStringLiteral("(sans nom)") : nom;
+}
+
+}  // namespace
+
+QString FicheLisible(const QString &fiche)
+{
+    QStringList cartes;
+    for (const QString &jeton : JetonsDeFiche(fiche))
+        cartes << (jeton.isEmpty() ? LibelleLame(kNombreLames) : jeton.trimmed());
+    return NomOuAnonyme(fiche) + QStringLiteral(" — ") + cartes.join(QStringLiteral(", "));
+}
+
+QString FicheDetaillee(const QString &fiche)
+{
+    QStringList cartes;
+    for (const QString &jeton : JetonsDeFiche(fiche)) {
+        const std::optional<qint16> carte = LameDuJeton(jeton);
+        cartes << (carte ? LibelleLame(*carte) : jeton);
+    }
+    return NomOuAnonyme(fiche) + QStringLiteral(" : ") + cartes.join(QStringLiteral(", "));
+}
+
 std::vector<std::optional<qint16>> CartesDeFiche(const QString &fiche)
 {
     std::vector<std::optional<qint16>> cartes;
-    QStringList morceaux = fiche.mid(kLongueurNomFiche).split(QLatin1Char('-'));
-    morceaux.removeLast();  // what follows the last "-" (or the whole when there is none)
-    for (const QString &jeton : morceaux)
+    for (const QString &jeton : JetonsDeFiche(fiche))
         cartes.push_back(LameDuJeton(jeton));
     return cartes;
 }

@@ -32,6 +32,13 @@ QString NomDeFiche(const QString &fiche);
 // that a full-length name never runs into its cards, then the cards, without
 // the trailing padding.
 QString FicheMontree(const QString &fiche);
+// The record as the file window's list shows it: the name, a dash, then
+// the cards' numerals ("Deux — I, VII, XVIIII, XXI"): no padding pushes the
+// cards out of sight.
+QString FicheLisible(const QString &fiche);
+// The same with the cards' names, for a tooltip and a screen reader
+// ("Deux : I - Le Bateleur, …").
+QString FicheDetaillee(const QString &fiche);
 // The cards, one per token in order; nothing for a token that names no card.
 std::vector<std::optional<qint16>> CartesDeFiche(const QString &fiche);
 

@@ -3,12 +3,29 @@
 #include "fichetirage.h"
 #include "texte1252.h"
 
+#include <algorithm>
+
+DelegueALaLargeur::DelegueALaLargeur(QAbstractItemView *liste) : QStyledItemDelegate(liste), liste_(liste)
+{
+}
+
+QSize DelegueALaLargeur::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize taille = QStyledItemDelegate::sizeHint(option, index);
+    taille.setWidth(std::min(taille.width(), liste_->viewport()->width()));
+    return taille;
+}
+
 ListeFiches::ListeFiches(QWidget *parent) : QListView(parent), modele_(new ModeleFiches(this))
 {
     setModel(modele_);
-    // Every row is one line of 128 characters in a fixed font: measuring one
-    // is enough, where measuring each would read the whole file.
+    setItemDelegate(new DelegueALaLargeur(this));
+    // Every row is one line: measuring one is enough, where measuring each
+    // would read the whole file. A row longer than the list ends in "…";
+    // its tooltip and a screen reader give it whole.
     setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideRight);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
@@ -65,8 +82,9 @@ QVariant ModeleFiches::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     switch (role) {
-    case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return FicheMontree(Fiche(index.row()));
+    case Qt::DisplayRole: return FicheLisible(Fiche(index.row()));
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole: return FicheDetaillee(Fiche(index.row()));
     case Qt::UserRole: return Fiche(index.row());
     default: return {};
     }

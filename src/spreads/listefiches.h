@@ -7,6 +7,18 @@
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QListView>
+#include <QStyledItemDelegate>
+
+// Rows never wider than their list: a long one is shortened with "…" (where
+// the list's elide mode says) instead of running out of sight.
+class DelegueALaLargeur : public QStyledItemDelegate {
+public:
+    explicit DelegueALaLargeur(QAbstractItemView *liste);
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+private:
+    QAbstractItemView *liste_;
+};
 
 class ModeleFiches : public QAbstractListModel {
     Q_OBJECT
@@ -23,8 +35,10 @@ public:
     QString Fiche(int rang) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
-    // The display role shows the record spaced out (FicheMontree); Qt::UserRole
-    // holds the record itself, which Ok hands over and deletion looks for.
+    // The display role shows the record's name and cards (FicheLisible), the
+    // tooltip and a screen reader the cards' names too (FicheDetaillee);
+    // Qt::UserRole holds the record itself, which Ok hands over and deletion
+    // looks for.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:

@@ -16,7 +16,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStorageInfo>
@@ -57,6 +56,11 @@ QStringList Volumes()
 
 ListeDossiers::ListeDossiers(QWidget *parent) : QListWidget(parent)
 {
+    // A long name, deep in the tree, is shortened in its middle and given
+    // whole by its tooltip and to a screen reader.
+    setItemDelegate(new DelegueALaLargeur(this));
+    setTextElideMode(Qt::ElideMiddle);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(this, &QListWidget::itemActivated, this, &ListeDossiers::Ouvre);
 }
 
@@ -95,14 +99,20 @@ void ListeDossiers::Remplit()
     const QIcon ferme = style()->standardIcon(QStyle::SP_DirIcon);
     QStringList parties = chemin_.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString chemin = QStringLiteral("/");
-    auto *racine = new QListWidgetItem(ouvert, QStringLiteral("/"), this);
-    racine->setData(Qt::UserRole, chemin);
-    QListWidgetItem *courant = racine;
+    // The tree's steps, but no deeper than four: a deep folder keeps its
+    // name in sight.
+    const auto element = [this](const QIcon &icone, int profondeur, const QString &nom, const QString &vers) {
+        auto *e = new QListWidgetItem(icone, QString(std::min(profondeur, 4) * 2, QLatin1Char(' ')) + nom, this);
+        e->setData(Qt::UserRole, vers);
+        e->setData(Qt::ToolTipRole, vers);
+        e->setData(Qt::AccessibleTextRole, nom);
+        return e;
+    };
+    QListWidgetItem *courant = element(ouvert, 0, QStringLiteral("/"), chemin);
     int profondeur = 1;
     for (const QString &partie : parties) {
         chemin = SansBarreFinale(chemin) + (chemin == QLatin1String("/") ? QString() : QStringLiteral("/")) + partie;
-        courant = new QListWidgetItem(ouvert, QString(profondeur * 2, QLatin1Char(' ')) + partie, this);
-        courant->setData(Qt::UserRole, chemin);
+        courant = element(ouvert, profondeur, partie, chemin);
         ++profondeur;
     }
     // The open folder stands out from a folder that is merely highlighted.
@@ -112,10 +122,8 @@ void ListeDossiers::Remplit()
     courant->setData(Qt::AccessibleDescriptionRole, QStringLiteral("répertoire ouvert"));
     const QDir dossier(chemin_);
     const auto enfants = dossier.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &enfant : enfants) {
-        auto *e = new QListWidgetItem(ferme, QString(profondeur * 2, QLatin1Char(' ')) + enfant, this);
-        e->setData(Qt::UserRole, dossier.filePath(enfant));
-    }
+    for (const QString &enfant : enfants)
+        element(ferme, profondeur, enfant, dossier.filePath(enfant));
     setCurrentItem(courant);
 }
 
@@ -141,7 +149,6 @@ TarotOuvreFichier::TarotOuvreFichier(Session &session, SuiviDesTirages suivi, QW
     List1->setObjectName(QStringLiteral("List1"));
     List1->setAccessibleName(QStringLiteral("Tirages enregistrés"));
     List1->setGeometry(RectangleEnPixels(2655, 495, 6165, 2790));
-    List1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     CmdSup = new QPushButton(QStringLiteral("&Supprimer"), this);
     CmdSup->setObjectName(QStringLiteral("CmdSup"));
     CmdSup->setGeometry(RectangleEnPixels(2655, 3465, 1000, 495));

@@ -86,6 +86,33 @@ TEST_F(FicheTirage, RecordsRoundTripThroughTheFile)
     }
 }
 
+// The list shows a record's name and its cards in a line that fits, its
+// tooltip the cards' names; Le Mat, an empty slot and an unknown numeral
+// are shown for what they are.
+TEST_F(FicheTirage, ReadableFormsOfARecord)
+{
+    struct Cas {
+        QString fiche;
+        QString lisible;
+        QString detaillee;
+    };
+    const Cas cas[] = {
+        {ConstruitFiche(QStringLiteral("Deux"), Cases({1, 7, 22, 21}), 4), QStringLiteral("Deux — I, VII, Le Mat, XXI"),
+         QStringLiteral("Deux\u00A0: I - Le Bateleur, VII - Le Chariot, Le Mat, XXI - Le Monde")},
+        {ConstruitFiche(QString(50, QLatin1Char('B')), Cases({5, 0}), 2),
+         QString(50, QLatin1Char('B')) + QStringLiteral(" — V, ?"),
+         QString(50, QLatin1Char('B')) + QStringLiteral("\u00A0: V - Le Pape, ?")},
+        {ConstruitFiche(QString(), Cases({3}), 1), QStringLiteral("(sans nom) — III"),
+         QStringLiteral("(sans nom)\u00A0: III - L'Impératrice")},
+        {QString(50, QLatin1Char(' ')) + QStringLiteral("XXX-").leftJustified(78), QStringLiteral("(sans nom) — XXX"),
+         QStringLiteral("(sans nom)\u00A0: XXX")},
+    };
+    for (const Cas &c : cas) {
+        EXPECT_EQ(FicheLisible(c.fiche), c.lisible);
+        EXPECT_EQ(FicheDetaillee(c.fiche), c.detaillee);
+    }
+}
+
 TEST_F(FicheTirage, FilesWhateverTheyHold)
 {
     const QByteArray exemple = Octets("Premier Tirage Solvane ", "I-VII-XVIIII-XXI-");

@@ -95,7 +95,7 @@ TEST_F(FenetreFichier, RecordsOfTheChosenFolderAndItsMemory)
     Q_EMIT f->Dir1->itemActivated(element);
     EXPECT_EQ(f->DossierChoisi(), autre);
     ASSERT_EQ(f->List1->count(), 2);
-    EXPECT_EQ(NomDeFiche(f->List1->Texte(1)), QStringLiteral("Deux"));
+    EXPECT_EQ(NomDeFiche(f->List1->Modele()->Fiche(1)), QStringLiteral("Deux"));
 
     f->List1->setCurrentRow(1);
     f->CmdOk->click();
@@ -119,7 +119,12 @@ TEST_F(FenetreFichier, DeleteAsksThenRewritesTheFileWithoutTheRecord)
     Ecrit(session.DossierDocuments, a + b + a);
     auto f = Ouvre();
     ASSERT_EQ(f->List1->count(), 3);
-    EXPECT_EQ(f->List1->Texte(1), QString(50, QLatin1Char('B')) + QStringLiteral(" V-VI-VII-VIII-"));
+    EXPECT_EQ(f->List1->Texte(1), QString(50, QLatin1Char('B')) + QStringLiteral(" — V, VI, VII, VIII"));
+    // Never wider than the list: a long row ends in "…", its tooltip whole.
+    EXPECT_LE(f->List1->visualRect(f->List1->Modele()->index(1)).width(), f->List1->viewport()->width());
+    EXPECT_EQ(f->List1->Modele()->index(1).data(Qt::ToolTipRole).toString(),
+              QString(50, QLatin1Char('B')) + QStringLiteral("\u00A0: V - Le Pape, VI - L'Amoureux, VII - Le Chariot, "
+                                                             "VIII - La Justice"));
     f->List1->setCurrentRow(1);
     script->reponses = {Reponse::Non};
     f->CmdSup->click();
@@ -152,7 +157,7 @@ TEST_F(FenetreFichier, AfterADeletionTheListShowsTheFileEvenWhenItChangedBehindT
     f->CmdSup->click();
     EXPECT_EQ(ContenuDe(session.DossierDocuments + QStringLiteral("TIRAGE.FIC")), a + c);
     ASSERT_EQ(f->List1->count(), 2);
-    EXPECT_EQ(NomDeFiche(f->List1->Texte(1)), QStringLiteral("C"));
+    EXPECT_EQ(NomDeFiche(f->List1->Modele()->Fiche(1)), QStringLiteral("C"));
 
     // Unchanged behind it, the next deletion takes the entry alone out.
     f->List1->setCurrentRow(0);
@@ -160,7 +165,7 @@ TEST_F(FenetreFichier, AfterADeletionTheListShowsTheFileEvenWhenItChangedBehindT
     f->CmdSup->click();
     EXPECT_EQ(ContenuDe(session.DossierDocuments + QStringLiteral("TIRAGE.FIC")), c);
     ASSERT_EQ(f->List1->count(), 1);
-    EXPECT_EQ(NomDeFiche(f->List1->Texte(0)), QStringLiteral("C"));
+    EXPECT_EQ(NomDeFiche(f->List1->Modele()->Fiche(0)), QStringLiteral("C"));
     EXPECT_EQ(f->List1->currentRow(), 0);
 }
 

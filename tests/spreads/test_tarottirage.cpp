@@ -579,7 +579,7 @@ TEST_F(FenetreTirage, SaveAsksANameAndAppendsTheRecordWhereTheUserSays)
     Clique(f->LabZonBout[3]);
     const QString fiche = ConstruitFiche(QStringLiteral("Mon tirage"), cases, 4);
     EXPECT_EQ(titre, QStringLiteral("Enregistrer un Tirage de Didizi"));
-    EXPECT_EQ(montre, FicheMontree(fiche));
+    EXPECT_EQ(montre, FicheLisible(fiche));
     EXPECT_EQ(LitFichesTirage(session.DossierDocuments + QStringLiteral("TIRAGE.FIC")), QStringList{fiche});
     EXPECT_EQ(f->LabelRef->Texte(), QStringLiteral("Mon tirage"));
     EXPECT_FALSE(session.Echange.ModeEnregistrement);
