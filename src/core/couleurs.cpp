@@ -5,7 +5,11 @@
 #include "session.h"
 #include "verroudossier.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 QColor CouleurPalette(int indice)
 {
@@ -16,6 +20,51 @@ QColor CouleurPalette(int indice)
     if (indice < 0 || indice > 15)
         return {};
     return QColor(kPalette[indice]);
+}
+
+namespace {
+
+double Luminance(const QColor &c)
+{
+    const auto lineaire = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineaire(c.redF()) + 0.7152 * lineaire(c.greenF()) + 0.0722 * lineaire(c.blueF());
+}
+
+QColor Melange(const QColor &de, const QColor &vers, double part)
+{
+    const auto m = [part](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * part)); };
+    return QColor(m(de.red(), vers.red()), m(de.green(), vers.green()), m(de.blue(), vers.blue()));
+}
+
+}  // namespace
+
+double RapportDeContraste(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor CouleurLisibleSur(const QColor &voulue, const QColor &fond, double rapport)
+{
+    if (RapportDeContraste(voulue, fond) >= rapport)
+        return voulue;
+    std::optional<std::pair<double, QColor>> meilleure;
+    for (const QColor &extreme : {QColor(Qt::black), QColor(Qt::white)}) {
+        if (RapportDeContraste(extreme, fond) < rapport)
+            continue;
+        // The least part of the way that is enough: contrast grows along it.
+        double assez = 1, pas = 0;
+        for (int i = 0; i < 24; ++i) {
+            const double milieu = (assez + pas) / 2;
+            (RapportDeContraste(Melange(voulue, extreme, milieu), fond) >= rapport ? assez : pas) = milieu;
+        }
+        if (!meilleure || assez < meilleure->first)
+            meilleure = std::make_pair(assez, Melange(voulue, extreme, assez));
+    }
+    if (meilleure)
+        return meilleure->second;
+    return RapportDeContraste(Qt::black, fond) >= RapportDeContraste(Qt::white, fond) ? QColor(Qt::black)
+                                                                                      : QColor(Qt::white);
 }
 
 qint16 LitEnregistrementCouleur(const QString &fichier, int numero, int *erreur)

@@ -12,6 +12,14 @@ inline constexpr int kLongueurEnregistrementCouleur = 16;
 // Palette colour 0..15; an invalid colour otherwise.
 QColor CouleurPalette(int indice);
 
+// The contrast ratio of two colours as the accessibility guidelines measure
+// it, from 1 (the same) to 21 (black on white).
+double RapportDeContraste(const QColor &a, const QColor &b);
+// `voulue` if it stands out from `fond` by `rapport` already; else the
+// colour nearest to it, on its way to black or to white, that does (black or
+// white, whichever stands out more, when neither reaches it).
+QColor CouleurLisibleSur(const QColor &voulue, const QColor &fond, double rapport);
+
 // The index held in record `numero` (from 1); 0 for a record never written,
 // beyond the end, unreadable or holding no number. Clamped to 16 bits.
 // `erreur`, when given, receives why a file that is there could not be read

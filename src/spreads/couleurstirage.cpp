@@ -1,10 +1,18 @@
 #include "couleurstirage.h"
 
+#include "couleurs.h"
+
 int IndiceTexteBouton(bool actif, int indiceCouleur)
 {
     if (actif)
         return indiceCouleur < 10 ? 15 : 1;
     return indiceCouleur < 10 ? 8 : 7;
+}
+
+QColor CouleurTexteBouton(bool actif, int indiceCouleur, const QColor &accent)
+{
+    const QColor voulue = CouleurPalette(IndiceTexteBouton(actif, indiceCouleur));
+    return actif ? voulue : CouleurLisibleSur(voulue, accent, kContrasteTexte);
 }
 
 int IndiceTexteLegende(int indiceCouleur)

@@ -62,10 +62,13 @@ void TarotTirage::ColoreLesBoutons()
         LabZonBout[I(bouton)]->DefinitInactif(passif);
         if (!BoutonMontre(bouton, table_.tirage().NombreDeCartes))
             continue;
-        const QColor texte = CouleurPalette(IndiceTexteBouton(!passif, indice));
+        const QColor texte = CouleurTexteBouton(!passif, indice, accent);
         ShapeBout[I(bouton)]->DefinitRemplissage(Forme::Remplissage::Plein, accent, accent);
         LabZonBout[I(bouton)]->DefinitCouleurs(texte, accent);
         LabBout[I(bouton)]->DefinitCouleurs(texte, accent);
+        QFont police = LabBout[I(bouton)]->font();
+        police.setItalic(passif);
+        LabBout[I(bouton)]->setFont(police);
         LabBout[I(bouton)]->raise();
     }
     update();

@@ -31,6 +31,26 @@ TEST(Couleurs, Palette)
     EXPECT_FALSE(CouleurPalette(-1).isValid());
 }
 
+// Contrast as the accessibility guidelines measure it; a colour that does
+// not stand out is moved the least way that makes it, or to the extreme
+// that stands out most when none is enough.
+TEST(Couleurs, ContrastAndTheLeastChangeThatMakesTextReadable)
+{
+    EXPECT_NEAR(RapportDeContraste(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(RapportDeContraste(Qt::white, Qt::black), 21.0, 1e-9);
+    EXPECT_NEAR(RapportDeContraste(QColor(128, 128, 128), Qt::white), 3.95, 0.01);
+    EXPECT_DOUBLE_EQ(RapportDeContraste(QColor(1, 2, 3), QColor(1, 2, 3)), 1.0);
+
+    const QColor gris(128, 128, 128), bleu(128, 128, 255);
+    EXPECT_EQ(CouleurLisibleSur(gris, Qt::black, 4.5), gris);  // already readable: unchanged
+    const QColor lisible = CouleurLisibleSur(gris, bleu, 4.5);
+    EXPECT_GE(RapportDeContraste(lisible, bleu), 4.5);
+    EXPECT_LT(lisible.red(), gris.red());  // towards black, the only way far enough
+    // One step less would not be enough.
+    EXPECT_LT(RapportDeContraste(QColor(lisible.red() + 1, lisible.green() + 1, lisible.blue() + 1), bleu), 4.5);
+    EXPECT_EQ(CouleurLisibleSur(gris, QColor(128, 128, 128), 21), QColor(Qt::black));
+}
+
 TEST(Couleurs, RecordsReadWhateverTheFileHolds)
 {
     QTemporaryDir temp;

@@ -238,6 +238,29 @@ TEST(Boutons, ColumnDownFromTheTopThenUpFromTheBottom)
     }
 }
 
+// On every accent the window can take, an inactive button's caption is
+// read at 4.5 to 1 and stays a grey; the grey of the design is kept where
+// it was readable, and active captions keep their colours.
+TEST(Couleurs, InactiveCaptionsAreReadableGreysOnEveryAccent)
+{
+    for (int indice = 0; indice <= 16; ++indice) {
+        // Index 16 gives the designed accent, also the accent of a window
+        // whose colour file is missing (index 0).
+        const QColor accent = indice < 16 ? CouleurPalette(indice) : QColor(128, 128, 255);
+        for (const QColor &fond : {accent, QColor(128, 128, 255)}) {
+            SCOPED_TRACE(testing::Message() << "indice " << indice << " fond " << fond.name().toStdString());
+            const QColor voulue = CouleurPalette(IndiceTexteBouton(false, indice));
+            const QColor texte = CouleurTexteBouton(false, indice, fond);
+            EXPECT_GE(RapportDeContraste(texte, fond), kContrasteTexte);
+            EXPECT_TRUE(texte.red() == texte.green() && texte.green() == texte.blue()) << texte.name().toStdString();
+            if (RapportDeContraste(voulue, fond) >= kContrasteTexte) {
+                EXPECT_EQ(texte, voulue);
+            }
+            EXPECT_EQ(CouleurTexteBouton(true, indice, fond), CouleurPalette(IndiceTexteBouton(true, indice)));
+        }
+    }
+}
+
 TEST(Couleurs, TextIndexesAndAccentZone)
 {
     // Over the whole palette and the designed accent (16): a text never

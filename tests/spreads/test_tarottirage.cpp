@@ -5,6 +5,7 @@
 
 #include "controles.h"
 #include "couleurs.h"
+#include "couleurstirage.h"
 #include "feuilles.h"
 #include "fichetirage.h"
 #include "fichiertirage.h"
@@ -102,9 +103,12 @@ TEST_F(FenetreTirage, CrossOpensFaceDownWithItsFourSlotsAndPassiveButtons)
         // Along the right edge.
         EXPECT_GT(f->ShapeBout[static_cast<std::size_t>(b)]->x(), 1000);
     }
-    // Passive captions are grey on the designed accent colour.
-    EXPECT_EQ(f->LabBout[3]->CouleurTexte(), CouleurPalette(8));
+    // Passive captions are a readable grey in italics on the designed
+    // accent colour.
+    EXPECT_EQ(f->LabBout[3]->CouleurTexte(), CouleurTexteBouton(false, 0, f->CouleurAccent()));
+    EXPECT_TRUE(f->LabBout[3]->font().italic());
     EXPECT_EQ(f->LabBout[0]->CouleurTexte(), CouleurPalette(15));
+    EXPECT_FALSE(f->LabBout[0]->font().italic());
     EXPECT_EQ(f->CouleurFond(), QColor(0x00, 0x00, 0x40));
     EXPECT_EQ(f->CouleurAccent(), QColor(0x80, 0x80, 0xFF));
     // From the bottom up: Enregistrer, Imprimer tirage, then the interpretations.
@@ -253,7 +257,7 @@ TEST_F(FenetreTirage, IncompleteSpreadCommandsAnswerWithTheirMessage)
     EXPECT_TRUE(script->invites.isEmpty());
     EXPECT_EQ(script->dialoguesImpression, 0);
     // The caption got its colours back.
-    EXPECT_EQ(f->LabBout[4]->CouleurTexte(), CouleurPalette(8));
+    EXPECT_EQ(f->LabBout[4]->CouleurTexte(), CouleurTexteBouton(false, 0, f->CouleurAccent()));
 }
 
 TEST_F(FenetreTirage, ShortcutsNeedAltAloneAndWorkForHiddenButtons)
@@ -538,7 +542,7 @@ TEST_F(FenetreTirage, DoubleClicksOnTheBackgroundStepAndStoreTheColours)
     EXPECT_EQ(g->CouleurAccent(), CouleurPalette(12));
     EXPECT_EQ(g->LabelSel[0]->CouleurTexte(), CouleurPalette(1));
     EXPECT_EQ(g->LabBout[0]->CouleurTexte(), CouleurPalette(1));
-    EXPECT_EQ(g->LabBout[3]->CouleurTexte(), CouleurPalette(7));
+    EXPECT_EQ(g->LabBout[3]->CouleurTexte(), CouleurTexteBouton(false, 12, CouleurPalette(12)));
     EXPECT_EQ(session.IndiceCouleur, 12);
 }
 
