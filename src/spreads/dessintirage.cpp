@@ -39,10 +39,15 @@ void ColonneMaison(int maison, int &colonne, double &facteur)
 
 GeometrieTable CalculeTable(double hauteurInterieure)
 {
+    // Eleven rows, and below the last one the margin that the first row has
+    // above it (a row less its frame): with eleven pitches to the bottom
+    // edge, the last frame touched it, or went past it by a rounding, and
+    // showed cut off on a maximised window.
+    constexpr double kCadre = 0.93;
     GeometrieTable g;
-    g.a = R(hauteurInterieure / 11);
+    g.a = R(hauteurInterieure / (11 + (1 - kCadre)));
     g.c = R(g.a * kProportionCarte);
-    g.d = R(g.a * 0.93);
+    g.d = R(g.a * kCadre);
     g.w = R(g.d * kProportionCarte);
     g.e = R(g.a * 0.06);
     g.f = R(g.c * 0.06);

@@ -27,20 +27,40 @@ const CaseEcran &Case(const std::vector<CaseEcran> &cases, int slot)
 TEST(DessinTirage, TableOfPlacesInTwoColumns)
 {
     const GeometrieTable g = CalculeTable(9000);
-    EXPECT_EQ(g.a, 818);  // 818.18
-    EXPECT_EQ(g.c, 408);  // 407.77
-    EXPECT_EQ(g.d, 761);  // 760.74
-    EXPECT_EQ(g.w, 379);  // 379.35
-    EXPECT_EQ(g.e, 49);   // 49.08
-    EXPECT_EQ(g.f, 24);   // 24.48
-    EXPECT_EQ(CadrePlace(1, g), QRectF(408 - 379, 818 - 761, 379, 761));
-    EXPECT_EQ(CadrePlace(11, g), QRectF(29, 818 * 11 - 761, 379, 761));
-    EXPECT_EQ(CadrePlace(12, g), QRectF(816 - 379, 57, 379, 761));
+    EXPECT_EQ(g.a, 813);  // 9000 / 11.07 = 813.01
+    EXPECT_EQ(g.c, 405);  // 405.27
+    EXPECT_EQ(g.d, 756);  // 756.09
+    EXPECT_EQ(g.w, 377);  // 376.88
+    EXPECT_EQ(g.e, 49);   // 48.78
+    EXPECT_EQ(g.f, 24);   // 24.30
+    EXPECT_EQ(CadrePlace(1, g), QRectF(405 - 377, 813 - 756, 377, 756));
+    EXPECT_EQ(CadrePlace(11, g), QRectF(28, 813 * 11 - 756, 377, 756));
+    EXPECT_EQ(CadrePlace(12, g), QRectF(810 - 377, 57, 377, 756));
     EXPECT_EQ(CadrePlace(22, g).top(), CadrePlace(11, g).top());
-    EXPECT_EQ(ImagePlace(12, g), QRectF(437 + 24, 57 + 49, 379 - 48, 761 - 98));
-    // Halves go to the even neighbour: a = 4.5 -> 4, a = 5.5 -> 6.
-    EXPECT_EQ(CalculeTable(49.5).a, 4);
-    EXPECT_EQ(CalculeTable(60.5).a, 6);
+    EXPECT_EQ(ImagePlace(12, g), QRectF(433 + 24, 57 + 49, 377 - 48, 756 - 98));
+}
+
+// On a window of any height, at 15 twips a pixel as the screen shows it,
+// every place of the deck is whole on the screen: at least a pixel from the
+// top and bottom edges, and the bottom row as far from the bottom as the
+// top row is from the top (within a pixel of rounding).
+TEST(DessinTirage, EveryPlaceOfTheDeckIsWholeOnWindowsOfAnyHeight)
+{
+    const auto px = [](double twips) { return static_cast<int>(std::nearbyint(twips / 15)); };
+    for (int hauteur = 200; hauteur <= 2200; ++hauteur) {
+        const GeometrieTable g = CalculeTable(hauteur * 15.0);
+        SCOPED_TRACE(hauteur);
+        int haut = hauteur, bas = 0;
+        for (int place = 1; place <= 22; ++place) {
+            for (const QRectF &r : {CadrePlace(place, g), ImagePlace(place, g)}) {
+                haut = std::min(haut, px(r.top()));
+                bas = std::max(bas, px(r.top()) + px(r.height()));
+            }
+        }
+        ASSERT_GE(haut, 1);
+        ASSERT_LE(bas, hauteur - 1);
+        ASSERT_LE(std::abs((hauteur - bas) - haut), 1);
+    }
 }
 
 TEST(DessinTirage, CrossOnScreenIsCentredAcrossTheWidth)
