@@ -6,11 +6,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -60,10 +64,28 @@ FrmBMP::FrmBMP()
 
 FrmBMP::~FrmBMP() = default;
 
-QSize FrmBMP::TailleFixe()
+QSize FrmBMP::TailleFixe(int largeurTitre, int hauteurMax)
 {
     const double hauteur = kHauteurTwips;
-    return {EnPixels(static_cast<float>(hauteur) * kRapport), EnPixels(hauteur)};
+    const QSize fixe(EnPixels(static_cast<float>(hauteur) * kRapport), EnPixels(hauteur));
+    if (largeurTitre <= fixe.width() || fixe.height() >= hauteurMax)
+        return fixe;
+    const int haute = std::min(hauteurMax, static_cast<int>(std::ceil(largeurTitre / static_cast<double>(kRapport))));
+    return {std::max(fixe.width(), static_cast<int>(std::lround(haute * static_cast<double>(kRapport)))), haute};
+}
+
+QSize FrmBMP::TailleVoulue() const
+{
+    // The window manager writes the title in a bold face beside its icon
+    // and its minimise and close buttons, each about as wide as the bar is
+    // high.
+    QFont gras = QApplication::font();
+    gras.setBold(true);
+    const QFontMetrics mesure(gras);
+    const int barre = mesure.height() + 8;
+    const int titre = windowTitle().isEmpty() ? 0 : mesure.horizontalAdvance(windowTitle()) + 4 * barre;
+    const QScreen *ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    return TailleFixe(titre, ecran ? ecran->availableGeometry().height() * 9 / 10 : 1 << 20);
 }
 
 void FrmBMP::AfficheImageAgrandie(const QString &chemin)
@@ -74,7 +96,7 @@ void FrmBMP::AfficheImageAgrandie(const QString &chemin)
     {
         Sablier sablier;
         if (!isMinimized())
-            setFixedSize(TailleFixe());
+            setFixedSize(TailleVoulue());
         if (!chemin.isEmpty()) {
             image_ = ImageDuFichier(chemin);
         }
@@ -147,8 +169,15 @@ void FrmBMP::keyPressEvent(QKeyEvent *evenement)
 void FrmBMP::changeEvent(QEvent *evenement)
 {
     // The card's name is the window's: a screen reader reads it there.
-    if (evenement->type() == QEvent::WindowTitleChange)
+    if (evenement->type() == QEvent::WindowTitleChange) {
         setAccessibleName(windowTitle());
+        if (!isMinimized() && !occupe_)
+            setFixedSize(TailleVoulue());
+        // Grown to the right from its place near the screen's right edge,
+        // it comes back within the screen.
+        if (const QScreen *ecran = screen(); ecran && frameGeometry().right() > ecran->availableGeometry().right())
+            move(pos().x() - (frameGeometry().right() - ecran->availableGeometry().right()), pos().y());
+    }
     QWidget::changeEvent(evenement);
 }
 

@@ -29,7 +29,12 @@ public:
     // That size in pixels. It is the inside that keeps it: the frame a
     // window manager adds is known only some time after the window is
     // shown, and a picture of the card's proportion then fills the inside.
-    static QSize TailleFixe();
+    // A title wider than that (`largeurTitre`, title bar buttons included)
+    // makes the window larger in the same proportion, so that the window
+    // manager does not cut the card's name; never higher than `hauteurMax`.
+    static QSize TailleFixe(int largeurTitre = 0, int hauteurMax = 1 << 20);
+    // The size for the title shown, on the screen the window is on.
+    QSize TailleVoulue() const;
 
 protected:
     void paintEvent(QPaintEvent *evenement) override;
