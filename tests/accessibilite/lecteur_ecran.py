@@ -1,6 +1,7 @@
 """What a screen reader sees of Velarcane, through the desktop accessibility
 bus: every window's tree, a cross spread drawn with its actions alone, the
-interpretation read back.
+interpretation read back, the spread saved and opened again through the
+file window, a training session answered.
 
     lecteur_ecran.py PROGRAM
 
@@ -103,6 +104,10 @@ def verifie_noms(fenetre, quoi):
         if role in (pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL, pyatspi.ROLE_MENU_ITEM,
                     pyatspi.ROLE_SEPARATOR):
             continue
+        # A panel inside a window shares the role of a window with it.
+        if role in ROLES_FENETRE and a.parent is not None and a.parent.getRole() != pyatspi.ROLE_APPLICATION \
+                and not focalisable:
+            continue
         if (focalisable or role in ROLES_NOMMES) and not a.name.strip():
             echec(quoi + " : sans nom : " + chemin(a))
     if vus < 3:
@@ -154,6 +159,99 @@ def menu(app, principale, titre_menu, titre_entree):
                         agit(entree, "Press")
                         return
     raise SystemExit("ÉCHEC : pas d'entrée « " + titre_entree + " » dans « " + titre_menu + " »")
+
+
+NOM_ENREGISTRE = "Croix par le bus"
+ROLES_SAISIE = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+
+
+def bouton(racine, nom):
+    return cherche(racine, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name == nom)
+
+
+def enregistre(app, tirage):
+    """The spread saved under a name typed through the bus, in the file
+    window's save mode."""
+    agit(attend("le bouton Enregistrer", lambda: bouton(tirage, "Enregistrer")))
+    saisie = attend("la question du nom", lambda: fenetre(app, lambda f: f.name == "Enregistrer le Tirage"))
+    champ = attend("le champ du nom", lambda: next(
+        (a for a in parcourt(saisie) if a.getRole() in ROLES_SAISIE), None))
+    champ.queryEditableText().setTextContents(NOM_ENREGISTRE)
+    agit(attend("le bouton OK", lambda: bouton(saisie, "OK")))
+    fichier = attend("la fenêtre d'enregistrement", lambda: fenetre(
+        app, lambda f: f.name == "Enregistrer un Tirage de Didizi"))
+    verifie_noms(fichier, "fenêtre d'enregistrement")
+    liste = attend("la liste des tirages", lambda: cherche(
+        fichier, pyatspi.ROLE_LIST, lambda a: a.name == "Tirages enregistrés"))
+    attend("le tirage à enregistrer se lit avec ses cartes", lambda: any(
+        c.name.startswith(NOM_ENREGISTRE + "\u00a0: ") and " - " in c.name for c in enfants(liste)))
+    agit(bouton(fichier, "Ok"))
+    attend("la fenêtre d'enregistrement se ferme", lambda: not fenetre(
+        app, lambda f: f.name == "Enregistrer un Tirage de Didizi"))
+    attend("l'intitulé du tirage prend le nom", lambda: cherche(
+        tirage, pyatspi.ROLE_LABEL, lambda a: a.name == NOM_ENREGISTRE))
+
+
+def rouvre(app, principale):
+    """The saved spread chosen in the file window and opened again."""
+    menu(app, principale, "Fichier", "Ouvrir...")
+    fichier = attend("la fenêtre d'ouverture", lambda: fenetre(app, lambda f: f.name == "Ouvrir un Tirage de Didizi"))
+    verifie_noms(fichier, "fenêtre d'ouverture")
+    liste = attend("la liste des tirages", lambda: cherche(
+        fichier, pyatspi.ROLE_LIST, lambda a: a.name == "Tirages enregistrés"))
+    lignes = list(enfants(liste))
+    rang = next((i for i, c in enumerate(lignes) if c.name.startswith(NOM_ENREGISTRE + "\u00a0: ")), None)
+    if rang is None:
+        raise SystemExit("ÉCHEC : le tirage enregistré n'est pas dans la liste : " + repr([c.name for c in lignes]))
+    # The toolkit's lists offer the selection interface only in its newer
+    # versions; a row's own Toggle action selects it everywhere.
+    try:
+        liste.querySelection().selectChild(rang)
+    except NotImplementedError:
+        agit(lignes[rang], "Toggle")
+    agit(bouton(fichier, "Ok"))
+    tirage = attend("le tirage rouvert", lambda: fenetre(app, lambda f: f.name == "Tarot"))
+    attend("le tirage rouvert porte son nom", lambda: cherche(
+        tirage, pyatspi.ROLE_LABEL, lambda a: a.name == NOM_ENREGISTRE))
+    attend("ses cartes sont posées", lambda: cherche(tirage, pyatspi.ROLE_IMAGE, lambda a: "ynthèse" in a.name))
+    agit(bouton(tirage, "Quitter"))
+    attend("le tirage rouvert se ferme", lambda: not fenetre(app, lambda f: f.name == "Tarot"))
+
+
+def entrainement(app, principale):
+    """A whole training session answered through the bus: the clue read, an
+    answer pressed, its verdict heard, the next question asked for."""
+    menu(app, principale, "Entraînement", "Séance d’entraînement")
+    seance = attend("la séance d'entraînement", lambda: fenetre(app, lambda f: f.name == "Séance d’entraînement"))
+    indices = 0
+    for n in range(12):
+        # The next question, or the score once the last is answered.
+        progression = "Question " + str(n + 1) + " sur "
+        attend("la question " + str(n + 1) + " ou le score", lambda: cherche(
+            seance, pyatspi.ROLE_LABEL, lambda a: a.name.startswith((progression, "Score"))))
+        fin = bouton(seance, "Fermer")
+        if fin is not None and visible(fin):
+            break
+        verifie_noms(seance, "entraînement, question " + str(n + 1))
+        for a in parcourt(seance):
+            if a.getRole() == pyatspi.ROLE_LABEL and a.name.startswith(("Mots clés : ", "Position et thème : ")):
+                indices += 1
+                if len(a.name.split(" : ", 1)[1].strip()) < 3:
+                    echec("l'indice est exposé sans son texte : " + repr(a.name))
+        reponse = attend("une réponse", lambda: cherche(
+            seance, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name.startswith("1 : ")))
+        agit(reponse)
+        suite = attend("le verdict", lambda: cherche(
+            seance, pyatspi.ROLE_PUSH_BUTTON,
+            lambda a: a.name in ("Suivante", "Terminer") and a.description.startswith(("Juste", "Non"))))
+        agit(suite)
+    else:
+        echec("la séance ne finit pas après 12 questions")
+    score = attend("le score", lambda: cherche(seance, pyatspi.ROLE_LABEL, lambda a: a.name.startswith("Score")))
+    if indices == 0:
+        echec("aucune question à indice dans la séance : " + score.name)
+    agit(bouton(seance, "Fermer"))
+    attend("la séance se ferme", lambda: not fenetre(app, lambda f: f.name == "Séance d’entraînement"))
 
 
 def principal():
@@ -210,14 +308,18 @@ def principal():
         agit(quitter)
         attend("l'interprétation se ferme", lambda: fenetre(app, lambda f: f.name == "Tarot") and not fenetre(
             app, lambda f: f.name not in ("Tarot",) and not f.name.startswith("Didizi")))
+        enregistre(app, tirage)
         agit(cherche(tirage, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name == "Quitter"))
         attend("le tirage se ferme", lambda: not fenetre(app, lambda f: f.name == "Tarot"))
+        rouvre(app, principale)
 
         # The course: every window of it named, its chooser named for what it
         # chooses.
         menu(app, principale, "Tirage en Croix", "La Méthode...")
         cours = attend("le cours s'ouvre", lambda: fenetre(app, lambda f: f.name.startswith("Le T")))
         verifie_noms(cours, "cours")
+
+        entrainement(app, principale)
     finally:
         processus.terminate()
         try:
