@@ -368,10 +368,11 @@ void FrmEntrainement::MontreQuestion()
         }
         const Choix &c = q.choix[i];
         const QString numero = QString::number(i + 1);
-        if (q.reponsesEnImages)
+        if (q.reponsesEnImages) {
             b->Montre(numero, ImageCarte(session_.DossierProgramme, c.carte, HauteursPourFenetre(size()).reponse),
                       numero + QStringLiteral(" : ") + c.texte);
-        else
+            b->Image->setAccessibleName(c.texte);
+        } else
             b->Montre(numero + QStringLiteral(".  ") + c.texte, {}, numero + QStringLiteral(" : ") + c.texte);
         b->Texte->setAlignment(q.reponsesEnColonne ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         b->show();
