@@ -31,6 +31,11 @@ until [ -s "$travail/ecran" ]; do
   sleep 0.05
 done
 export DISPLAY=:$(head -1 "$travail/ecran")
+# The accessibility bus's socket goes into the runtime folder, or else into
+# the home folder shared with any other run of this test at the same time:
+# the program would then join that run's bus.
+mkdir -m 700 "$travail/run"
+export XDG_RUNTIME_DIR=$travail/run
 # The accessibility bus lives as long as the session bus; the session bus
 # ends with the script it runs.
 dbus-run-session -- bash -c '
