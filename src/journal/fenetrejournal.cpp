@@ -26,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -191,7 +192,7 @@ void FenetreJournal::Construit()
     ligne(QStringLiteral("&Question :"), TxtQuestion);
     ligne(QStringLiteral("&Notes :"), TxtNotes);
     ligne(QStringLiteral("É&tiquettes :"), TxtEtiquettes);
-    ligne(QStringLiteral("Ce qui s'est &passé :"), ListeSuites);
+    ligne(QStringLiteral("&Ce qui s'est passé :"), ListeSuites);
     auto *suite = new QHBoxLayout;
     suite->addWidget(DateSuite);
     suite->addWidget(ComboIssue);
@@ -219,6 +220,19 @@ void FenetreJournal::Construit()
         AppliqueFiltre();
     };
     connect(TxtRecherche, &QLineEdit::textChanged, this, change);
+    // From the keyboard: Ctrl+F back to the search, Enter there to the
+    // entries it found, the first one chosen.
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        TxtRecherche->setFocus(Qt::ShortcutFocusReason);
+        TxtRecherche->selectAll();
+    });
+    connect(TxtRecherche, &QLineEdit::returnPressed, this, [this] {
+        if (modele_->rowCount() == 0)
+            return;
+        if (!ListeEntrees->currentIndex().isValid())
+            ListeEntrees->setCurrentIndex(modele_->index(0));
+        ListeEntrees->setFocus(Qt::OtherFocusReason);
+    });
     for (QComboBox *c : {ComboCarte, ComboGenre, ComboTheme, ComboEtiquette})
         connect(c, &QComboBox::currentIndexChanged, this, change);
     connect(CaseDates, &QCheckBox::toggled, this, [this, change](bool oui) {

@@ -14,6 +14,7 @@
 #include "tarotouvrefichier.h"
 #include "vuestatistiques.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -165,6 +166,10 @@ TEST_F(Journal, window_findsBySearchAndKeepsQuestionNotesAndFollowUps)
     f->TxtRecherche->clear();
     QTest::keyClicks(f->TxtRecherche, QStringLiteral("inattendu"));
     EXPECT_EQ(f->ListeEntrees->model()->rowCount(), 1);
+    f->ListeEntrees->setCurrentIndex({});
+    QTest::keyClick(f->TxtRecherche, Qt::Key_Return);
+    EXPECT_EQ(f->ListeEntrees->currentIndex().row(), 0) << "Enter in the search chooses what it found";
+    EXPECT_TRUE(f->LabTitre->text().contains(QStringLiteral("Amour d'été")));
     f->close();
     QCoreApplication::processEvents();
 
@@ -281,6 +286,36 @@ TEST_F(Journal, aFailedWrite_keepsWhatTheUserWroteOnScreen)
     EXPECT_TRUE(f->Enregistre());
     f->close();
     EXPECT_EQ(Entrees().at(0).notes, QStringLiteral("À ne pas perdre"));
+}
+
+// Two controls of one window underlined on the same letter: Alt and that
+// letter would only move between them, and press neither.
+TEST_F(Journal, everyUnderlinedLetter_leadsToOneControl)
+{
+    auto lettres = [](QWidget *fenetre) {
+        std::multiset<QChar> vues;
+        for (QWidget *w : fenetre->findChildren<QWidget *>()) {
+            QString texte;
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                texte = b->text();
+            else if (auto *l = qobject_cast<QLabel *>(w); l && l->buddy())
+                texte = l->text();
+            if (const qsizetype i = texte.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < texte.size())
+                vues.insert(texte.at(i + 1).toLower());
+        }
+        return vues;
+    };
+    auto *journal = OuvreFenetreJournal(nullptr, contexte, {});
+    ASSERT_NE(journal, nullptr);
+    BaseJournal base;
+    ASSERT_TRUE(base.Ouvre(CheminJournal(session.DossierDocuments)));
+    FenetreLameDuJour lame(base, session.DossierProgramme, {}, QDate(2026, 12, 13));
+    for (QWidget *fenetre : {journal, static_cast<QWidget *>(&lame)}) {
+        const std::multiset<QChar> vues = lettres(fenetre);
+        EXPECT_GE(vues.size(), 5u);
+        for (const QChar c : vues)
+            EXPECT_EQ(vues.count(c), 1u) << fenetre->windowTitle().toStdString() << ": " << QString(c).toStdString();
+    }
 }
 
 TEST_F(Journal, theCardOfTheDay_isTheSameAllDay_andKeptAsAnEntry)
