@@ -291,4 +291,45 @@ attend "Échap ferme la séance" absente "$seance"
 attend "le fichier de progrès est écrit" test -s "$documents/ENTRAINE.FIC"
 [ "$(grep -c . "$documents/ENTRAINE.FIC")" = 10 ] || echec "ENTRAINE.FIC n'a pas dix éléments : $(cat "$documents/ENTRAINE.FIC")"
 programme_arrete
+# 8. The journal from the keyboard: a second spread saved, a question
+#    written on the first one, which is then found by a word of its question
+#    typed without accents and exported alone to PDF.
+programme_lance
+touches F4
+attend "la fenêtre du tirage s'ouvre" active Tarot
+touches Down Right space Return space space
+touches alt+e
+attend "le nom du tirage est demandé" sh -c '! xdotool getactivewindow getwindowname | grep -qx Tarot'
+xdotool type --delay 20 "Autre tirage"
+touches Return
+attend "la fenêtre d'enregistrement s'ouvre" active "Enregistrer un Tirage de Didizi"
+touches Return
+# Saved in the folder the file window last opened (part 3): Autres.
+attend "le second tirage est enregistré" sh -c "grep -q 'Autre tirage' '$documents/Autres/TIRAGE.FIC'"
+attend "retour au tirage" active Tarot
+touches alt+q
+attend "Alt+Q ferme le tirage" active "$principale"
+touches ctrl+j
+attend "le journal s'ouvre" active "Journal des tirages"
+touches ctrl+f
+xdotool type --delay 20 "clavier"
+touches Return alt+q
+# A French keyboard carries é: xdotool then types it with its own key
+# instead of one it maps for the moment, which now and then loses it.
+setxkbmap fr
+xdotool type --delay 20 "Un déménagement cet été ?"
+setxkbmap us
+touches alt+e
+touches ctrl+f
+xdotool type --delay 20 "demenagement"
+touches Return alt+p
+attend "l'export demande où écrire" active "Exporter en PDF"
+touches Return
+attend "le PDF du journal est écrit" test -s "$documents/Journal.pdf"
+attend "retour au journal" active "Journal des tirages"
+pdftotext "$documents/Journal.pdf" "$travail/journal.txt"
+grep -q "Au clavier" "$travail/journal.txt" || echec "le PDF n'a pas le tirage trouvé : $(cat "$travail/journal.txt")"
+grep -q "Un déménagement cet été ?" "$travail/journal.txt" || echec "le PDF n'a pas la question : $(cat "$travail/journal.txt")"
+! grep -q "Autre tirage" "$travail/journal.txt" || echec "la recherche sans accents a gardé l'autre tirage"
+programme_arrete
 echo "bureau : tout va bien"
