@@ -2,6 +2,7 @@
 // and which items a session asks, in which order.
 #pragma once
 
+#include "catalogue.h"
 #include "fsrs.h"
 
 #include <QDate>
@@ -97,7 +98,9 @@ struct ChoixSeance {
 // of those.
 inline constexpr int kJoursFrequentes = 30;
 inline constexpr int kTiragesFrequentes = 3;
-inline constexpr int kNouveauxParJourMax = 66;
+// The day's limit of new items goes up to every item there is (older
+// versions, with three kinds of question, stopped at 66).
+inline constexpr int kNouveauxParJourMax = kNombreLames * static_cast<int>(std::size(kSortesDesLames)) + kNombreMaisons;
 
 // The items a session may ask, in its order: the due ones (the longest
 // overdue first), then new ones in a shuffled order up to the day's limit,

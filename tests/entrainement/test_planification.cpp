@@ -147,7 +147,9 @@ TEST(Planification, OrderAsksDueItemsFirstThenNewOnesUpToTheDaysLimit)
                         {10, 12, false, 0},
                         {0, 0, true, 0},
                         {66, 0, true, 66},
-                        {66, 0, false, 66}}) {
+                        {66, 0, false, 66},
+                        // Every new item in one day, when the user wants it.
+                        {kNouveauxParJourMax, 0, false, TousLesElements().size()}}) {
         SCOPED_TRACE(testing::Message() << c.nouveauxParJour << " " << c.dejaAujourdhui << " " << c.enAvance);
         Progres q = p;
         for (int i = 0; i < c.dejaAujourdhui; ++i) {
@@ -179,7 +181,15 @@ TEST(Planification, OrderAsksDueItemsFirstThenNewOnesUpToTheDaysLimit)
     tous.nouveauxParJour = kNouveauxParJourMax;
     const std::vector<Element> ordre = OrdreDesElements(p, kJour, hasard, tous);
     const std::size_t sortes = std::size(kSortes);
-    for (std::size_t i = 3; i + sortes <= ordre.size(); i += sortes) {
+    std::map<Sorte, std::size_t> restants;
+    for (std::size_t k = 3; k < ordre.size(); ++k)
+        ++restants[ordre[k].sorte];
+    ASSERT_EQ(restants.size(), sortes);
+    std::size_t tours = ordre.size();
+    for (const auto &[sorte, nombre] : restants)
+        tours = std::min(tours, nombre);
+    ASSERT_GE(tours, 10u);
+    for (std::size_t i = 3; i < 3 + tours * sortes; i += sortes) {
         std::set<Sorte> tour;
         for (std::size_t k = i; k < i + sortes; ++k)
             tour.insert(ordre[k].sorte);
