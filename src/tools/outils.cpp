@@ -260,8 +260,12 @@ int MontreMessage(const MessageOutils &message)
 {
     switch (message.genre) {
     case GenreMessageOutils::Question:
-        return dialogues().Message(message.texte, Boutons::OuiNon, Icone::Question, message.titre) == Reponse::Oui ? 0
-                                                                                                                   : 1;
+        // What is asked is to remove something (the program): Enter answers
+        // no, as the terminal's [o/N] does.
+        return dialogues().Message(message.texte, Boutons::OuiNon, Icone::Question, message.titre, Reponse::Non) ==
+                       Reponse::Oui
+                   ? 0
+                   : 1;
     case GenreMessageOutils::Information:
         dialogues().Message(message.texte, Boutons::Ok, Icone::Information, message.titre);
         return 0;

@@ -28,11 +28,14 @@ TEST(MessageDeLigne, uninstallerWindows_answerByExitStatus)
         Reponse reponse;
         int statut;
         Boutons boutons;
+        std::optional<Reponse> parDefaut;
     } cas[] = {
-        {"--question", Reponse::Oui, 0, Boutons::OuiNon},
-        {"--question", Reponse::Non, 1, Boutons::OuiNon},
-        {"--information", Reponse::Ok, 0, Boutons::Ok},
-        {"--erreur", Reponse::Ok, 0, Boutons::Ok},
+        // The uninstaller's question: a stray Enter answers no, as on a
+        // terminal.
+        {"--question", Reponse::Oui, 0, Boutons::OuiNon, Reponse::Non},
+        {"--question", Reponse::Non, 1, Boutons::OuiNon, Reponse::Non},
+        {"--information", Reponse::Ok, 0, Boutons::Ok, {}},
+        {"--erreur", Reponse::Ok, 0, Boutons::Ok, {}},
     };
     for (const auto &c : cas) {
         script.messages.clear();
@@ -44,6 +47,7 @@ TEST(MessageDeLigne, uninstallerWindows_answerByExitStatus)
         EXPECT_EQ(script.messages[0].texte, texte);
         EXPECT_EQ(script.messages[0].titre, titre);
         EXPECT_EQ(script.messages[0].boutons, c.boutons);
+        EXPECT_EQ(script.messages[0].parDefaut, c.parDefaut) << c.option;
     }
     DefinitDialogues(std::move(precedents));
 }
