@@ -1,7 +1,8 @@
 """What a screen reader sees of Velarcane, through the desktop accessibility
 bus: every window's tree, a cross spread drawn with its actions alone, the
-interpretation read back, the spread saved and opened again through the
-file window, a training session answered.
+interpretation read back, the spread saved, opened again and deleted
+through the file window, the wheel drawn and read, every tab and position
+of both courses, a training session answered.
 
     lecteur_ecran.py PROGRAM
 
@@ -10,6 +11,7 @@ Exit 0: all is well; 1: a fault, told on stderr; 77: the bus cannot be
 reached.
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -203,12 +205,7 @@ def rouvre(app, principale):
     rang = next((i for i, c in enumerate(lignes) if c.name.startswith(NOM_ENREGISTRE + "\u00a0: ")), None)
     if rang is None:
         raise SystemExit("ÉCHEC : le tirage enregistré n'est pas dans la liste : " + repr([c.name for c in lignes]))
-    # The toolkit's lists offer the selection interface only in its newer
-    # versions; a row's own Toggle action selects it everywhere.
-    try:
-        liste.querySelection().selectChild(rang)
-    except NotImplementedError:
-        agit(lignes[rang], "Toggle")
+    choisit(liste, lignes, rang)
     agit(bouton(fichier, "Ok"))
     tirage = attend("le tirage rouvert", lambda: fenetre(app, lambda f: f.name == "Tarot"))
     attend("le tirage rouvert porte son nom", lambda: cherche(
@@ -254,6 +251,123 @@ def entrainement(app, principale):
     attend("la séance se ferme", lambda: not fenetre(app, lambda f: f.name == "Séance d’entraînement"))
 
 
+def lit_interpretation(app, tirage):
+    """The interpretation of a complete spread opened with its button, its
+    text read through the bus, closed with Quitter."""
+    bouton_ = cherche(tirage, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name == "Interprétation")
+    attend("Interprétation devient active", lambda: etats(bouton_).contains(pyatspi.STATE_ENABLED))
+    agit(bouton_)
+    interpretation = attend("l'interprétation s'ouvre", lambda: fenetre(
+        app, lambda f: f.name not in ("Tarot",) and not f.name.startswith("Didizi")))
+    verifie_noms(interpretation, "interprétation")
+    texte = attend("le texte de l'interprétation", lambda: cherche(interpretation, pyatspi.ROLE_TEXT))
+    lu = texte.queryText().getText(0, -1)
+    if len(lu.strip()) < 200:
+        echec("le texte de l'interprétation lu par le bus est trop court : " + repr(lu[:200]))
+    agit(cherche(interpretation, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name == "Quitter"))
+    attend("l'interprétation se ferme", lambda: fenetre(app, lambda f: f.name == "Tarot") and not fenetre(
+        app, lambda f: f.name not in ("Tarot",) and not f.name.startswith("Didizi")))
+
+
+def roue(app, principale):
+    """The wheel's twelve houses drawn through the deck's actions, then
+    interpreted."""
+    menu(app, principale, "Tarot Astrologique", "Nouveau Tirage (Interprétation)")
+    tirage = attend("la fenêtre de la roue", lambda: fenetre(app, lambda f: f.name == "Tarot"))
+    for n in range(12):
+        place = attend("une carte face cachée", lambda: cherche(
+            tirage, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name.startswith("Carte face cachée")))
+        agit(place)
+        maison = ", Maison " + str(n + 1)
+        attend("la maison " + str(n + 1) + " est posée", lambda: cherche(
+            tirage, pyatspi.ROLE_IMAGE, lambda a: a.name.endswith(maison)))
+    verifie_noms(tirage, "roue complète")
+    lit_interpretation(app, tirage)
+    agit(bouton(tirage, "Quitter"))
+    attend("la roue se ferme", lambda: not fenetre(app, lambda f: f.name == "Tarot"))
+
+
+def supprime(app, principale):
+    """The saved spread deleted on purpose: its button, then Oui to a
+    question whose default is Non."""
+    menu(app, principale, "Fichier", "Ouvrir...")
+    fichier = attend("la fenêtre d'ouverture", lambda: fenetre(app, lambda f: f.name == "Ouvrir un Tirage de Didizi"))
+    liste = attend("la liste des tirages", lambda: cherche(
+        fichier, pyatspi.ROLE_LIST, lambda a: a.name == "Tirages enregistrés"))
+    lignes = list(enfants(liste))
+    rang = next((i for i, c in enumerate(lignes) if c.name.startswith(NOM_ENREGISTRE + "\u00a0: ")), None)
+    if rang is None:
+        raise SystemExit("ÉCHEC : le tirage à supprimer n'est pas dans la liste")
+    choisit(liste, lignes, rang)
+    agit(bouton(fichier, "Supprimer"))
+    question = attend("la question avant de supprimer", lambda: fenetre(
+        app, lambda f: f.name != fichier.name and bouton(f, "Non") is not None))
+    if not etats(bouton(question, "Non")).contains(pyatspi.STATE_IS_DEFAULT):
+        echec("la question avant de supprimer n'a pas Non pour défaut")
+    agit(bouton(question, "Oui"))
+    attend("le tirage supprimé quitte la liste", lambda: not any(
+        c.name.startswith(NOM_ENREGISTRE + "\u00a0: ") for c in enfants(liste)))
+    agit(bouton(fichier, "Quitter"))
+    attend("la fenêtre d'ouverture se ferme", lambda: not fenetre(
+        app, lambda f: f.name == "Ouvrir un Tirage de Didizi"))
+
+
+CHOIX_COURS = re.compile(r"^(Lame|Exercice|Corrigé) (\d+) sur (\d+)$")
+
+
+def carte_agrandie(app):
+    return fenetre(app, lambda f: f.description == "Carte agrandie")
+
+
+def cours(app, principale, titre_menu):
+    """Every tab of a course, and on each every position of its chooser,
+    reached through the bus: the chooser says what it chooses, and on the
+    lesson tab the enlarged card follows it."""
+    menu(app, principale, titre_menu, "La Méthode...")
+    fenetre_cours = attend("le cours s'ouvre", lambda: fenetre(app, lambda f: f.name.startswith("Le T")))
+    onglets = attend("les onglets du cours", lambda: cherche(fenetre_cours, pyatspi.ROLE_PAGE_TAB_LIST))
+    for onglet in [o.name for o in enfants(onglets) if o.getRole() == pyatspi.ROLE_PAGE_TAB]:
+        agit(cherche(onglets, pyatspi.ROLE_PAGE_TAB, lambda a: a.name == onglet))
+        # The tab bar is named for its current tab.
+        attend("l'onglet " + onglet + " s'ouvre", lambda: onglets.name == onglet)
+        quoi = titre_menu + ", " + onglet
+        verifie_noms(fenetre_cours, quoi)
+        choix = cherche(fenetre_cours, pyatspi.ROLE_SCROLL_BAR, lambda a: CHOIX_COURS.match(a.name) is not None)
+        if choix is None:
+            continue
+        # A correction opens where its exercise was left.
+        genre, premier, nombre = CHOIX_COURS.match(choix.name).groups()
+        for k in range(int(premier) - 1, 0, -1):
+            agit(choix, "Decrease")
+            nom = genre + " " + str(k) + " sur " + nombre
+            attend(quoi + " : « " + nom + " » en reculant", lambda: choix.name == nom)
+        if not etats(choix).contains(pyatspi.STATE_FOCUSABLE):
+            echec(quoi + " : « " + choix.name + " » ne prend pas le clavier")
+        if genre == "Lame" and carte_agrandie(app) is None:
+            echec(quoi + " : pas de carte agrandie")
+        for k in range(2, int(nombre) + 1):
+            # The window's name read afresh: the bus keeps the name it read
+            # last on the object it handed out.
+            avant = carte_agrandie(app).name if genre == "Lame" else None
+            agit(choix, "Increase")
+            nom = genre + " " + str(k) + " sur " + nombre
+            attend(quoi + " : « " + nom + " »", lambda: choix.name == nom)
+            if avant is not None:
+                attend(quoi + " : la carte agrandie suit « " + nom + " »", lambda: carte_agrandie(app).name != avant)
+        verifie_noms(fenetre_cours, quoi + " (fin)")
+    agit(bouton(fenetre_cours, "Quitter"))
+    attend("le cours se ferme", lambda: not fenetre(app, lambda f: f.name.startswith("Le T")))
+
+
+def choisit(liste, lignes, rang):
+    # The toolkit's lists offer the selection interface only in its newer
+    # versions; a row's own Toggle action selects it everywhere.
+    try:
+        liste.querySelection().selectChild(rang)
+    except NotImplementedError:
+        agit(lignes[rang], "Toggle")
+
+
 def principal():
     programme = sys.argv[1]
     travail = tempfile.mkdtemp()
@@ -294,30 +408,16 @@ def principal():
                                                                        "4ème carte")[n])))
         attend("la synthèse est posée", lambda: cherche(tirage, pyatspi.ROLE_IMAGE, lambda a: "ynthèse" in a.name))
         verifie_noms(tirage, "tirage complet")
-        bouton = cherche(tirage, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name == "Interprétation")
-        attend("Interprétation devient active", lambda: etats(bouton).contains(pyatspi.STATE_ENABLED))
-        agit(bouton)
-        interpretation = attend("l'interprétation s'ouvre", lambda: fenetre(
-            app, lambda f: f.name not in ("Tarot",) and not f.name.startswith("Didizi")))
-        verifie_noms(interpretation, "interprétation")
-        texte = attend("le texte de l'interprétation", lambda: cherche(interpretation, pyatspi.ROLE_TEXT))
-        lu = texte.queryText().getText(0, -1)
-        if len(lu.strip()) < 200:
-            echec("le texte de l'interprétation lu par le bus est trop court : " + repr(lu[:200]))
-        quitter = cherche(interpretation, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name == "Quitter")
-        agit(quitter)
-        attend("l'interprétation se ferme", lambda: fenetre(app, lambda f: f.name == "Tarot") and not fenetre(
-            app, lambda f: f.name not in ("Tarot",) and not f.name.startswith("Didizi")))
+        lit_interpretation(app, tirage)
         enregistre(app, tirage)
         agit(cherche(tirage, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name == "Quitter"))
         attend("le tirage se ferme", lambda: not fenetre(app, lambda f: f.name == "Tarot"))
         rouvre(app, principale)
 
-        # The course: every window of it named, its chooser named for what it
-        # chooses.
-        menu(app, principale, "Tirage en Croix", "La Méthode...")
-        cours = attend("le cours s'ouvre", lambda: fenetre(app, lambda f: f.name.startswith("Le T")))
-        verifie_noms(cours, "cours")
+        supprime(app, principale)
+        roue(app, principale)
+        for titre_menu in ("Tirage en Croix", "Tarot Astrologique"):
+            cours(app, principale, titre_menu)
 
         entrainement(app, principale)
     finally:
