@@ -114,7 +114,7 @@ private:
     bool composante_ = false;
 
     std::vector<std::pair<Caractere, QTextCharFormat>> formats_;
-    std::optional<std::pair<Paragraphe, QTextBlockFormat>> dernierBloc_;
+    std::vector<std::pair<Paragraphe, QTextBlockFormat>> blocs_;
     // What the current paragraph was given when it opened.
     struct FormatPose {
         Paragraphe para;

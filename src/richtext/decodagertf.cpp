@@ -49,17 +49,16 @@ void ConstructeurDocument::VideOctets()
     if (octets_.empty())
         return;
     const bool symbole = CodePage() == kCodePageSymbole;
-    QString texte;
-    texte.reserve(static_cast<qsizetype>(octets_.size()));
+    QString texte(static_cast<qsizetype>(octets_.size()), Qt::Uninitialized);
+    char16_t *ecrit = reinterpret_cast<char16_t *>(texte.data());
+    char16_t *const debut = ecrit;
     for (const char o : octets_) {
         const auto c = static_cast<unsigned char>(o);
         if (c < 0x20 && c != '\t')
             continue;
-        if (symbole && c == 0xB7)
-            texte += QChar(0x2022);
-        else
-            texte += QChar(static_cast<char16_t>(cp1252::VersUnicode(c)));
+        *ecrit++ = symbole && c == 0xB7 ? char16_t(0x2022) : static_cast<char16_t>(cp1252::VersUnicode(c));
     }
+    texte.truncate(ecrit - debut);
     octets_.clear();
     AjouteTexte(texte);
 }

@@ -48,11 +48,14 @@ const QTextCharFormat &ConstructeurDocument::FormatCaractere(const Caractere &c)
 
 QTextBlockFormat ConstructeurDocument::FormatBloc(const Paragraphe &p, bool sautAvant)
 {
-    if (dernierBloc_ && dernierBloc_->first == p) {
-        QTextBlockFormat f = dernierBloc_->second;
-        if (sautAvant)
-            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        return f;
+    // A table's columns often alternate a few paragraph styles.
+    for (const auto &[etat, format] : blocs_) {
+        if (etat == p) {
+            QTextBlockFormat f = format;
+            if (sautAvant)
+                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            return f;
+        }
     }
     QTextBlockFormat f;
     static constexpr std::array<Qt::Alignment, 4> alignements = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
@@ -91,7 +94,9 @@ QTextBlockFormat ConstructeurDocument::FormatBloc(const Paragraphe &p, bool saut
         std::sort(tabs.begin(), tabs.end(), [](const auto &a, const auto &b) { return a.position < b.position; });
         f.setTabPositions(tabs);
     }
-    dernierBloc_.emplace(p, f);
+    if (blocs_.size() >= 16)
+        blocs_.clear();
+    blocs_.emplace_back(p, f);
     if (sautAvant)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     return f;
