@@ -169,7 +169,8 @@ struct Unite {
     // draws the borders.
     QTextLine ligne;
     QPointF origine;
-    QTextBlock bloc;  // of a line that opens a list item: its marker is drawn too
+    QTextBlock bloc;                      // of a line that opens a list item: its marker is drawn too
+    const QTextTable *tableau = nullptr;  // of a table row
 };
 
 QTextTable *TableauExterieur(const QTextBlock &bloc)
@@ -258,6 +259,7 @@ private:
         const double marge = format.cellPadding() + format.border();
         Unite u;
         u.valide = true;
+        u.tableau = tableau;
         u.haut = 1e300;
         u.bas = -1e300;
         for (int c = 0; c < tableau->columns(); ++c) {
@@ -518,18 +520,26 @@ int RendPage(const QTextDocument &document, QPainter &painter, const QRectF &rec
     painter.scale(echelleX, echelleY);
     painter.translate(0, -haut);
     painter.setPen(Qt::black);
-    for (const Unite &u : unites) {
+    for (std::size_t i = 0; i < unites.size();) {
+        const Unite &u = unites[i++];
         if (u.ligne.isValid()) {
             if (u.bloc.isValid())
                 DessineMarque(painter, u);
             u.ligne.draw(&painter, u.origine);
             continue;
         }
-        // Only the row's own band: the layout then draws its cells and
-        // borders and nothing of the neighbouring rows.
+        // Only the rows' own band: the layout then draws their cells and
+        // borders and nothing of the neighbouring rows. The rows of a table
+        // that follow each other on the page go in one band: for each band
+        // the layout also weighs, and draws again, the borders of the rows
+        // just outside it, each time at a cost that grows with the table.
+        double basBande = u.bas;
+        while (u.tableau && u.haut < u.bas && i < unites.size() && unites[i].tableau == u.tableau &&
+               !unites[i].ligne.isValid() && unites[i].haut < unites[i].bas && unites[i].bas > basBande)
+            basBande = unites[i++].bas;
         QAbstractTextDocumentLayout::PaintContext contexte;
         contexte.palette.setColor(QPalette::Text, Qt::black);
-        contexte.clip = QRectF(-1e6, u.haut + kEpsilon, 2e6, std::max(u.bas - u.haut - 2 * kEpsilon, kEpsilon));
+        contexte.clip = QRectF(-1e6, u.haut + kEpsilon, 2e6, std::max(basBande - u.haut - 2 * kEpsilon, kEpsilon));
         copie->documentLayout()->draw(&painter, contexte);
         painter.setPen(Qt::black);
     }
