@@ -8,12 +8,15 @@
 // carte-agrandie.png, tirage-croix.png, tirage-roue.png, interpretation.png,
 // fichier-tirages.png, cours.png, velutil.png; and, for the manual only,
 // manuel/brouillage.png (the authoring window of the course),
-// manuel/entrainement.png and manuel/progres.png (the training mode). The user's
+// manuel/entrainement.png and manuel/progres.png (the training mode),
+// manuel/journal.png and manuel/lame-du-jour.png (the journal). The user's
 // folders are a scratch folder: nothing of the person who builds is read or
 // written.
 #include "catalogue.h"
 #include "dialoguesscript.h"
 #include "dossiermemorise.h"
+#include "fenetrejournal.h"
+#include "fenetrelamedujour.h"
 #include "fenetresannexes.h"
 #include "fenetrestirage.h"
 #include "feuilles.h"
@@ -24,6 +27,7 @@
 #include "frmgestcry.h"
 #include "frmoutils.h"
 #include "impressionpetitcours.h"
+#include "journalprogramme.h"
 #include "plateformelinux.h"
 #include "session.h"
 #include "tarotcentrale1.h"
@@ -41,6 +45,8 @@
 #include <QFile>
 #include <QIcon>
 #include <QImage>
+#include <QListView>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -204,6 +210,56 @@ void FichierDeTirages(Session &session)
     Enregistre(&fenetre, "fichier-tirages.png");
 }
 
+// The journal as a user meets it after a few weeks: the saved spreads of
+// the file (date unknown) and entries of its own, dated, one with its
+// question, notes and what came of it; then the card of a fixed day.
+void PrendJournal(Session &session)
+{
+    BaseJournal base;
+    if (!OuvreJournal(base, session.DossierDocuments, nullptr)) {
+        Enregistre(nullptr, "manuel/journal.png");
+        Enregistre(nullptr, "manuel/lame-du-jour.png");
+        return;
+    }
+    const auto entree = [](GenreEntree genre, std::vector<qint16> cartes, QDateTime quand, const char *nom) {
+        Entree e;
+        e.genre = genre;
+        e.cartes = std::move(cartes);
+        e.quand = quand;
+        e.nom = QString::fromUtf8(nom);
+        return e;
+    };
+    const QDate jour(2026, 3, 24);
+    base.Ajoute(entree(GenreEntree::Roue, {3, 9, 17, 6, 10, 19, 2, 13, 21, 8, 22, 11},
+                       QDateTime(jour.addDays(-20), QTime(20, 15)), "Le printemps"));
+    base.Ajoute(
+        entree(GenreEntree::Croix, {8, 3, 11, 14}, QDateTime(jour.addDays(-12), QTime(9, 40)), "Entretien de jeudi"));
+    Entree principale =
+        entree(GenreEntree::Croix, {1, 7, 19, 21}, QDateTime(jour.addDays(-8), QTime(21, 5)), "Déménager cet été ?");
+    principale.themes = {ThemeTirage::Sentiments};
+    principale.question = QStringLiteral("Est-ce le bon moment pour quitter la ville ?");
+    principale.notes = QStringLiteral("Le Chariot en synthèse : aller de l’avant, mais en gardant la main.");
+    principale.etiquettes = {QStringLiteral("maison"), QStringLiteral("été")};
+    principale.suites = {{0, jour, QStringLiteral("Une offre d’appartement est arrivée"), Issue::EnPartie}};
+    const std::optional<qint64> id = base.Ajoute(principale);
+
+    QWidget *fenetre = OuvreFenetreJournal(nullptr, ContexteTirage{session, {}, {}}, {});
+    if (auto *journal = qobject_cast<FenetreJournal *>(fenetre); journal && id)
+        journal->Selectionne(*id);
+    Laisse(300);
+    Enregistre(fenetre, "manuel/journal.png");
+    if (fenetre)
+        fenetre->close();
+    Laisse();
+
+    FenetreLameDuJour lame(base, session.DossierProgramme, {}, jour);
+    lame.TxtEvocation->setPlainText(QStringLiteral("Un départ, une porte qui s’ouvre."));
+    lame.Revele();
+    lame.show();
+    Laisse(300);
+    Enregistre(&lame, "manuel/lame-du-jour.png");
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -320,6 +376,7 @@ int main(int argc, char *argv[])
     OuvreProgres(principale.get(), session);
     Laisse(300);
     prendOuverte("FrmProgres", "manuel/progres.png");
+    PrendJournal(session);
 
     // Velutil, as its launcher starts it from the program's Outils folder, in
     // the mode that shows its "Raccourci" menu.
@@ -339,6 +396,6 @@ int main(int argc, char *argv[])
     principale.reset();
     Laisse(50);
     if (echecs == 0)
-        std::printf("%s : 10 fenêtres\n", qPrintable(sortie));
+        std::printf("%s : 12 fenêtres\n", qPrintable(sortie));
     return echecs == 0 ? 0 : 1;
 }
