@@ -1,6 +1,7 @@
 #include "frmbmp.h"
 
 #include "feuilles.h"
+#include "rolesaccessibles.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ FrmBMP::FrmBMP()
     // up, it never takes the focus.
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAccessibleDescription(QStringLiteral("Carte agrandie"));
+    MontreCommeImage(this);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(TailleFixe());
     if (const QScreen *ecran = QGuiApplication::primaryScreen()) {

@@ -343,8 +343,12 @@ def cours(app, principale, titre_menu):
             attend(quoi + " : « " + nom + " » en reculant", lambda: choix.name == nom)
         if not etats(choix).contains(pyatspi.STATE_FOCUSABLE):
             echec(quoi + " : « " + choix.name + " » ne prend pas le clavier")
-        if genre == "Lame" and carte_agrandie(app) is None:
-            echec(quoi + " : pas de carte agrandie")
+        if genre == "Lame":
+            carte = carte_agrandie(app)
+            if carte is None:
+                echec(quoi + " : pas de carte agrandie")
+            elif cherche(carte, pyatspi.ROLE_IMAGE, lambda a: a.name == carte.name) is None:
+                echec(quoi + " : la carte agrandie ne montre pas d'image nommée « " + carte.name + " »")
         for k in range(2, int(nombre) + 1):
             # The window's name read afresh: the bus keeps the name it read
             # last on the object it handed out.

@@ -48,4 +48,34 @@ TEST(RolesDesFenetres, PlainWidgetWindowsAreWindowsAndNothingElseChanges)
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&menu)->childCount(), 1);
 }
 
+// A window that only paints a picture holds, for a screen reader, that
+// picture named by the window's title, which it follows.
+TEST(RolesDesFenetres, PaintedPictureWindowHoldsANamedImage)
+{
+    InstalleRolesDesFenetres();
+    auto *carte = new FenetreMaison;
+    // Its interface is made before it says it is a picture.
+    QAccessibleInterface *fenetre = QAccessible::queryAccessibleInterface(carte);
+    ASSERT_NE(fenetre, nullptr);
+    EXPECT_EQ(fenetre->childCount(), 0);
+    MontreCommeImage(carte);
+    carte->setWindowTitle(QStringLiteral("VII - Le Chariot"));
+    carte->setAccessibleDescription(QStringLiteral("Carte agrandie"));
+    EXPECT_EQ(fenetre->role(), QAccessible::Window);
+    ASSERT_EQ(fenetre->childCount(), 1);
+    QAccessibleInterface *image = fenetre->child(0);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->role(), QAccessible::Graphic);
+    EXPECT_EQ(image->text(QAccessible::Name), QStringLiteral("VII - Le Chariot"));
+    EXPECT_EQ(image->text(QAccessible::Description), QStringLiteral("Carte agrandie"));
+    EXPECT_EQ(image->parent(), fenetre);
+    EXPECT_EQ(fenetre->indexOfChild(image), 0);
+    carte->setWindowTitle(QStringLiteral("VIII - La Justice"));
+    EXPECT_EQ(image->text(QAccessible::Name), QStringLiteral("VIII - La Justice"));
+    // Gone with its window.
+    const QAccessible::Id id = QAccessible::uniqueId(image);
+    delete carte;
+    EXPECT_EQ(QAccessible::accessibleInterface(id), nullptr);
+}
+
 #include "test_rolesaccessibles.moc"
