@@ -11,6 +11,7 @@
 #include "journalprogramme.h"
 #include "journaltest.h"
 #include "lamedujour.h"
+#include "petitdisque.h"
 #include "tarotouvrefichier.h"
 #include "vuestatistiques.h"
 
@@ -286,6 +287,34 @@ TEST_F(Journal, aFailedWrite_keepsWhatTheUserWroteOnScreen)
     EXPECT_TRUE(f->Enregistre());
     f->close();
     EXPECT_EQ(Entrees().at(0).notes, QStringLiteral("À ne pas perdre"));
+}
+
+// A full disk (a small one of the test's own) refuses the notes being
+// written: they stay in the window, the user is told, and they are kept
+// once there is room again.
+TEST_F(Journal, aFullDisk_keepsTheNotesOnScreenUntilThereIsRoom)
+{
+    session.DossierDocuments = temp.filePath(QStringLiteral("petit")) + QLatin1Char('/');
+    const PetitDisque disque(session.DossierDocuments);
+    if (!disque.Monte())
+        GTEST_SKIP() << "no small disk can be mounted here";
+    Enregistre(QStringLiteral("Premier"), {1, 2, 3, 4});
+    auto *f = qobject_cast<FenetreJournal *>(OuvreFenetreJournal(nullptr, contexte, {}));
+    ASSERT_NE(f, nullptr);
+    f->ListeEntrees->setCurrentIndex(f->ListeEntrees->model()->index(0, 0));
+    const QString notes = QStringLiteral("Une longue note. ").repeated(2000);
+    f->TxtNotes->setPlainText(notes);
+    ASSERT_TRUE(disque.Remplit());
+    script->messages.clear();
+    EXPECT_FALSE(f->Enregistre());
+    ASSERT_EQ(script->messages.size(), 1u);
+    EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("plein"))) << script->messages[0].texte.toStdString();
+    EXPECT_TRUE(script->messages[0].texte.contains(QStringLiteral("reste dans la fenêtre")));
+    EXPECT_EQ(f->TxtNotes->toPlainText(), notes);
+    disque.Libere();
+    EXPECT_TRUE(f->Enregistre());
+    f->close();
+    EXPECT_EQ(Entrees().at(0).notes, notes);
 }
 
 // Two controls of one window underlined on the same letter: Alt and that
