@@ -9,8 +9,11 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QPixmap>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <map>
 
 namespace {
 
@@ -66,6 +69,19 @@ QString TexteMarkdown(const std::vector<Entree> &entrees)
     return md;
 }
 
+namespace {
+
+// Where the page of an entry takes the picture of card `c`: its finer
+// picture when there is one.
+QUrl AdresseImage(const QString &dossierProgramme, qint16 c)
+{
+    const QString fichier = FichierImageLame(dossierProgramme, c);
+    const QString fine = FichierImageFine(fichier);
+    return QUrl::fromLocalFile(fine.isEmpty() ? fichier : fine);
+}
+
+}  // namespace
+
 QString HtmlEntree(const Entree &e, const QString &dossierProgramme)
 {
     auto texte = [](const QString &t) { return t.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")); };
@@ -75,9 +91,7 @@ QString HtmlEntree(const Entree &e, const QString &dossierProgramme)
     for (qint16 c : e.cartes) {
         if (c < 1 || c > kNombreLames)
             continue;
-        const QString fichier = FichierImageLame(dossierProgramme, c);
-        const QString fine = FichierImageFine(fichier);
-        h += QStringLiteral("<img src=\"") + QUrl::fromLocalFile(fine.isEmpty() ? fichier : fine).toString() +
+        h += QStringLiteral("<img src=\"") + AdresseImage(dossierProgramme, c).toString() +
              QStringLiteral("\" width=\"64\" height=\"128\"> ");
     }
     h += QStringLiteral("</p><p>") + texte(Cartes(e).join(QStringLiteral(" ; "))) + QStringLiteral("</p>");
@@ -109,6 +123,10 @@ bool ExporteEnPdf(const std::vector<Entree> &entrees, const QString &dossierProg
     tampon.open(QIODevice::WriteOnly);
     QString dit;
     bool ok = true;
+    // Every page is handed the same picture of a card, which the PDF then
+    // stores once: else each entry would add its pictures again, half a
+    // megabyte a page.
+    std::map<QUrl, QPixmap> images;
     {
         QPdfWriter pdf(&tampon);
         pdf.setPageSize(QPageSize(QPageSize::A4));
@@ -122,6 +140,18 @@ bool ExporteEnPdf(const std::vector<Entree> &entrees, const QString &dossierProg
                 travail.NouvellePage();
             premiere = false;
             QTextDocument document;
+            for (const qint16 c : e.cartes) {
+                if (c < 1 || c > kNombreLames)
+                    continue;
+                const QUrl adresse = AdresseImage(dossierProgramme, c);
+                auto [i, nouvelle] = images.try_emplace(adresse);
+                if (nouvelle && i->second.load(adresse.toLocalFile()))
+                    // Drawn at the size the page gives it: a finer picture
+                    // keeping its own ratio would be copied on every page.
+                    i->second.setDevicePixelRatio(1);
+                if (!i->second.isNull())
+                    document.addResource(QTextDocument::ImageResource, adresse, i->second);
+            }
             document.setHtml(HtmlEntree(e, dossierProgramme));
             ImprimeDocument(travail, page, document,
                             {.titre = QStringLiteral("Journal des tirages"), .avecNumero = true});
