@@ -359,9 +359,15 @@ void TarotOuvreFichier::Supprimer()
     }
     if (!FichierTirageExiste(DossierChoisi()))
         return;
-    const bool element = List1->currentRow() >= 0;
-    const int position = element ? List1->currentRow() + 1 : 0;
-    const QString texte = element ? List1->Modele()->Fiche(position - 1) : QString();
+    if (List1->currentRow() < 0) {
+        // No record chosen: a question about an empty name, answered Oui,
+        // deleted nothing and said nothing.
+        dialogues().Message(QStringLiteral("Choisissez d’abord dans la liste le tirage à supprimer."), Boutons::Ok,
+                            Icone::Information, TitreFenetrePrincipale());
+        return;
+    }
+    const int position = List1->currentRow() + 1;
+    const QString texte = List1->Modele()->Fiche(position - 1);
     // The padding of the record would let the closing quote wrap alone.
     const QString question = QStringLiteral("Etes vous sûr de vouloir supprimer le tirage :") + QChar(u'\r') +
                              QLatin1Char('"') + FicheMontree(texte) + QStringLiteral("\"\u00A0?");
@@ -375,7 +381,7 @@ void TarotOuvreFichier::Supprimer()
     if (r.ficheOtee)
         if (const auto &suivi = suivi_.Supprime)
             suivi(this, FichierTirage(DossierChoisi()), VersWindows1252(texte));
-    if (r.fichierRemplace && element && FichesSauf(List1->Modele()->Octets(), position - 1, r.gardees))
+    if (r.fichierRemplace && FichesSauf(List1->Modele()->Octets(), position - 1, r.gardees))
         List1->Modele()->Retire(position - 1);
     else
         MontreFiches(r.gardees);

@@ -125,6 +125,13 @@ TEST_F(FenetreFichier, DeleteAsksThenRewritesTheFileWithoutTheRecord)
     EXPECT_EQ(f->List1->Modele()->index(1).data(Qt::ToolTipRole).toString(),
               QString(50, QLatin1Char('B')) + QStringLiteral("\u00A0: V - Le Pape, VI - L'Amoureux, VII - Le Chariot, "
                                                              "VIII - La Justice"));
+    // No record chosen: the user is told to choose one, nothing asked.
+    f->List1->setCurrentRow(-1);
+    ASSERT_EQ(f->List1->currentRow(), -1);
+    f->CmdSup->click();
+    EXPECT_EQ(script->messages.back().texte, QStringLiteral("Choisissez d’abord dans la liste le tirage à supprimer."));
+    EXPECT_EQ(script->messages.back().boutons, Boutons::Ok);
+    EXPECT_EQ(ContenuDe(session.DossierDocuments + QStringLiteral("TIRAGE.FIC")), a + b + a);
     f->List1->setCurrentRow(1);
     script->reponses = {Reponse::Non};
     f->CmdSup->click();
