@@ -332,4 +332,50 @@ grep -q "Au clavier" "$travail/journal.txt" || echec "le PDF n'a pas le tirage t
 grep -q "Un déménagement cet été ?" "$travail/journal.txt" || echec "le PDF n'a pas la question : $(cat "$travail/journal.txt")"
 ! grep -q "Autre tirage" "$travail/journal.txt" || echec "la recherche sans accents a gardé l'autre tirage"
 programme_arrete
+
+# 8. The course's lessons from the keyboard: Right on the tab bar reaches
+#    the lesson tab, Ctrl+Right goes from card to card, the enlarged card
+#    follows without taking the keyboard; held, Ctrl+Right goes on.
+programme_lance
+touches ctrl+F4
+attend "le cours s'ouvre" sh -c 'xdotool getactivewindow getwindowname | grep -q "^Le T"'
+cours=$(xdotool getactivewindow getwindowname)
+touches Right
+attend "l'onglet Leçon montre la lame I" existe "I - Le Bateleur"
+touches ctrl+Right ctrl+Right
+attend "Ctrl+Droite mène à la lame III" existe "III - L'Impératrice"
+active "$cours" || echec "la carte agrandie a pris le clavier au cours"
+tient 1.5 ctrl Right
+attend "Ctrl+Droite tenu avance de plusieurs lames" sh -c \
+  "! xdotool search --name \"^IIII? - \" >/dev/null"
+# Le Mat, the last, bears no numeral.
+carte_ouverte || existe "Le Mat" || echec "la carte agrandie s'est fermée"
+active "$cours" || echec "la carte agrandie a pris le clavier au cours"
+touches Escape
+attend "Échap ferme le cours" absente "$cours"
+
+# 9. A record deleted on purpose from the keyboard: Alt+S asks, Enter
+#    answers Non and nothing goes; Alt+S again, Alt+O (Oui), and that
+#    record alone goes.
+# The file window opens on the documents folder again, not on the folder
+# chosen last.
+rm -f "$documents/Rep.Dat"
+{ fiche "Premier" "I-II-III-IIII-"; fiche "Second" "V-VI-VII-VIII-"; } >"$documents/TIRAGE.FIC"
+cp "$documents/TIRAGE.FIC" "$travail/avant_documents"
+touches F2
+attend "la fenêtre des tirages enregistrés s'ouvre" active "Ouvrir un Tirage de Didizi"
+# Tab to the records: the first becomes the current one.
+touches Tab Tab alt+s
+attend "la suppression est demandée" sh -c '! xdotool getactivewindow getwindowname | grep -qx "Ouvrir un Tirage de Didizi"'
+touches Return
+attend "Entrée répond Non" active "Ouvrir un Tirage de Didizi"
+cmp -s "$documents/TIRAGE.FIC" "$travail/avant_documents" || echec "Entrée sur la question a supprimé un tirage"
+touches alt+s
+attend "la suppression est demandée" sh -c '! xdotool getactivewindow getwindowname | grep -qx "Ouvrir un Tirage de Didizi"'
+touches alt+o
+attend "Oui supprime le tirage" sh -c "! grep -q Premier '$documents/TIRAGE.FIC'"
+grep -q Second "$documents/TIRAGE.FIC" || echec "l'autre tirage a été supprimé aussi"
+touches alt+q
+attend "Alt+Q ferme la fenêtre des tirages" active "$principale"
+programme_arrete
 echo "bureau : tout va bien"
