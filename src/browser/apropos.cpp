@@ -39,6 +39,7 @@ FrmAPropos::FrmAPropos(const QPixmap &image, QWidget *parent) : QDialog(parent)
     if (!p.isNull())
         logo->setPixmap(p);
     logo->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    logo->setAccessibleName(QStringLiteral("Emblème de Vez Irirad"));
 
     auto *textes = new QVBoxLayout;
     textes->addWidget(Texte(QStringLiteral("Vez Irirad"), 20, true, QColor(0, 0, 128), "lblProductName"));

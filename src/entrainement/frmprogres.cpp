@@ -100,6 +100,8 @@ FrmProgres::FrmProgres(Session &session, QWidget *parent) : QDialog(parent), ses
     auto *defilement = new QScrollArea(this);
     defilement->setObjectName(QStringLiteral("Defilement"));
     defilement->setWidgetResizable(true);
+    // It takes the keyboard to scroll: a screen reader says what it holds.
+    defilement->setAccessibleName(QStringLiteral("Progrès lame par lame"));
     auto *cartes = new QWidget;
     grille_ = new QGridLayout(cartes);
     defilement->setWidget(cartes);

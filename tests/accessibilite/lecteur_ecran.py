@@ -251,6 +251,18 @@ def entrainement(app, principale):
     attend("la séance se ferme", lambda: not fenetre(app, lambda f: f.name == "Séance d’entraînement"))
 
 
+def autre(app, principale, titre_menu, entree):
+    """A window opened from the menu: every item of it named."""
+    menu(app, principale, titre_menu, entree)
+    ouverte = attend("la fenêtre de « " + entree + " »", lambda: fenetre(
+        app, lambda f: not f.name.startswith("Didizi")))
+    verifie_noms(ouverte, entree)
+    fermer = cherche(ouverte, pyatspi.ROLE_PUSH_BUTTON, lambda a: a.name in ("Fermer", "OK"))
+    if fermer is not None:
+        agit(fermer)
+        attend("« " + entree + " » se ferme", lambda: not fenetre(app, lambda f: not f.name.startswith("Didizi")))
+
+
 def lit_interpretation(app, tirage):
     """The interpretation of a complete spread opened with its button, its
     text read through the bus, closed with Quitter."""
@@ -424,6 +436,9 @@ def principal():
             cours(app, principale, titre_menu)
 
         entrainement(app, principale)
+        for titre_menu, entree in (("Entraînement", "Progrès..."), ("?", "A propos de"),
+                                   ("Journal", "Journal des tirages...")):
+            autre(app, principale, titre_menu, entree)
     finally:
         processus.terminate()
         try:
