@@ -353,6 +353,8 @@ carte_ouverte || existe "Le Mat" || echec "la carte agrandie s'est fermée"
 active "$cours" || echec "la carte agrandie a pris le clavier au cours"
 touches Escape
 attend "Échap ferme le cours" absente "$cours"
+sans_carte() { ! carte_ouverte && absente "Le Mat"; }
+attend "la carte agrandie se ferme avec le cours" sans_carte
 
 # 9. A record deleted on purpose from the keyboard: Alt+S asks, Enter
 #    answers Non and nothing goes; Alt+S again, Alt+O (Oui), and that
