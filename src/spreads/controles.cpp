@@ -154,15 +154,32 @@ private:
     bool Pressable() const { return etiquette()->EstUnBouton() || etiquette()->SurPression; }
 };
 
+// A shape is drawing only: the card, caption or button it frames speaks
+// for it. Told to a screen reader, it was a nameless filler more in every
+// place of the window; hidden, the reader passes over it.
+class FormeAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+    QAccessible::State state() const override
+    {
+        QAccessible::State r = QAccessibleWidget::state();
+        r.invisible = true;
+        return r;
+    }
+};
+
 QAccessibleInterface *FabriqueAccessible(const QString &classe, QObject *objet)
 {
     if (classe == QLatin1String("Etiquette"))
         if (auto *etiquette = qobject_cast<Etiquette *>(objet))
             return new EtiquetteAccessible(etiquette);
     // A card's picture is an image, named with its card and place.
-    if (classe == QLatin1String("QWidget"))
+    if (classe == QLatin1String("QWidget")) {
         if (auto *image = dynamic_cast<ImageCarte *>(objet))
             return new QAccessibleWidget(image, QAccessible::Graphic);
+        if (auto *forme = dynamic_cast<Forme *>(objet))
+            return new FormeAccessible(forme);
+    }
     return nullptr;
 }
 

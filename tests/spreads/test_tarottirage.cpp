@@ -363,6 +363,10 @@ TEST_F(FenetreTirage, TheWholeSpreadFromTheKeyboardWithWhatAScreenReaderHears)
     // The deck's places are pressed too: their press draws the card, as Enter.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f->LabImage1[1])->role(), QAccessible::Button);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(f->PictureSel[0])->role(), QAccessible::Graphic);
+    // The shapes that frame them are drawing only: a screen reader passes over them.
+    for (QWidget *forme : std::initializer_list<QWidget *>{f->Shape1[1], f->ShapeSel[0], f->ShapeBout[0], f->ShapeRef})
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(forme)->state().invisible);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(f->LabImage1[1])->state().invisible);
     QAccessibleActionInterface *action =
         QAccessible::queryAccessibleInterface(f->LabZonBout[BoutonSentiments])->actionInterface();
     ASSERT_NE(action, nullptr);
