@@ -1,7 +1,7 @@
 #include "accessibilitetirage.h"
 #include "boutonstirage.h"
 #include "casestirage.h"
-#include "fenetrestest.h"
+#include "fenetretirage.h"
 
 #include "controles.h"
 #include "couleurs.h"
@@ -16,52 +16,6 @@
 #include <QAccessible>
 #include <QListWidget>
 #include <QPushButton>
-
-namespace {
-
-class FenetreTirage : public FenetresTirage {
-protected:
-    std::unique_ptr<TarotTirage> Ouvre(qint16 nombre, QSize taille = QSize(1200, 800))
-    {
-        session.TirageCourant.NombreDeCartes = nombre;
-        auto f = std::make_unique<TarotTirage>(contexte);
-        f->resize(taille);
-        f->show();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return f->Shape1[1]->x() >= 0; }));
-        return f;
-    }
-
-    static int PlaceDe(TarotTirage &f, qint16 carte)
-    {
-        for (int p = 1; p <= 22; ++p)
-            if (f.Table().CarteDeLaPlace(p) == carte)
-                return p;
-        return 0;
-    }
-
-    // Carries the card of `place` so that its frame's corner lands `ecart`
-    // pixels inside the rectangle `vers` (window coordinates), and drops it.
-    static void Glisse(TarotTirage &f, int place, QPoint vers)
-    {
-        QWidget *zone = f.LabImage1[static_cast<std::size_t>(place)];
-        const QPoint prise(5, 5);
-        QTest::mousePress(zone, Qt::LeftButton, {}, prise);
-        const QPoint arrivee = prise + (vers - zone->pos());
-        QTest::mouseMove(zone, prise + (arrivee - prise) / 2);
-        QTest::mouseMove(zone, arrivee);
-        QTest::mouseRelease(zone, Qt::LeftButton, {}, arrivee);
-    }
-
-    static void Complete(TarotTirage &f)
-    {
-        for (int p = 1; !f.Table().Complet() && p <= 22; ++p)
-            Clique(f.LabImage1[static_cast<std::size_t>(p)]);
-    }
-
-    static QString Passif(TarotTirage &f, int bouton) { return Tag(f.LabBout[static_cast<std::size_t>(bouton)]); }
-};
-
-}  // namespace
 
 TEST_F(FenetreTirage, CrossOpensFaceDownWithItsFourSlotsAndPassiveButtons)
 {
@@ -496,69 +450,6 @@ TEST_F(FenetreTirage, MissingPicturesShowAPlainFace)
     EXPECT_FALSE(f->PictureSel[0]->ImageTrouvee());
     const QImage vue = f->grab().toImage();
     EXPECT_FALSE(vue.isNull());
-}
-
-TEST_F(FenetreTirage, DoubleClicksOnTheBackgroundStepAndStoreTheColours)
-{
-    auto f = Ouvre(4);
-    const QString fichier = FichierCouleurTirage(session.DossierDocuments);
-    ASSERT_FALSE(QFile::exists(fichier));
-    const QPoint fond(300, 700);
-    const QPoint accent(EnPixels(2000), EnPixels(2500));
-
-    QTest::mouseDClick(f.get(), Qt::LeftButton, {}, fond);
-    EXPECT_EQ(LitEnregistrementCouleur(fichier, 1), 1);
-    EXPECT_EQ(f->CouleurFond(), CouleurPalette(1));
-    EXPECT_EQ(f->LabelRef->CouleurTexte(), CouleurPalette(15));
-
-    QTest::mouseDClick(f.get(), Qt::LeftButton, {}, accent);
-    EXPECT_EQ(session.ZoneCouleur, 2);
-    EXPECT_EQ(LitEnregistrementCouleur(fichier, 2), 2);
-    EXPECT_EQ(f->CouleurAccent(), CouleurPalette(2));
-    EXPECT_EQ(f->LabelSel[0]->CouleurFond(), CouleurPalette(2));
-    EXPECT_EQ(f->LabelSel[0]->CouleurTexte(), CouleurPalette(15));
-    EXPECT_EQ(f->ShapeBout[0]->CouleurRemplissage(), CouleurPalette(2));
-
-    // Up to 16: no palette colour, the designed accent; then round to 0.
-    for (int i = 3; i <= 16; ++i)
-        QTest::mouseDClick(f.get(), Qt::LeftButton, {}, accent);
-    EXPECT_EQ(session.IndiceCouleur, 16);
-    EXPECT_EQ(f->CouleurAccent(), QColor(0x80, 0x80, 0xFF));
-    EXPECT_EQ(f->LabelSel[0]->CouleurTexte(), CouleurPalette(1));
-    EXPECT_EQ(f->LabBout[0]->CouleurTexte(), CouleurPalette(1));
-    // The background steps from the last index too; 16 leaves it unchanged.
-    const QColor avant = f->CouleurFond();
-    QTest::mouseDClick(f.get(), Qt::LeftButton, {}, fond);  // 16 -> 0
-    EXPECT_EQ(f->CouleurFond(), CouleurPalette(0));
-    for (int i = 1; i <= 16; ++i)
-        QTest::mouseDClick(f.get(), Qt::LeftButton, {}, fond);
-    EXPECT_EQ(session.IndiceCouleur, 16);  // seventeen steps: where it started
-    EXPECT_EQ(f->CouleurFond(), CouleurPalette(15));
-    EXPECT_NE(avant, QColor());
-    EXPECT_EQ(f->LabelRef->CouleurTexte(), CouleurPalette(1));
-    f.reset();
-
-    // The next opening reads both records; the accent's index is the current one.
-    ASSERT_TRUE(EcritEnregistrementCouleur(fichier, 1, 9));
-    ASSERT_TRUE(EcritEnregistrementCouleur(fichier, 2, 12));
-    auto g = Ouvre(4);
-    EXPECT_EQ(g->CouleurFond(), CouleurPalette(9));
-    EXPECT_EQ(g->CouleurAccent(), CouleurPalette(12));
-    EXPECT_EQ(g->LabelSel[0]->CouleurTexte(), CouleurPalette(1));
-    EXPECT_EQ(g->LabBout[0]->CouleurTexte(), CouleurPalette(1));
-    EXPECT_EQ(g->LabBout[3]->CouleurTexte(), CouleurTexteBouton(false, 12, CouleurPalette(12)));
-    EXPECT_EQ(session.IndiceCouleur, 12);
-}
-
-TEST_F(FenetreTirage, ColourFileCreatedFromTheAccentZoneGivesBlackNextTime)
-{
-    auto f = Ouvre(4);
-    QTest::mouseDClick(f.get(), Qt::LeftButton, {}, QPoint(EnPixels(1260), EnPixels(1755)));
-    f.reset();
-    EXPECT_EQ(LitEnregistrementCouleur(FichierCouleurTirage(session.DossierDocuments), 1), 0);
-    auto g = Ouvre(4);
-    EXPECT_EQ(g->CouleurFond(), CouleurPalette(0));
-    EXPECT_EQ(g->CouleurAccent(), CouleurPalette(1));
 }
 
 TEST_F(FenetreTirage, SaveAsksANameAndAppendsTheRecordWhereTheUserSays)
