@@ -126,6 +126,8 @@ public:
         QAccessible::State r = QAccessibleWidget::state();
         if (etiquette()->Inactif())
             r.disabled = true;
+        if (etiquette()->Muette())
+            r.invisible = true;
         return r;
     }
 

@@ -97,6 +97,10 @@ public:
     // button, whose press action is a click.
     void DefinitBouton(bool oui) { bouton_ = oui; }
     bool EstUnBouton() const { return bouton_; }
+    // A caption written over a button that already bears its name: a
+    // screen reader passes over it rather than say the name twice.
+    void DefinitMuette(bool oui) { muette_ = oui; }
+    bool Muette() const { return muette_; }
     // What the press action of a screen reader does, for a label that is no
     // button but can be pressed (a card of the deck): it is met as a push
     // button too.
@@ -125,6 +129,7 @@ private:
     int RetourALaLigne() const;
     bool appuye_ = false;
     bool bouton_ = false;
+    bool muette_ = false;
     bool inactif_ = false;
 };
 

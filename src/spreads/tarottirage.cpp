@@ -151,6 +151,7 @@ void TarotTirage::CreeBoutons()
         legende->DefinitTexte(LegendeBouton(bouton, session_.ClasseEcran));
         legende->resize(ovale.width(), ovale.height() / 2);
         legende->SurClic = [this, bouton] { ExecuteCommande(bouton); };
+        legende->DefinitMuette(true);
         ShapeBout[I(bouton)] = forme;
         LabZonBout[I(bouton)] = zone;
         LabBout[I(bouton)] = legende;

@@ -321,6 +321,10 @@ TEST_F(FenetreTirage, TheWholeSpreadFromTheKeyboardWithWhatAScreenReaderHears)
     for (QWidget *forme : std::initializer_list<QWidget *>{f->Shape1[1], f->ShapeSel[0], f->ShapeBout[0], f->ShapeRef})
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(forme)->state().invisible);
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(f->LabImage1[1])->state().invisible);
+    // A button's caption is its name already: said once, by the button.
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(f->LabBout[0])->state().invisible);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(f->LabZonBout[0])->state().invisible);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(f->LabelSel[0])->state().invisible);
     QAccessibleActionInterface *action =
         QAccessible::queryAccessibleInterface(f->LabZonBout[BoutonSentiments])->actionInterface();
     ASSERT_NE(action, nullptr);
