@@ -53,8 +53,6 @@ inline void PrintTo(const QString &texte, std::ostream *flux)
         EXPECT_TRUE(condition) << #condition;                                                                          \
     } while (0)
 
-namespace {
-
 // Everything the splash showed, seen from inside it.
 struct VueAccueil {
     bool vue = false;
@@ -64,12 +62,12 @@ struct VueAccueil {
     double pointsProduit = 0;
     Qt::WindowType type = Qt::Widget;
 };
-VueAccueil vueAccueil;
-DialoguesScript *journalAccueil = nullptr;
+inline VueAccueil vueAccueil;
+inline DialoguesScript *journalAccueil = nullptr;
 
 // A lesson file in the layout of the shipped one: the introduction and the
 // 22 lessons, each saying whose it is.
-QByteArray FichierLecons()
+inline QByteArray FichierLecons()
 {
     QByteArray f = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f1 Arial;}}\r\n\\pard\\f1\\fs20\r\n_DEBUT\r\n"
                    "_00XXX00\\par\r\nIntroduction du petit cours\\par\r\n";
@@ -165,5 +163,3 @@ private:
     std::unique_ptr<Plateforme> anciennePlateforme_;
     std::unique_ptr<Dialogues> anciensDialogues_;
 };
-
-}  // namespace
