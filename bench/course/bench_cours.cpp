@@ -36,15 +36,15 @@ namespace {
 void AssembleLeconCroix(benchmark::State &state)
 {
     const QString dossier = DossierProgrammeDuBanc();
-    AssembleTexteOnglet(dossier, 4, 2, 1, 1);  // warm: the file is held in memory
+    AssembleTexteOnglet(dossier, SorteTirage::Croix, 2, 1, 1);  // warm: the file is held in memory
     int carte = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(AssembleTexteOnglet(dossier, 4, 2, carte++ % 22 + 1, 1));
+        benchmark::DoNotOptimize(AssembleTexteOnglet(dossier, SorteTirage::Croix, 2, carte++ % 22 + 1, 1));
 }
 
 void TourneLeconCroix(benchmark::State &state)
 {
-    SessionDuBanc().TirageCourant.NombreDeCartes = 4;
+    SessionDuBanc().TirageCourant.NombreDeCartes = SorteTirage::Croix;
     SessionDuBanc().OngletCours = 2;
     auto *fenetre = new TarotCours1(SessionDuBanc());
     fenetre->setWindowState(Qt::WindowNoState);
@@ -64,7 +64,7 @@ void TourneLeconCroix(benchmark::State &state)
 
 void OuvreCours(benchmark::State &state)
 {
-    SessionDuBanc().TirageCourant.NombreDeCartes = 4;
+    SessionDuBanc().TirageCourant.NombreDeCartes = SorteTirage::Croix;
     SessionDuBanc().OngletCours = static_cast<qint16>(state.range(0));
     for (auto _ : state) {
         TarotCours1 fenetre(SessionDuBanc());
@@ -74,7 +74,7 @@ void OuvreCours(benchmark::State &state)
 
 void ChangeOnglet(benchmark::State &state)
 {
-    SessionDuBanc().TirageCourant.NombreDeCartes = 4;
+    SessionDuBanc().TirageCourant.NombreDeCartes = SorteTirage::Croix;
     SessionDuBanc().OngletCours = 0;
     TarotCours1 fenetre(SessionDuBanc());
     MontreFenetre(fenetre);
@@ -92,7 +92,7 @@ void ImprimeToutLecons(benchmark::State &state)
     QTemporaryDir temp;
     const QString pdf = temp.filePath(QStringLiteral("lecons.pdf"));
     qputenv("VELARCANE_IMPRESSION", "pdf:" + pdf.toUtf8());
-    SessionDuBanc().TirageCourant.NombreDeCartes = 4;
+    SessionDuBanc().TirageCourant.NombreDeCartes = SorteTirage::Croix;
     SessionDuBanc().OngletCours = 2;
     TarotCours1 fenetre(SessionDuBanc());
     MontreFenetre(fenetre);
@@ -116,11 +116,11 @@ void LibreOfficeLecons(benchmark::State &state)
     const QString dossier = DossierProgrammeDuBanc();
     std::string rtf;
     int position = 1;
-    const auto plan = PlanImprimeTout(4, 2);
+    const auto plan = PlanImprimeTout(SorteTirage::Croix, 2);
     for (std::size_t i = 0; i < plan.size(); ++i) {
         if (plan[i].position > 0)
             position = plan[i].position;
-        std::string texte = AssembleTexteOnglet(dossier, 4, 2, position, plan[i].modeTexte).octets;
+        std::string texte = AssembleTexteOnglet(dossier, SorteTirage::Croix, 2, position, plan[i].modeTexte).octets;
         // One document: the first keeps its header, the last its closing.
         if (i > 0) {
             const auto debut = texte.find("\\pard");

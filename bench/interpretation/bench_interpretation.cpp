@@ -25,7 +25,7 @@ namespace {
 void PrepareTirage()
 {
     auto &t = SessionDuBanc().TirageCourant;
-    t.NombreDeCartes = 4;
+    t.NombreDeCartes = SorteTirage::Croix;
     t.Cases = {3, 8, 15, 21, 11};
     t.Theme = ThemeTirage::Tous;
 }

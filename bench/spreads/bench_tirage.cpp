@@ -37,7 +37,7 @@ void Peint(QWidget &fenetre)
 void OuvreFenetreTirage(benchmark::State &etat)
 {
     SessionDuBanc().TirageCourant = Tirage{};
-    SessionDuBanc().TirageCourant.NombreDeCartes = 4;
+    SessionDuBanc().TirageCourant.NombreDeCartes = SorteTirage::Croix;
     for (auto _ : etat) {
         TarotTirage fenetre(ContexteTirage{SessionDuBanc(), {}, {}});
         MontreFenetre(fenetre);
@@ -47,7 +47,7 @@ void OuvreFenetreTirage(benchmark::State &etat)
 void QuatriemeCarte(benchmark::State &etat)
 {
     SessionDuBanc().TirageCourant = Tirage{};
-    SessionDuBanc().TirageCourant.NombreDeCartes = 4;
+    SessionDuBanc().TirageCourant.NombreDeCartes = SorteTirage::Croix;
     TarotTirage fenetre(ContexteTirage{SessionDuBanc(), {}, {}});
     MontreFenetre(fenetre);
     for (auto _ : etat) {

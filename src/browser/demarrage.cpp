@@ -58,7 +58,7 @@ bool DemarrageProgramme(Session &e, const QString &titreFenetre)
     Trace(QStringLiteral("Main 2"));
     DecouvreDossiers(e);
     Trace(QStringLiteral("Main 3"));
-    e.TirageCourant.NombreDeCartes = 4;
+    e.TirageCourant.NombreDeCartes = SorteTirage::Croix;
     Trace(QStringLiteral("Main 4"));
     e.CarteAccueil = CarteDuCompteur(plateforme().CompteurMillisecondes());
     Trace(QStringLiteral("Main 5"));

@@ -174,30 +174,30 @@ void TarotCentrale1::CreeMenus()
     MenuCroix = menuBar()->addMenu(QStringLiteral("Tirage en &Croix"));
     MenuCroix->setObjectName(QStringLiteral("MenuCroix"));
     entree(MenuCroix, Commande::CroixNouveau, QStringLiteral("&Nouveau Tirage (Interprétation)"), "MenuCroixNouveau",
-           Qt::Key_F4, tirage, [this] { NouveauTirage(4); });
+           Qt::Key_F4, tirage, [this] { NouveauTirage(SorteTirage::Croix); });
     MenuCroix->addSeparator();
     entree(MenuCroix, Commande::CroixMethode, QStringLiteral("La &Méthode..."), "MenuCroixMethode",
-           QKeySequence(Qt::CTRL | Qt::Key_F4), cours, [this] { Cours(4, 1); });
+           QKeySequence(Qt::CTRL | Qt::Key_F4), cours, [this] { Cours(SorteTirage::Croix, 1); });
     entree(MenuCroix, Commande::CroixInterpretations, QStringLiteral("Les &Interprétations..."),
-           "MenuCroixInterpretations", {}, cours, [this] { Cours(4, 2); });
+           "MenuCroixInterpretations", {}, cours, [this] { Cours(SorteTirage::Croix, 2); });
     entree(MenuCroix, Commande::CroixExercices, QStringLiteral("Les &Exercices..."), "MenuCroixExercices", {}, cours,
-           [this] { Cours(4, 3); });
+           [this] { Cours(SorteTirage::Croix, 3); });
 
     MenuAstro = menuBar()->addMenu(QStringLiteral("Tarot &Astrologique"));
     MenuAstro->setObjectName(QStringLiteral("MenuAstro"));
     entree(MenuAstro, Commande::AstroNouveau, QStringLiteral("&Nouveau Tirage (Interprétation)"), "MenuAstroNouveau",
-           Qt::Key_F12, tirage, [this] { NouveauTirage(12); });
+           Qt::Key_F12, tirage, [this] { NouveauTirage(SorteTirage::Roue); });
     MenuAstro->addSeparator();
     entree(MenuAstro, Commande::AstroMethode, QStringLiteral("La &Méthode..."), "MenuAstroMethode",
-           QKeySequence(Qt::CTRL | Qt::Key_F12), cours, [this] { Cours(12, 1); });
+           QKeySequence(Qt::CTRL | Qt::Key_F12), cours, [this] { Cours(SorteTirage::Roue, 1); });
     entree(MenuAstro, Commande::AstroInterpretations, QStringLiteral("Les &Interprétations..."),
            "MenuAstroInterpretations", {}, cours, [this] {
-               Cours(12, 2);
+               Cours(SorteTirage::Roue, 2);
                if (FrmBMP *agrandie = FrmBMP::Existante(); agrandie && agrandie->isVisible())
                    agrandie->raise();
            });
     entree(MenuAstro, Commande::AstroExercices, QStringLiteral("Les &Exercices..."), "MenuAstroExercices", {}, cours,
-           [this] { Cours(12, 3); });
+           [this] { Cours(SorteTirage::Roue, 3); });
 
     MenuJournal = menuBar()->addMenu(QStringLiteral("&Journal"));
     MenuJournal->setObjectName(QStringLiteral("MenuJournal"));
@@ -515,16 +515,16 @@ void TarotCentrale1::MontreLecon(qint16 carte)
     activateWindow();
 }
 
-void TarotCentrale1::Cours(qint16 nombreDeCartes, qint16 onglet)
+void TarotCentrale1::Cours(SorteTirage sorte, qint16 onglet)
 {
-    session_.TirageCourant.NombreDeCartes = nombreDeCartes;
+    session_.TirageCourant.NombreDeCartes = sorte;
     session_.OngletCours = onglet;
     OuvreCours();
 }
 
-void TarotCentrale1::NouveauTirage(qint16 nombreDeCartes)
+void TarotCentrale1::NouveauTirage(SorteTirage sorte)
 {
-    session_.TirageCourant.NombreDeCartes = nombreDeCartes;
+    session_.TirageCourant.NombreDeCartes = sorte;
     annexes_.Tirage(this);
     Reprend();
 }

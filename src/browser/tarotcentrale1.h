@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include "fenetresannexes.h"
+#include "sortetirage.h"
 
 #include <map>
 
@@ -105,8 +106,8 @@ private:
     void DevientActive();
     void Prepare();
     void AppliqueCouleur(int indice);
-    void NouveauTirage(qint16 nombreDeCartes);
-    void Cours(qint16 nombreDeCartes, qint16 onglet);
+    void NouveauTirage(SorteTirage sorte);
+    void Cours(SorteTirage sorte, qint16 onglet);
     // After a modal window of the program, the main window takes the focus
     // back even where no window manager hands it over.
     void Reprend();

@@ -3,6 +3,7 @@
 // it opens; a test builds a fresh one, so no test sees what another left.
 #pragma once
 
+#include "sortetirage.h"
 #include "themetirage.h"
 
 #include <QString>
@@ -11,9 +12,9 @@
 
 // The current spread.
 struct Tirage {
-    qint16 NombreDeCartes = 0;          // 4 cross, 12 wheel, 0 none
-    std::array<qint16, 22> Jeu{};       // the shuffled deck: card at each place
-    std::array<bool, 22> PlacePrise{};  // place already taken into the spread
+    SorteTirage NombreDeCartes = SorteTirage::Aucune;  // cross or wheel; its count: CartesDuTirage
+    std::array<qint16, 22> Jeu{};                      // the shuffled deck: card at each place
+    std::array<bool, 22> PlacePrise{};                 // place already taken into the spread
     bool ModeManuel = false;
     std::array<qint16, 12> Cases{};  // card in each selection slot, 0 = empty
     qint16 NombreChoisies = 0;

@@ -5,16 +5,17 @@
 
 #include <QFile>
 
-TexteOnglet AssembleTexteOnglet(const QString &dossierProgramme, int nombreDeCartes, int onglet, int position,
+TexteOnglet AssembleTexteOnglet(const QString &dossierProgramme, SorteTirage sorte, int onglet, int position,
                                 int modeTexte, std::size_t plafond)
 {
-    const int sorte = SorteDeTirage(nombreDeCartes);
+    // The section keys and file names carry the card count.
+    const int cartes = CartesDuTirage(SorteDuCours(sorte));
     std::vector<EntreeSection> pieces;
     TexteOnglet texte;
     if (onglet == kOngletLecons) {
-        pieces = ClesCoursLecon(sorte, modeTexte, position);
+        pieces = ClesCoursLecon(cartes, modeTexte, position);
     } else {
-        pieces.push_back(CleCoursOnglet(sorte, onglet, position));
+        pieces.push_back(CleCoursOnglet(cartes, onglet, position));
         texte.cle = QString::fromStdString(pieces.front().cle);
     }
     if (!pieces.empty())

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lecteursection.h"
+#include "sortetirage.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ struct TexteOnglet {
 
 // Each section gathers at most `plafond` bytes (see LitSection): a window
 // that shows only a text's beginning never builds a text of many megabytes.
-TexteOnglet AssembleTexteOnglet(const QString &dossierProgramme, int nombreDeCartes, int onglet, int position,
+TexteOnglet AssembleTexteOnglet(const QString &dossierProgramme, SorteTirage sorte, int onglet, int position,
                                 int modeTexte, std::size_t plafond = std::string::npos);
 
 // "Problème avec " + file + line break + "_" + key.

@@ -5,15 +5,15 @@
 
 #include <array>
 
-int SorteDeTirage(int nombreDeCartes)
+SorteTirage SorteDuCours(SorteTirage sorte)
 {
-    return nombreDeCartes == 4 ? 4 : 12;
+    return sorte == SorteTirage::Croix ? SorteTirage::Croix : SorteTirage::Roue;
 }
 
-QString LegendeCours(int nombreDeCartes)
+QString LegendeCours(SorteTirage sorte)
 {
-    return SorteDeTirage(nombreDeCartes) == 4 ? QStringLiteral("Le Tirage en Croix")
-                                              : QStringLiteral("Le Tarot Astrologique");
+    return SorteDuCours(sorte) == SorteTirage::Croix ? QStringLiteral("Le Tirage en Croix")
+                                                     : QStringLiteral("Le Tarot Astrologique");
 }
 
 namespace {
@@ -78,41 +78,41 @@ LegendesImpression LegendesMenu(int onglet, int position)
 
 static_assert(std::tuple_size_v<PositionsDuCours> == kNombreOnglets);
 
-qint16 PositionCours(const PositionsDuCours &positions, int onglet, int nombreDeCartes)
+qint16 PositionCours(const PositionsDuCours &positions, int onglet, SorteTirage sorte)
 {
     if (onglet < 0 || onglet >= kNombreOnglets)
         return 0;
-    return positions[static_cast<std::size_t>(onglet)][SorteDeTirage(nombreDeCartes) == 4 ? 0 : 1];
+    return positions[static_cast<std::size_t>(onglet)][SorteDuCours(sorte) == SorteTirage::Croix ? 0 : 1];
 }
 
-void NotePositionCours(PositionsDuCours &positions, int onglet, int nombreDeCartes, qint16 position)
+void NotePositionCours(PositionsDuCours &positions, int onglet, SorteTirage sorte, qint16 position)
 {
     if (onglet >= 0 && onglet < kNombreOnglets)
-        positions[static_cast<std::size_t>(onglet)][SorteDeTirage(nombreDeCartes) == 4 ? 0 : 1] = position;
+        positions[static_cast<std::size_t>(onglet)][SorteDuCours(sorte) == SorteTirage::Croix ? 0 : 1] = position;
 }
 
-int PositionInitiale(const PositionsDuCours &positions, int onglet, int nombreDeCartes)
+int PositionInitiale(const PositionsDuCours &positions, int onglet, SorteTirage sorte)
 {
-    const int p = PositionCours(positions, onglet, nombreDeCartes);
-    return p >= 1 && p <= PositionsOnglet(SorteDeTirage(nombreDeCartes), onglet) ? p : 1;
+    const int p = PositionCours(positions, onglet, sorte);
+    return p >= 1 && p <= PositionsOnglet(CartesDuTirage(SorteDuCours(sorte)), onglet) ? p : 1;
 }
 
-std::vector<DocumentImpression> PlanImprimeTout(int nombreDeCartes, int onglet)
+std::vector<DocumentImpression> PlanImprimeTout(SorteTirage sorteDemandee, int onglet)
 {
     using Titre = DocumentImpression::Titre;
-    const int sorte = SorteDeTirage(nombreDeCartes);
-    const int dernier = PositionsOnglet(sorte, onglet);
+    const SorteTirage sorte = SorteDuCours(sorteDemandee);
+    const int dernier = PositionsOnglet(CartesDuTirage(sorte), onglet);
     std::vector<DocumentImpression> plan;
     if (onglet != kOngletLecons) {
         // The wheel's exercises and corrections carry the enlarged card too,
         // when that window is open, as its lessons do.
         if (dernier > 1)
             for (int p = 1; p <= dernier; ++p)
-                plan.push_back({0, p, Titre::Onglet, -1, sorte == 12});
+                plan.push_back({0, p, Titre::Onglet, -1, sorte == SorteTirage::Roue});
         return plan;
     }
     plan.push_back({2, 0, Titre::Solvane, -1, false});
-    if (sorte == 4) {
+    if (sorte == SorteTirage::Croix) {
         for (int t = 0; t < 3; ++t) {
             plan.push_back({static_cast<qint16>(6 + t), 0, Titre::Solvane, -1, false});
             for (int p = 1; p <= dernier; ++p)

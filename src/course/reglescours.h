@@ -13,11 +13,11 @@ inline constexpr int kOngletLecons = 2;
 inline constexpr int kOngletExercices = 3;
 inline constexpr int kOngletCorriges = 4;
 
-// The course is on the cross spread for 4 cards, on the wheel otherwise.
-int SorteDeTirage(int nombreDeCartes);  // 4 or 12
+// The course is on the cross spread for the cross, on the wheel otherwise.
+SorteTirage SorteDuCours(SorteTirage sorte);
 
 // "Le Tirage en Croix" or "Le Tarot Astrologique".
-QString LegendeCours(int nombreDeCartes);
+QString LegendeCours(SorteTirage sorte);
 // The window's caption, " - " and the tab's title piece at that position.
 QString TitreOnglet(const QString &legende, int onglet, int position);
 // What a tab's page chooser chooses, as a screen reader says it: "Lame 7 sur
@@ -40,11 +40,11 @@ LegendesImpression LegendesMenu(int onglet, int position);
 // The last position shown on a tab for a spread kind, kept for the whole run
 // in the session's PositionsCours (0 until the tab has been shown, and for
 // a tab that does not exist, whose position is never kept).
-qint16 PositionCours(const PositionsDuCours &positions, int onglet, int nombreDeCartes);
-void NotePositionCours(PositionsDuCours &positions, int onglet, int nombreDeCartes, qint16 position);
+qint16 PositionCours(const PositionsDuCours &positions, int onglet, SorteTirage sorte);
+void NotePositionCours(PositionsDuCours &positions, int onglet, SorteTirage sorte, qint16 position);
 // Where a tab opens: its remembered position, or 1 when that lies outside
 // the tab's positions.
-int PositionInitiale(const PositionsDuCours &positions, int onglet, int nombreDeCartes);
+int PositionInitiale(const PositionsDuCours &positions, int onglet, SorteTirage sorte);
 
 // One document of a print-all run, in printing order.
 struct DocumentImpression {
@@ -62,4 +62,4 @@ struct DocumentImpression {
 };
 // What "print all" prints from a tab. The exercises and corrections are
 // printed once each, whatever the spread.
-std::vector<DocumentImpression> PlanImprimeTout(int nombreDeCartes, int onglet);
+std::vector<DocumentImpression> PlanImprimeTout(SorteTirage sorte, int onglet);

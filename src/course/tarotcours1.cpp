@@ -89,7 +89,7 @@ TarotCours1::TarotCours1(Session &session, QWidget *parent) : QMainWindow(parent
     setObjectName(QStringLiteral("TarotCours1"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(EnPixels(10095), EnPixels(7335));
-    nombreDeCartes_ = SorteDeTirage(session_.TirageCourant.NombreDeCartes);
+    sorte_ = SorteDuCours(session_.TirageCourant.NombreDeCartes);
 
     fond_ = new FondDeFenetre(this);
     fond_->setObjectName(QStringLiteral("Fond"));
@@ -208,21 +208,21 @@ void TarotCours1::Ouvre()
     MenCry->setVisible(plateforme().LigneCommande().contains(kOptionEditionTextes));
 
     std::optional<Sablier> sablier(std::in_place);
-    setWindowTitle(LegendeCours(nombreDeCartes_));
+    setWindowTitle(LegendeCours(sorte_));
     Maximise(this);
 
     const int demande = std::clamp<int>(session_.OngletCours, 0, kNombreOnglets - 1);
     placement_ = true;
     for (int i = 0; i < kNombreOnglets; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const int m = PositionsOnglet(nombreDeCartes_, i);
+        const int m = PositionsOnglet(CartesDuTirage(sorte_), i);
         Lab01[k]->setText(QStringLiteral("1"));
         Lab22[k]->setText(QString::number(m));
         Lab01[k]->setVisible(m > 1);
         Lab22[k]->setVisible(m > 1);
         HScroll1[k]->setVisible(m > 1);
         HScroll1[k]->setRange(1, m);
-        HScroll1[k]->setValue(PositionInitiale(session_.PositionsCours, i, nombreDeCartes_));
+        HScroll1[k]->setValue(PositionInitiale(session_.PositionsCours, i, sorte_));
     }
     placement_ = false;
     sablier.reset();
@@ -268,10 +268,10 @@ void TarotCours1::ChargeOnglet(int onglet, qint16 modeTexte)
         PlacePosition(kOngletExercices, p);
 
     Lab01[k]->setText(QString::number(p));
-    const QString choix = NomDuChoix(onglet, p, PositionsOnglet(nombreDeCartes_, onglet));
+    const QString choix = NomDuChoix(onglet, p, PositionsOnglet(CartesDuTirage(sorte_), onglet));
     HScroll1[k]->setAccessibleName(choix);
     HScroll1[k]->setToolTip(choix + QStringLiteral(" — Ctrl+Gauche, Ctrl+Droite : page précédente ou suivante"));
-    MenFichier[1]->setVisible(PositionsOnglet(nombreDeCartes_, onglet) > 1);
+    MenFichier[1]->setVisible(PositionsOnglet(CartesDuTirage(sorte_), onglet) > 1);
     LabTitr[k]->setText(TitreOnglet(windowTitle(), onglet, p));
     RichTextBox2[k]->setAccessibleName(LabTitr[k]->text());
     const LegendesImpression legendes = LegendesMenu(onglet, p);
@@ -285,7 +285,7 @@ void TarotCours1::ChargeOnglet(int onglet, qint16 modeTexte)
     TexteOnglet texte;
     {
         UnMessageParFichierAbsent unSeul;
-        texte = AssembleTexteOnglet(e.DossierProgramme, nombreDeCartes_, onglet, p, modeTexte, kOctetsAffichables);
+        texte = AssembleTexteOnglet(e.DossierProgramme, sorte_, onglet, p, modeTexte, kOctetsAffichables);
     }
     const QString temporaire = FichierTexteTemporaire(session_.DossierTravail);
     if (EcritTexteTemporaire(temporaire, texte.octets) && QFileInfo::exists(temporaire)) {
@@ -301,7 +301,7 @@ void TarotCours1::ChargeOnglet(int onglet, qint16 modeTexte)
         dialogues().Message(MessageProblemeTexte(texte));
     }
 
-    NotePositionCours(session_.PositionsCours, onglet, nombreDeCartes_, static_cast<qint16>(p));
+    NotePositionCours(session_.PositionsCours, onglet, sorte_, static_cast<qint16>(p));
     if (onglet == kOngletLecons)
         if (FrmBMP *agrandie = FrmBMP::Existante(); agrandie && agrandie->isVisible())
             agrandie->raise();
@@ -312,8 +312,8 @@ void TarotCours1::DisposeOnglet(int onglet)
     if (onglet < 0 || onglet >= kNombreOnglets)
         return;
     const auto k = static_cast<std::size_t>(onglet);
-    const DispositionOnglet d =
-        ::DisposeOnglet(EnTwips(SSTab1->width()), EnTwips(SSTab1->height()), PositionsOnglet(nombreDeCartes_, onglet));
+    const DispositionOnglet d = ::DisposeOnglet(EnTwips(SSTab1->width()), EnTwips(SSTab1->height()),
+                                                PositionsOnglet(CartesDuTirage(sorte_), onglet));
     // The arithmetic is relative to the whole tab control, tabs included;
     // the page starts below them.
     QWidget *page = SSTab1->widget(onglet);
@@ -323,7 +323,7 @@ void TarotCours1::DisposeOnglet(int onglet)
     Place(Lab01[k], d.position);
     Place(Lab22[k], d.total);
     Place(BQuitter[k], d.bouton);
-    const bool plusieurs = PositionsOnglet(nombreDeCartes_, onglet) > 1;
+    const bool plusieurs = PositionsOnglet(CartesDuTirage(sorte_), onglet) > 1;
     Lab01[k]->setVisible(d.nombresVisibles);
     Lab22[k]->setVisible(d.nombresVisibles);
     HScroll1[k]->setVisible(plusieurs);
@@ -459,7 +459,7 @@ void TarotCours1::ImprimeTout()
             int p = position;
             int mode = 2;
             bool premier = true;
-            for (const DocumentImpression &d : PlanImprimeTout(nombreDeCartes_, onglet)) {
+            for (const DocumentImpression &d : PlanImprimeTout(sorte_, onglet)) {
                 if (d.position > 0) {
                     p = d.position;
                     // The header's picture is the enlarged card's.
@@ -469,7 +469,7 @@ void TarotCours1::ImprimeTout()
                 if (!texte || d.modeTexte != mode || d.position > 0) {
                     mode = d.modeTexte;
                     const TexteOnglet lu =
-                        AssembleTexteOnglet(e.DossierProgramme, nombreDeCartes_, onglet, p, mode, kOctetsAffichables);
+                        AssembleTexteOnglet(e.DossierProgramme, sorte_, onglet, p, mode, kOctetsAffichables);
                     const QByteArrayView octets =
                         lu.riche() ? QByteArrayView(lu.octets.data(), qsizetype(lu.octets.size())) : QByteArrayView();
                     texte = RichTextBox2[k]->DocumentHorsEcran(octets, static_cast<qint64>(lu.riche() ? lu.taille : 0));

@@ -6,6 +6,8 @@
 // Lab22_0..4, BQuitter_0..4, MenFichier_0..3.
 #pragma once
 
+#include "sortetirage.h"
+
 #include <QColor>
 #include <QMainWindow>
 
@@ -47,7 +49,7 @@ public:
     // MenFichier(1): every text of the tab.
     void ImprimeTout();
 
-    int NombreDeCartes() const { return nombreDeCartes_; }
+    SorteTirage Sorte() const { return sorte_; }
     QColor CouleurFond() const;
 
     QTabWidget *SSTab1 = nullptr;
@@ -83,7 +85,7 @@ private:
 
     Session &session_;
     FondDeFenetre *fond_ = nullptr;
-    int nombreDeCartes_ = 4;
+    SorteTirage sorte_ = SorteTirage::Croix;
     bool placement_ = false;
     bool dejaMontree_ = false;
     bool agrandieAAmener_ = false;  // until the first activation

@@ -22,9 +22,10 @@ const QString kNomInterpretation = QStringLiteral("Interpretation.RTF");
 
 QString TitreInterpretation(const Tirage &tirage)
 {
-    QString titre = tirage.NombreDeCartes == 4 ? QStringLiteral("Interprétation du Tirage en Croix")
-                                               : QStringLiteral("Interprétation du Tarot Astrologique");
-    if (tirage.NombreDeCartes == 4) {
+    QString titre = tirage.NombreDeCartes == SorteTirage::Croix
+                        ? QStringLiteral("Interprétation du Tirage en Croix")
+                        : QStringLiteral("Interprétation du Tarot Astrologique");
+    if (tirage.NombreDeCartes == SorteTirage::Croix) {
         switch (tirage.Theme) {
         case ThemeTirage::Sentiments: titre += QStringLiteral(" - Sentiments"); break;
         case ThemeTirage::Travail: titre += QStringLiteral(" - Travail"); break;
@@ -59,7 +60,7 @@ QString EcritInterpretation(const Session &e, const QByteArray &rtf, ResultatEcr
 void ConstruitInterpretation(BoiteRichTexte &RTBInterprete, const Session &session)
 {
     const Tirage &t = session.TirageCourant;
-    if (t.NombreDeCartes == 0)
+    if (t.NombreDeCartes == SorteTirage::Aucune)
         return;
     const QWidget *proprietaire = &RTBInterprete;
     while (proprietaire->parentWidget())

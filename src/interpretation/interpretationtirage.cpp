@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-SectionsInterpretation ListeSectionsDuTirage(qint16 nombreDeCartes, const std::array<qint16, 12> &cases,
-                                             ThemeTirage theme)
+SectionsInterpretation ListeSectionsDuTirage(SorteTirage sorte, const std::array<qint16, 12> &cases, ThemeTirage theme)
 {
     SectionsInterpretation s;
-    if (nombreDeCartes == 4) {
+    if (sorte == SorteTirage::Croix) {
         std::array<int, 5> croix{};
         std::copy_n(cases.begin(), croix.size(), croix.begin());
         s.entrees = ClesInterpretationCroix(croix, CodeTheme(theme).toStdString(), &s.casesVides);
@@ -36,10 +35,10 @@ Interpretation AssembleInterpretation(const std::vector<EntreeSection> &entrees,
     return r;
 }
 
-Interpretation InterpreteTirage(qint16 nombreDeCartes, const std::array<qint16, 12> &cases, ThemeTirage theme,
+Interpretation InterpreteTirage(SorteTirage sorte, const std::array<qint16, 12> &cases, ThemeTirage theme,
                                 const LecteurSection &lire)
 {
-    SectionsInterpretation sections = ListeSectionsDuTirage(nombreDeCartes, cases, theme);
+    SectionsInterpretation sections = ListeSectionsDuTirage(sorte, cases, theme);
     Interpretation r = AssembleInterpretation(sections.entrees, lire);
     r.casesVides = std::move(sections.casesVides);
     return r;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "clessections.h"
+#include "sortetirage.h"
 #include "themetirage.h"
 
 #include <QByteArray>
@@ -31,8 +32,7 @@ struct SectionsInterpretation {
     // theme they leave without a section.
     std::vector<int> casesVides;
 };
-SectionsInterpretation ListeSectionsDuTirage(qint16 nombreDeCartes, const std::array<qint16, 12> &cases,
-                                             ThemeTirage theme);
+SectionsInterpretation ListeSectionsDuTirage(SorteTirage sorte, const std::array<qint16, 12> &cases, ThemeTirage theme);
 
 struct Interpretation {
     // Every section followed by CR LF; the header comes with the first entry
@@ -46,7 +46,7 @@ struct Interpretation {
 // The first kSectionsMax of `entrees`, read by `lire` and put together.
 Interpretation AssembleInterpretation(const std::vector<EntreeSection> &entrees, const LecteurSection &lire);
 // The interpretation of a spread of 4 or 12 cards for a theme.
-Interpretation InterpreteTirage(qint16 nombreDeCartes, const std::array<qint16, 12> &cases, ThemeTirage theme,
+Interpretation InterpreteTirage(SorteTirage sorte, const std::array<qint16, 12> &cases, ThemeTirage theme,
                                 const LecteurSection &lire);
 
 // What the user is told of each thing an interpretation lacks.

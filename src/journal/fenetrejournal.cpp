@@ -479,8 +479,8 @@ void FenetreJournal::Rouvre()
 {
     if (!Enregistre())
         return;
-    const int nombre = static_cast<int>(courante_.cartes.size());
-    if (nombre != 4 && nombre != 12)
+    const SorteTirage sorte = SorteDesCartes(static_cast<int>(courante_.cartes.size()));
+    if (sorte == SorteTirage::Aucune)
         return;
     auto &echange = contexte_.session.Echange;
     echange.FicheChoisie = FicheDeLEntree(courante_);
@@ -488,23 +488,24 @@ void FenetreJournal::Rouvre()
     echange.ModeEnregistrement = false;
     Tirage &tirage = contexte_.session.TirageCourant;
     tirage.DepuisFichier = true;
-    tirage.NombreDeCartes = static_cast<qint16>(nombre);
+    tirage.NombreDeCartes = sorte;
     MontreTirage(this, contexte_);
     echange.FicheChoisie.clear();
 }
 
 void FenetreJournal::Interprete()
 {
-    const int nombre = static_cast<int>(courante_.cartes.size());
+    const SorteTirage sorte = SorteDesCartes(static_cast<int>(courante_.cartes.size()));
     const auto &ouvre = contexte_.OuvreInterpretation;
-    if ((nombre != 4 && nombre != 12) || !ouvre)
+    if (sorte == SorteTirage::Aucune || !ouvre)
         return;
+    const int nombre = CartesDuTirage(sorte);
     Tirage &tirage = contexte_.session.TirageCourant;
     tirage = Tirage{};
-    tirage.NombreDeCartes = static_cast<qint16>(nombre);
+    tirage.NombreDeCartes = sorte;
     for (int i = 0; i < nombre; ++i)
         tirage.Cases[static_cast<std::size_t>(i)] = courante_.cartes[static_cast<std::size_t>(i)];
-    if (nombre == 4)
+    if (sorte == SorteTirage::Croix)
         tirage.Cases[kCaseSynthese] = CarteSynthese(tirage.Cases[0], tirage.Cases[1], tirage.Cases[2], tirage.Cases[3]);
     tirage.NombreChoisies = static_cast<qint16>(nombre);
     // An entry kept without a theme is interpreted for all three.

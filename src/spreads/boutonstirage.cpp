@@ -25,11 +25,11 @@ double FacteurLargeurBouton(int classeEcran)
     }
 }
 
-bool BoutonMontre(int bouton, qint16 nombreDeCartes)
+bool BoutonMontre(int bouton, SorteTirage sorte)
 {
     if (bouton < 0 || bouton >= kNombreBoutons)
         return false;
-    return EstCroix(nombreDeCartes) || bouton < BoutonSentiments || bouton > BoutonFinances;
+    return EstCroix(sorte) || bouton < BoutonSentiments || bouton > BoutonFinances;
 }
 
 bool BoutonAttendLeTirageComplet(int bouton)

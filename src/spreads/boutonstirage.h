@@ -32,7 +32,7 @@ QString LegendeBouton(int bouton, int classeEcran);
 // Width factor of the ovals for a screen class (0.75, 0.9, 1.1, 1.2).
 double FacteurLargeurBouton(int classeEcran);
 // The three theme buttons belong to the cross only.
-bool BoutonMontre(int bouton, qint16 nombreDeCartes);
+bool BoutonMontre(int bouton, SorteTirage sorte);
 // Buttons 3..8 wait for a complete spread.
 bool BoutonAttendLeTirageComplet(int bouton);
 // The theme an interpretation command hands on: one of the three, or all

@@ -3,26 +3,26 @@
 #include <cmath>
 #include <limits>
 
-int NombreDeCases(qint16 nombreDeCartes)
+int NombreDeCases(SorteTirage sorte)
 {
-    return EstCroix(nombreDeCartes) ? 5 : 12;
+    return EstCroix(sorte) ? 5 : 12;
 }
 
-QString InviteDuTirage(qint16 nombreDeCartes)
+QString InviteDuTirage(SorteTirage sorte)
 {
-    if (nombreDeCartes == 12)
+    if (sorte == SorteTirage::Roue)
         return QStringLiteral("Sélectionnez 12 cartes pour le Tirage de la Roue Astrologique");
     return QStringLiteral("Sélectionnez 4 cartes pour le Tirage en Croix");
 }
 
 bool EstUneInvite(const QString &intitule)
 {
-    return intitule == InviteDuTirage(4) || intitule == InviteDuTirage(12);
+    return intitule == InviteDuTirage(SorteTirage::Croix) || intitule == InviteDuTirage(SorteTirage::Roue);
 }
 
-QString LegendeCase(int slot, qint16 nombreDeCartes, int classeEcran)
+QString LegendeCase(int slot, SorteTirage sorte, int classeEcran)
 {
-    if (EstCroix(nombreDeCartes)) {
+    if (EstCroix(sorte)) {
         static const char *const kLegendes[] = {"1ère carte", "2ème carte", "3ème carte", "4ème carte", "Synthèse"};
         return slot >= 0 && slot < 5 ? QString::fromUtf8(kLegendes[slot]) : QString();
     }

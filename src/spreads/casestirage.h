@@ -2,6 +2,8 @@
 // of a new spread, the synthesis card and the slot a dropped card goes to.
 #pragma once
 
+#include "sortetirage.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -13,22 +15,21 @@
 inline constexpr int kNombrePlaces = 22;
 inline constexpr int kCaseSynthese = 4;
 
-// The spread kinds: the cross of 4 cards and the wheel of 12.
-inline bool EstCroix(qint16 nombreDeCartes)
+inline bool EstCroix(SorteTirage sorte)
 {
-    return nombreDeCartes == 4;
+    return sorte == SorteTirage::Croix;
 }
 // Selection slots: 5 for the cross (the synthesis card added), 12 for the wheel.
-int NombreDeCases(qint16 nombreDeCartes);
+int NombreDeCases(SorteTirage sorte);
 
 // The heading of a new spread of that kind, and whether a heading is one of
 // the two (a spread that was never named).
-QString InviteDuTirage(qint16 nombreDeCartes);
+QString InviteDuTirage(SorteTirage sorte);
 bool EstUneInvite(const QString &intitule);
 
 // Caption of a slot. Cross: "1ère carte" … "4ème carte", "Synthèse". Wheel:
 // "Maison 1" … "Maison 12", or "Mais 1" … on the smallest screens.
-QString LegendeCase(int slot, qint16 nombreDeCartes, int classeEcran);
+QString LegendeCase(int slot, SorteTirage sorte, int classeEcran);
 
 // The synthesis card of four drawn cards (0 for an empty slot): their sum,
 // and above 22 the sum of its two digits, once.

@@ -72,7 +72,7 @@ QRectF RectangleCase(double x, double y, double largeur, double hauteur)
     return {x - R(largeur) / 2, y - R(hauteur) / 2, largeur, hauteur};
 }
 
-std::vector<CaseEcran> CasesEcran(qint16 nombreDeCartes, double largeurInterieure, double hauteurInterieure)
+std::vector<CaseEcran> CasesEcran(SorteTirage sorte, double largeurInterieure, double hauteurInterieure)
 {
     double sw = R(largeurInterieure);
     if (R(hauteurInterieure) < sw)
@@ -85,7 +85,7 @@ std::vector<CaseEcran> CasesEcran(qint16 nombreDeCartes, double largeurInterieur
     const double wc = hc * kProportionCarte;
 
     std::vector<CaseEcran> cases;
-    if (EstCroix(nombreDeCartes)) {
+    if (EstCroix(sorte)) {
         for (int slot = 0; slot < 5; ++slot) {
             const auto &o = kCroixEcran[slot];
             cases.push_back({slot, RectangleCase(decalage + R(cx + o.x * wc), R(cy + o.y * hc), wc, hc)});
@@ -161,8 +161,8 @@ QString TexteEntete(const QString &intitule, const QString &date, const QString 
 
 QString TitreImpressionTirage(const Tirage &tirage)
 {
-    QString titre =
-        tirage.NombreDeCartes == 12 ? QStringLiteral("Tarot Astrologique") : QStringLiteral("Tirage en Croix");
+    QString titre = tirage.NombreDeCartes == SorteTirage::Roue ? QStringLiteral("Tarot Astrologique")
+                                                               : QStringLiteral("Tirage en Croix");
     if (const QString nom = tirage.Intitule.trimmed(); !nom.isEmpty() && !EstUneInvite(tirage.Intitule))
         titre += QStringLiteral(" : ") + nom;
     return titre;

@@ -38,7 +38,7 @@ struct CaseEcran {
 };
 // The slots of the cross (5) or of the wheel (12) on a window of that inner
 // size, in the order they are placed.
-std::vector<CaseEcran> CasesEcran(qint16 nombreDeCartes, double largeurInterieure, double hauteurInterieure);
+std::vector<CaseEcran> CasesEcran(SorteTirage sorte, double largeurInterieure, double hauteurInterieure);
 // PositionneUneCase: the rectangle of a slot centred on (x, y).
 QRectF RectangleCase(double x, double y, double largeur, double hauteur);
 

@@ -43,15 +43,15 @@ void OuvreTirageEnregistre(QWidget *parent, const ContexteTirage &contexte)
     }
     if (echange.FicheChoisie.size() != kLongueurFiche)
         return;
-    const int nombre = NombreDeCartesDeFiche(echange.FicheChoisie);
-    if (nombre != 4 && nombre != 12) {
+    const SorteTirage sorte = SorteDesCartes(NombreDeCartesDeFiche(echange.FicheChoisie));
+    if (sorte == SorteTirage::Aucune) {
         // A damaged record: it holds neither a cross nor a wheel.
         dialogues().Message(QStringLiteral("Ce tirage enregistré est endommagé : il ne peut pas être ouvert."),
                             Boutons::Ok, Icone::Exclamation, TitreFenetrePrincipale());
         return;
     }
     tirage.DepuisFichier = true;
-    tirage.NombreDeCartes = static_cast<qint16>(nombre);
+    tirage.NombreDeCartes = sorte;
     MontreTirage(parent, contexte);
 }
 
@@ -84,7 +84,7 @@ void EnregistrerTirage(QWidget *parent, const ContexteTirage &contexte)
                                 QChar(u'\r') + QStringLiteral("« ") + nom + QStringLiteral(" »"),
                             Boutons::Ok, Icone::Information, TitreFenetrePrincipale());
     }
-    echange.FicheAEnregistrer = ConstruitFiche(nom, tirage.Cases, tirage.NombreDeCartes);
+    echange.FicheAEnregistrer = ConstruitFiche(nom, tirage.Cases, CartesDuTirage(tirage.NombreDeCartes));
     // The heading takes the name only once the spread is saved under it.
     const QString avant = tirage.Intitule;
     tirage.Intitule = nom;

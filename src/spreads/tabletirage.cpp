@@ -27,8 +27,8 @@ TableDeTirage::TableDeTirage(Session &session) : session_(session), tirage_(sess
 void TableDeTirage::Charge()
 {
     Tirage &t = tirage_;
-    if (t.NombreDeCartes != 4 && t.NombreDeCartes != 12)
-        t.NombreDeCartes = 4;
+    if (t.NombreDeCartes == SorteTirage::Aucune)
+        t.NombreDeCartes = SorteTirage::Croix;
     t.NombreChoisies = 0;
     t.Theme = ThemeTirage::Aucun;
     t.Cases.fill(0);
@@ -141,7 +141,7 @@ void TableDeTirage::VideLesCases()
 
 bool TableDeTirage::CaseLibre(int slot) const
 {
-    return slot >= 0 && slot < tirage_.NombreDeCartes && slot < NombreDeCases() && tirage_.Cases[I(slot)] == 0;
+    return slot >= 0 && slot < CartesAChoisir() && slot < NombreDeCases() && tirage_.Cases[I(slot)] == 0;
 }
 
 void TableDeTirage::Prend(int place, int slot)
@@ -164,12 +164,12 @@ TableDeTirage::Choix TableDeTirage::ChoisitLaCarte(int place)
     if (PlacePrise(place))
         return Choix::Rien;
     int libre = 0;
-    while (libre < tirage_.NombreDeCartes && !CaseLibre(libre))
+    while (libre < CartesAChoisir() && !CaseLibre(libre))
         ++libre;
-    if (libre >= tirage_.NombreDeCartes)
+    if (libre >= CartesAChoisir())
         return Choix::Rien;  // every slot is filled: nothing more can be taken
     Prend(place, libre);
-    if (tirage_.NombreChoisies == tirage_.NombreDeCartes) {
+    if (tirage_.NombreChoisies == CartesAChoisir()) {
         TermineLeTirage();
         return Choix::Complete;
     }
@@ -186,7 +186,7 @@ bool TableDeTirage::LacheLaCarte(int place, int slot)
     if (!PeutPrendre(place) || !CaseLibre(slot))
         return false;
     Prend(place, slot);
-    if (tirage_.NombreChoisies == tirage_.NombreDeCartes)
+    if (tirage_.NombreChoisies == CartesAChoisir())
         TermineLeTirage();
     return true;
 }
@@ -242,10 +242,10 @@ std::vector<int> TableDeTirage::MontreLaFiche(const QString &fiche)
         const int slot = static_cast<int>(k);
         if (!cartes[k])
             inconnues.push_back(slot);
-        else if (slot < tirage_.NombreDeCartes)
+        else if (slot < CartesAChoisir())
             PlaceLaCarte(slot, *cartes[k]);
     }
-    tirage_.NombreChoisies = tirage_.NombreDeCartes;
+    tirage_.NombreChoisies = static_cast<qint16>(CartesAChoisir());
     TermineLeTirage();
     return inconnues;
 }

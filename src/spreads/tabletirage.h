@@ -32,8 +32,10 @@ public:
     void Charge();
 
     int NombreDeCases() const { return ::NombreDeCases(tirage_.NombreDeCartes); }
+    // The cards the spread takes: 4 or 12.
+    int CartesAChoisir() const { return CartesDuTirage(tirage_.NombreDeCartes); }
     bool Croix() const { return EstCroix(tirage_.NombreDeCartes); }
-    bool Complet() const { return tirage_.NombreChoisies >= tirage_.NombreDeCartes; }
+    bool Complet() const { return tirage_.NombreChoisies >= CartesAChoisir(); }
 
     // Places are numbered 1..22, slots 0..NombreDeCases()-1; other numbers
     // are ignored.

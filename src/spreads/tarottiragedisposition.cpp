@@ -44,8 +44,8 @@ void TarotTirage::Dispose()
         if (place != glisse_.place)
             DisposePlace(place);
 
-    const qint16 nombre = table_.tirage().NombreDeCartes;
-    for (const CaseEcran &c : CasesEcran(nombre, Largeur(), Hauteur())) {
+    const SorteTirage sorte = table_.tirage().NombreDeCartes;
+    for (const CaseEcran &c : CasesEcran(sorte, Largeur(), Hauteur())) {
         if (c.slot < 0 || c.slot >= table_.NombreDeCases())
             continue;
         const QRect r = EnPixels(c.rectangle);
@@ -54,7 +54,7 @@ void TarotTirage::Dispose()
         Etiquette *legende = LabelSel[I(c.slot)];
         legende->setGeometry(r.left(), r.top() - legende->height(), r.width(), legende->height());
         if (table_.Croix())
-            legende->DefinitTexte(LegendeCase(c.slot, nombre, session_.ClasseEcran));
+            legende->DefinitTexte(LegendeCase(c.slot, sorte, session_.ClasseEcran));
         if (c.slot == 0)
             tailleCaseTwips_ = c.rectangle.size();
     }

@@ -110,7 +110,7 @@ bool TarotTirage::LacheLaCarte(QPoint point)
         const ImageCarte *image = Image1[I(place)];
         const QPointF centre(coin.x() + image->width() / 2.0, coin.y() + image->height() / 2.0);
         std::vector<CaseCible> cibles;
-        for (int slot = 0; slot < table_.tirage().NombreDeCartes && slot < table_.NombreDeCases(); ++slot)
+        for (int slot = 0; slot < table_.CartesAChoisir() && slot < table_.NombreDeCases(); ++slot)
             cibles.push_back({slot, QRectF(ShapeSel[I(slot)]->geometry()), table_.CaseLibre(slot)});
         const std::optional<int> cible = CaseDuLacher(centre, cibles, QSizeF(g.tailleCadre));
 

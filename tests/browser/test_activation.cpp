@@ -76,9 +76,9 @@ TEST_F(Navigateur, Activation_RetourDUneAutreApplication_LaCarteReste)
 
 TEST_F(Navigateur, Activation_FenetreModaleFermee_CarteSuivante)
 {
-    qint16 nombre = 0;
+    int nombre = 0;
     annexes_.Tirage = [this, &nombre](QWidget *parent) {
-        nombre = session_.TirageCourant.NombreDeCartes;
+        nombre = CartesDuTirage(session_.TirageCourant.NombreDeCartes);
         QDialog tirage(parent);
         tirage.setObjectName(QStringLiteral("TarotTirage"));
         QTimer::singleShot(0, &tirage, &QDialog::accept);

@@ -60,7 +60,7 @@ TEST_F(Navigateur, DemarrageSansTrace_AccueilPuisFenetrePrete)
     EXPECT_EQ(fenetre_->windowTitle(), QStringLiteral("Didizi Orvelia #2.5"));
     EXPECT_TRUE(fenetre_->windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(fenetre_->TxtCentrale->isReadOnly());
-    EXPECT_EQ(session_.TirageCourant.NombreDeCartes, 4);
+    EXPECT_EQ(session_.TirageCourant.NombreDeCartes, SorteTirage::Croix);
     EXPECT_EQ(session_.ValeurLigneCommande, 0);
     EXPECT_EQ(session_.DossierProgramme, programme_);
     EXPECT_EQ(plateforme_->annonces, QStringList{QStringLiteral("Velarcane.exe")});

@@ -206,7 +206,7 @@ TEST_F(Navigateur, Cours_RemplaceLaFenetreOuverte)
         auto *cours = new QWidget;
         cours->setObjectName(QStringLiteral("TarotCours1"));
         cours->setProperty("onglet", session_.OngletCours);
-        cours->setProperty("cartes", session_.TirageCourant.NombreDeCartes);
+        cours->setProperty("cartes", CartesDuTirage(session_.TirageCourant.NombreDeCartes));
         return cours;
     };
     Demarre(0);

@@ -27,7 +27,8 @@ TEST_F(ReglesCours, tabTitlesFollowTheCaptionAndThePosition)
         {0, 4, 2, "Le Tarot Astrologique - Corrigé n° 2"},
     };
     for (const auto &c : cas)
-        EXPECT_EQ(TitreOnglet(LegendeCours(c.cartes), c.onglet, c.position), QString::fromUtf8(c.titre));
+        EXPECT_EQ(TitreOnglet(LegendeCours(SorteDesCartes(c.cartes)), c.onglet, c.position),
+                  QString::fromUtf8(c.titre));
 }
 
 TEST_F(ReglesCours, printCaptionsNameTheTextShown)
@@ -56,26 +57,27 @@ TEST_F(ReglesCours, printCaptionsNameTheTextShown)
 
 TEST_F(ReglesCours, positionsAreKeptPerSpreadKindAndFallBackToOne)
 {
-    EXPECT_EQ(PositionInitiale(positions, 3, 4), 1);  // never shown
-    NotePositionCours(positions, 3, 4, 5);
-    EXPECT_EQ(PositionInitiale(positions, 3, 4), 5);
-    EXPECT_EQ(PositionInitiale(positions, 3, 12), 1) << "the wheel keeps its own value";
-    NotePositionCours(positions, 3, 12, 5);  // beyond the wheel's three exercises
-    EXPECT_EQ(PositionInitiale(positions, 3, 12), 1);
-    NotePositionCours(positions, 3, 12, 2);
-    EXPECT_EQ(PositionInitiale(positions, 3, 12), 2);
-    EXPECT_EQ(PositionInitiale(positions, 3, 4), 5);
-    NotePositionCours(positions, 2, 4, -3);
-    EXPECT_EQ(PositionInitiale(positions, 2, 4), 1);
-    NotePositionCours(positions, 2, 4, 22);
-    EXPECT_EQ(PositionInitiale(positions, 2, 4), 22);
-    EXPECT_EQ(PositionInitiale(positions, 4, 4), 1) << "exercises and corrections are remembered apart";
+    EXPECT_EQ(PositionInitiale(positions, 3, SorteTirage::Croix), 1);  // never shown
+    NotePositionCours(positions, 3, SorteTirage::Croix, 5);
+    EXPECT_EQ(PositionInitiale(positions, 3, SorteTirage::Croix), 5);
+    EXPECT_EQ(PositionInitiale(positions, 3, SorteTirage::Roue), 1) << "the wheel keeps its own value";
+    NotePositionCours(positions, 3, SorteTirage::Roue, 5);  // beyond the wheel's three exercises
+    EXPECT_EQ(PositionInitiale(positions, 3, SorteTirage::Roue), 1);
+    NotePositionCours(positions, 3, SorteTirage::Roue, 2);
+    EXPECT_EQ(PositionInitiale(positions, 3, SorteTirage::Roue), 2);
+    EXPECT_EQ(PositionInitiale(positions, 3, SorteTirage::Croix), 5);
+    NotePositionCours(positions, 2, SorteTirage::Croix, -3);
+    EXPECT_EQ(PositionInitiale(positions, 2, SorteTirage::Croix), 1);
+    NotePositionCours(positions, 2, SorteTirage::Croix, 22);
+    EXPECT_EQ(PositionInitiale(positions, 2, SorteTirage::Croix), 22);
+    EXPECT_EQ(PositionInitiale(positions, 4, SorteTirage::Croix), 1)
+        << "exercises and corrections are remembered apart";
 }
 
 TEST_F(ReglesCours, printAllOfTheCrossLessonsGoesThemeByTheme)
 {
     using T = DocumentImpression::Titre;
-    const auto plan = PlanImprimeTout(4, 2);
+    const auto plan = PlanImprimeTout(SorteTirage::Croix, 2);
     ASSERT_EQ(plan.size(), 1u + 3u * (1u + 22u));
     EXPECT_EQ(plan[0], (DocumentImpression{2, 0, T::Solvane, -1, false}));
     for (int t = 0; t < 3; ++t) {
@@ -90,7 +92,7 @@ TEST_F(ReglesCours, printAllOfTheCrossLessonsGoesThemeByTheme)
 TEST_F(ReglesCours, printAllOfTheWheelLessonsAndOfEveryExerciseTabPrintsEachPositionOnce)
 {
     using T = DocumentImpression::Titre;
-    const auto roue = PlanImprimeTout(12, 2);
+    const auto roue = PlanImprimeTout(SorteTirage::Roue, 2);
     ASSERT_EQ(roue.size(), 23u);
     EXPECT_EQ(roue[0], (DocumentImpression{2, 0, T::Solvane, -1, false}));
     EXPECT_EQ(roue[22], (DocumentImpression{0, 22, T::Onglet, -1, true}));
@@ -103,7 +105,7 @@ TEST_F(ReglesCours, printAllOfTheWheelLessonsAndOfEveryExerciseTabPrintsEachPosi
     } cas[] = {{4, 3, 6, false}, {4, 4, 6, false}, {12, 3, 3, true},
                {12, 4, 3, true}, {4, 0, 0, false}, {12, 1, 0, false}};
     for (const auto &c : cas) {
-        const auto plan = PlanImprimeTout(c.cartes, c.onglet);
+        const auto plan = PlanImprimeTout(SorteDesCartes(c.cartes), c.onglet);
         ASSERT_EQ(plan.size(), static_cast<std::size_t>(c.documents));
         for (int p = 1; p <= c.documents; ++p)
             EXPECT_EQ(plan[static_cast<std::size_t>(p - 1)], (DocumentImpression{0, p, T::Onglet, -1, c.image}))

@@ -84,7 +84,7 @@ protected:
     TarotCours1 &Ouvre(qint16 cartes, qint16 onglet)
     {
         delete fenetre.data();
-        session.TirageCourant.NombreDeCartes = cartes;
+        session.TirageCourant.NombreDeCartes = SorteDesCartes(cartes);
         session.OngletCours = onglet;
         fenetre = new TarotCours1(session);
         return *fenetre;
@@ -167,7 +167,7 @@ TEST_F(CoursTest, exerciseFourThenTheCorrectionsTabShowsCorrectionFour)
     // And back: the exercise follows the correction.
     Defilement(4)->setValue(2);
     EXPECT_EQ(Defilement(3)->value(), 2);
-    EXPECT_EQ(PositionCours(session.PositionsCours, 4, 4), 2);
+    EXPECT_EQ(PositionCours(session.PositionsCours, 4, SorteTirage::Croix), 2);
 }
 
 TEST_F(CoursTest, lessonOfCard22AndTheEnlargedCard)
@@ -216,7 +216,7 @@ TEST_F(CoursTest, positionsAreRememberedPerSpreadKindWithFallback)
     Ouvre(12, 3);
     EXPECT_EQ(Defilement(3)->value(), 2) << "the wheel's own value";
     EXPECT_EQ(Etiquette("Lab01", 3)->text(), QStringLiteral("2"));
-    NotePositionCours(session.PositionsCours, 3, 12, 5);
+    NotePositionCours(session.PositionsCours, 3, SorteTirage::Roue, 5);
     Ouvre(12, 3);
     EXPECT_EQ(Defilement(3)->value(), 1) << "5 lies beyond the wheel's three exercises";
     Ouvre(4, 2);
@@ -435,7 +435,7 @@ TEST_F(CoursTest, quitClosesTheWindowAndTheEnlargedCard)
 
 TEST_F(CoursTest, hookGivesAHiddenWindowThatGoesWithItsParent)
 {
-    session.TirageCourant.NombreDeCartes = 4;
+    session.TirageCourant.NombreDeCartes = SorteTirage::Croix;
     session.OngletCours = 1;
     auto *parent = new QWidget;
     QPointer<QWidget> cours = NouveauTarotCours1(session, parent);

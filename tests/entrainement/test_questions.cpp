@@ -259,7 +259,7 @@ TEST_F(Questions, ReadingExtractIsWhatTheInterpretationShows)
             SCOPED_TRACE(testing::Message() << carte << ' ' << q->position << ' ' << q->theme);
             // The card at the question's place in a full cross of that theme.
             auto &t = session.TirageCourant;
-            t.NombreDeCartes = 4;
+            t.NombreDeCartes = SorteTirage::Croix;
             for (int k = 0; k < 5; ++k)
                 t.Cases[static_cast<std::size_t>(k)] = static_cast<qint16>(carte == 17 + k ? 12 : 17 + k);
             t.Cases[static_cast<std::size_t>(q->position - 1)] = carte;

@@ -29,7 +29,7 @@ protected:
     void Croix(std::array<qint16, 5> cases, const QString &theme)
     {
         auto &t = session.TirageCourant;
-        t.NombreDeCartes = 4;
+        t.NombreDeCartes = SorteTirage::Croix;
         std::copy(cases.begin(), cases.end(), t.Cases.begin());
         t.Theme = ThemeDuCode(theme);
     }
@@ -37,7 +37,7 @@ protected:
     void Roue(std::array<qint16, 12> cases, const QString &theme = {})
     {
         auto &t = session.TirageCourant;
-        t.NombreDeCartes = 12;
+        t.NombreDeCartes = SorteTirage::Roue;
         t.Cases = cases;
         t.Theme = ThemeDuCode(theme);
     }

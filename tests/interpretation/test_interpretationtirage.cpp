@@ -50,7 +50,8 @@ std::array<qint16, 12> Cases(std::initializer_list<qint16> cartes)
 TEST(InterpretationTirage, OneThemeIsSeventeenSectionsBetweenHeaderAndClosing)
 {
     LecteurFactice lecteur;
-    const Interpretation i = InterpreteTirage(4, Cases({1, 2, 3, 4, 10}), ThemeTirage::Travail, lecteur.Lecteur());
+    const Interpretation i =
+        InterpreteTirage(SorteTirage::Croix, Cases({1, 2, 3, 4, 10}), ThemeTirage::Travail, lecteur.Lecteur());
     EXPECT_EQ(SectionsEcrites(i.rtf),
               QStringList({"00XXX00", "00TRA00", "TIR4 01 INTRO", "LAM 01 INTRO", "01TRA-1", "TIR4 02 INTRO",
                            "LAM 02 INTRO", "02TRA-2", "TIR4 03 INTRO", "LAM 03 INTRO", "03TRA-3", "TIR4 04 INTRO",
@@ -91,7 +92,7 @@ TEST(InterpretationTirage, EntryCountsForEachKindOfSpread)
         const auto cases =
             c.nombreDeCartes == 4 ? Cases({1, 2, 22, 4, 7}) : Cases({7, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12});
         LecteurFactice lecteur;
-        const Interpretation i = InterpreteTirage(c.nombreDeCartes, cases, c.theme, lecteur.Lecteur());
+        const Interpretation i = InterpreteTirage(SorteDesCartes(c.nombreDeCartes), cases, c.theme, lecteur.Lecteur());
         const QStringList ecrites = SectionsEcrites(i.rtf);
         ASSERT_EQ(ecrites.size(), c.entrees);
         for (const QString &repere : c.reperes) {
@@ -106,7 +107,8 @@ TEST(InterpretationTirage, EntryCountsForEachKindOfSpread)
 TEST(InterpretationTirage, EmptySlotIsMissingForEachThemeAndTheRestIsBuilt)
 {
     LecteurFactice croix;
-    const Interpretation i = InterpreteTirage(4, Cases({1, 0, 3, 4, 8}), ThemeTirage::Tous, croix.Lecteur());
+    const Interpretation i =
+        InterpreteTirage(SorteTirage::Croix, Cases({1, 0, 3, 4, 8}), ThemeTirage::Tous, croix.Lecteur());
     EXPECT_EQ(i.casesVides, (std::vector<int>{2, 2, 2}));
     const QStringList ecrites = SectionsEcrites(i.rtf);
     EXPECT_EQ(ecrites.size(), 49 - 9);
@@ -114,8 +116,8 @@ TEST(InterpretationTirage, EmptySlotIsMissingForEachThemeAndTheRestIsBuilt)
     EXPECT_EQ(MessageCaseVide(2), QStringLiteral("Problème de non attribution de la Carte n° 2"));
 
     LecteurFactice roue;
-    const Interpretation r =
-        InterpreteTirage(12, Cases({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0}), ThemeTirage::Tous, roue.Lecteur());
+    const Interpretation r = InterpreteTirage(SorteTirage::Roue, Cases({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0}),
+                                              ThemeTirage::Tous, roue.Lecteur());
     EXPECT_EQ(r.casesVides, std::vector<int>{12});
     EXPECT_EQ(SectionsEcrites(r.rtf).size(), 34);
 }

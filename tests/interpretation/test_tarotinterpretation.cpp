@@ -43,7 +43,7 @@ protected:
         EnvironnementInterpretation::SetUp();
         EcritTextesFactices();
         auto &t = session.TirageCourant;
-        t.NombreDeCartes = 4;
+        t.NombreDeCartes = SorteTirage::Croix;
         t.Cases = {3, 8, 15, 21, 11};
         t.Theme = ThemeTirage::Sentiments;
         writer = Dossier(QStringLiteral("bin")) + QStringLiteral("lowriter");

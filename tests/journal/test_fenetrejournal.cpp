@@ -57,7 +57,7 @@ protected:
     void Enregistre(const QString &nom, std::array<qint16, 4> cartes)
     {
         Tirage &t = session.TirageCourant;
-        t.NombreDeCartes = 4;
+        t.NombreDeCartes = SorteTirage::Croix;
         t.Cases = {};
         std::copy(cartes.begin(), cartes.end(), t.Cases.begin());
         script->saisies.push_back(nom);

@@ -111,7 +111,7 @@ TEST(FichesJournal, aSavedSpread_keepsItsDateRecordAndTheme)
 {
     RemplitCatalogueLames();
     Tirage t;
-    t.NombreDeCartes = 4;
+    t.NombreDeCartes = SorteTirage::Croix;
     t.Theme = ThemeTirage::Travail;
     const QByteArray fiche = Fiche("Boulot", "XXI-I-X-XII-");
     const QDateTime quand(QDate(2026, 2, 3), QTime(4, 5, 6));

@@ -345,7 +345,7 @@ TEST_F(EcritureSure, TheWindowsTellTheUser)
          }},
         {"Interpretation.RTF",
          [this] {
-             session.TirageCourant.NombreDeCartes = 4;
+             session.TirageCourant.NombreDeCartes = SorteTirage::Croix;
              session.TirageCourant.Cases = {1, 7, 19, 21, 12};
              session.TirageCourant.Theme = ThemeTirage::Sentiments;
              BoiteRichTexte boite;

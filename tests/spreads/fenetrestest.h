@@ -55,7 +55,7 @@ protected:
             image.fill(CouleurDeCarte(n));
             image.save(e.DossierProgramme + QStringLiteral("BMP/TARO%1.Bmp").arg(n, 2, 10, QLatin1Char('0')), "BMP");
         }
-        session.TirageCourant.NombreDeCartes = 4;
+        session.TirageCourant.NombreDeCartes = SorteTirage::Croix;
     }
 
     void TearDown() override

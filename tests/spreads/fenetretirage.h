@@ -16,7 +16,7 @@ class FenetreTirage : public FenetresTirage {
 protected:
     std::unique_ptr<TarotTirage> Ouvre(qint16 nombre, QSize taille = QSize(1200, 800))
     {
-        session.TirageCourant.NombreDeCartes = nombre;
+        session.TirageCourant.NombreDeCartes = SorteDesCartes(nombre);
         auto f = std::make_unique<TarotTirage>(contexte);
         f->resize(taille);
         f->show();

@@ -66,7 +66,7 @@ TEST(DessinTirage, EveryPlaceOfTheDeckIsWholeOnWindowsOfAnyHeight)
 TEST(DessinTirage, CrossOnScreenIsCentredAcrossTheWidth)
 {
     const double largeur = 18000, hauteur = 9000;
-    const auto cases = CasesEcran(4, largeur, hauteur);
+    const auto cases = CasesEcran(SorteTirage::Croix, largeur, hauteur);
     ASSERT_EQ(cases.size(), 5u);
     const double hc = 0.27 * hauteur, wc = hc * kProportionCarte;
     const double decalage = (largeur - hauteur) / 2;
@@ -80,13 +80,13 @@ TEST(DessinTirage, CrossOnScreenIsCentredAcrossTheWidth)
     EXPECT_NEAR(Centre(Case(cases, 2).rectangle).y(), centre.y() - 1.12 * hc, 1);  // top
     EXPECT_NEAR(Centre(Case(cases, 3).rectangle).y(), centre.y() + 1.12 * hc, 1);  // bottom
     // A window higher than wide: the width limits the drawing, no offset.
-    EXPECT_NEAR(Centre(Case(CasesEcran(4, 6000, 9000), 4).rectangle).x(), 3000, 1);
+    EXPECT_NEAR(Centre(Case(CasesEcran(SorteTirage::Croix, 6000, 9000), 4).rectangle).x(), 3000, 1);
 }
 
 TEST(DessinTirage, WheelOnScreenGoesRoundFromTheLeft)
 {
     const double largeur = 12000, hauteur = 9000;
-    const auto cases = CasesEcran(12, largeur, hauteur);
+    const auto cases = CasesEcran(SorteTirage::Roue, largeur, hauteur);
     ASSERT_EQ(cases.size(), 12u);
     // Laid in the order 1, 2, 12, 3, 11, 4, 10, 5, 9, 6, 8, 7.
     const int ordre[] = {0, 1, 11, 2, 10, 3, 9, 4, 8, 5, 7, 6};
@@ -113,7 +113,7 @@ TEST(DessinTirage, CrossOnPaper)
 {
     RemplitCatalogueLames();
     Tirage t;
-    t.NombreDeCartes = 4;
+    t.NombreDeCartes = SorteTirage::Croix;
     t.Cases = {1, 7, 0, 21, 12};
     const PagePapier page{10000, 15000, 0, 0};
     const auto cartes = CartesPapier(t, page);
@@ -142,7 +142,7 @@ TEST(DessinTirage, WheelOnPaperWithHouseNumerals)
 {
     RemplitCatalogueLames();
     Tirage t;
-    t.NombreDeCartes = 12;
+    t.NombreDeCartes = SorteTirage::Roue;
     for (int k = 0; k < 12; ++k)
         t.Cases[static_cast<std::size_t>(k)] = static_cast<qint16>(k + 1);
     const PagePapier page{10000, 15000, 100, 200};

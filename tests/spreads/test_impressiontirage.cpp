@@ -50,7 +50,7 @@ bool Proche(QColor a, QColor b)
 TEST_F(ImpressionTirage, CrossOnOnePageWithHeadingCaptionsAndPictures)
 {
     Tirage t;
-    t.NombreDeCartes = 4;
+    t.NombreDeCartes = SorteTirage::Croix;
     t.Cases = {1, 7, 19, 21, 12};
     t.Intitule = QStringLiteral("Tirage d'été");
     ASSERT_TRUE(ChoisitImprimante(session.DossierDocuments));
@@ -84,7 +84,7 @@ TEST_F(ImpressionTirage, CrossOnOnePageWithHeadingCaptionsAndPictures)
 TEST_F(ImpressionTirage, ALongNameWrapsAndKeepsTheDateAndTimeOnThePage)
 {
     Tirage t;
-    t.NombreDeCartes = 4;
+    t.NombreDeCartes = SorteTirage::Croix;
     t.Cases = {1, 7, 19, 21, 12};
     t.Intitule = QStringLiteral("MÉMORABLE TIRAGE D'AUTOMNE, MAISON DES BRUMEUSES");
     ASSERT_TRUE(ChoisitImprimante(session.DossierDocuments));
@@ -100,7 +100,7 @@ TEST_F(ImpressionTirage, ALongNameWrapsAndKeepsTheDateAndTimeOnThePage)
 TEST_F(ImpressionTirage, WheelOfANewSpreadHasThePromptFreeHeadingAndHouseNumerals)
 {
     Tirage t;
-    t.NombreDeCartes = 12;
+    t.NombreDeCartes = SorteTirage::Roue;
     for (int k = 0; k < 12; ++k)
         t.Cases[static_cast<std::size_t>(k)] = static_cast<qint16>(k + 5);
     t.Intitule = QStringLiteral("Sélectionnez 12 cartes pour le Tirage de la Roue Astrologique");
@@ -120,7 +120,7 @@ TEST_F(ImpressionTirage, WheelOfANewSpreadHasThePromptFreeHeadingAndHouseNumeral
 
 TEST_F(ImpressionTirage, PrintCommandOfTheWindowAndItsCancel)
 {
-    session.TirageCourant.NombreDeCartes = 4;
+    session.TirageCourant.NombreDeCartes = SorteTirage::Croix;
     TarotTirage f(contexte);
     f.resize(1200, 800);
     f.show();

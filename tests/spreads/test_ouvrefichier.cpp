@@ -277,7 +277,7 @@ TEST_F(FenetreFichier, OpeningASavedSpreadFromTheMainWindow)
     });
     OuvreTirageEnregistre(nullptr, contexte);
     EXPECT_TRUE(vue);
-    EXPECT_EQ(session.TirageCourant.NombreDeCartes, 12);
+    EXPECT_EQ(session.TirageCourant.NombreDeCartes, SorteTirage::Roue);
     EXPECT_FALSE(session.TirageCourant.DepuisFichier);
 
     // A record of five cards is neither kind: refused with a message.

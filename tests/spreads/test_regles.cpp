@@ -107,18 +107,19 @@ TEST(Synthese, FourDistinctCardsAlwaysGiveACard)
 
 TEST(Cases, CountsCaptionsAndPrompts)
 {
-    EXPECT_EQ(NombreDeCases(4), 5);
-    EXPECT_EQ(NombreDeCases(12), 12);
-    EXPECT_EQ(LegendeCase(0, 4, 2), QStringLiteral("1ère carte"));
-    EXPECT_EQ(LegendeCase(3, 4, 0), QStringLiteral("4ème carte"));
-    EXPECT_EQ(LegendeCase(4, 4, 1), QStringLiteral("Synthèse"));
-    EXPECT_EQ(LegendeCase(0, 12, 1), QStringLiteral("Maison 1"));
-    EXPECT_EQ(LegendeCase(11, 12, 3), QStringLiteral("Maison 12"));
-    EXPECT_EQ(LegendeCase(6, 12, 0), QStringLiteral("Mais 7"));
-    EXPECT_EQ(LegendeCase(12, 12, 1), QString());
-    EXPECT_EQ(InviteDuTirage(4), QStringLiteral("Sélectionnez 4 cartes pour le Tirage en Croix"));
-    EXPECT_EQ(InviteDuTirage(12), QStringLiteral("Sélectionnez 12 cartes pour le Tirage de la Roue Astrologique"));
-    EXPECT_TRUE(EstUneInvite(InviteDuTirage(12)));
+    EXPECT_EQ(NombreDeCases(SorteTirage::Croix), 5);
+    EXPECT_EQ(NombreDeCases(SorteTirage::Roue), 12);
+    EXPECT_EQ(LegendeCase(0, SorteTirage::Croix, 2), QStringLiteral("1ère carte"));
+    EXPECT_EQ(LegendeCase(3, SorteTirage::Croix, 0), QStringLiteral("4ème carte"));
+    EXPECT_EQ(LegendeCase(4, SorteTirage::Croix, 1), QStringLiteral("Synthèse"));
+    EXPECT_EQ(LegendeCase(0, SorteTirage::Roue, 1), QStringLiteral("Maison 1"));
+    EXPECT_EQ(LegendeCase(11, SorteTirage::Roue, 3), QStringLiteral("Maison 12"));
+    EXPECT_EQ(LegendeCase(6, SorteTirage::Roue, 0), QStringLiteral("Mais 7"));
+    EXPECT_EQ(LegendeCase(12, SorteTirage::Roue, 1), QString());
+    EXPECT_EQ(InviteDuTirage(SorteTirage::Croix), QStringLiteral("Sélectionnez 4 cartes pour le Tirage en Croix"));
+    EXPECT_EQ(InviteDuTirage(SorteTirage::Roue),
+              QStringLiteral("Sélectionnez 12 cartes pour le Tirage de la Roue Astrologique"));
+    EXPECT_TRUE(EstUneInvite(InviteDuTirage(SorteTirage::Roue)));
     EXPECT_FALSE(EstUneInvite(QStringLiteral("Mon tirage")));
 }
 
@@ -178,8 +179,8 @@ TEST(Boutons, CaptionsByScreenClassAndWhereTheyShow)
     EXPECT_DOUBLE_EQ(FacteurLargeurBouton(3), 1.2);
 
     for (int b = 0; b < kNombreBoutons; ++b) {
-        EXPECT_TRUE(BoutonMontre(b, 4)) << b;
-        EXPECT_EQ(BoutonMontre(b, 12), b < 5 || b > 7) << b;
+        EXPECT_TRUE(BoutonMontre(b, SorteTirage::Croix)) << b;
+        EXPECT_EQ(BoutonMontre(b, SorteTirage::Roue), b < 5 || b > 7) << b;
         EXPECT_EQ(BoutonAttendLeTirageComplet(b), b >= 3) << b;
     }
     EXPECT_EQ(ThemeDuBouton(5), ThemeTirage::Sentiments);

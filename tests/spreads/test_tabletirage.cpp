@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         RemplitCatalogueLames();
-        tirage.NombreDeCartes = 4;
+        tirage.NombreDeCartes = SorteTirage::Croix;
     }
     // Places holding the given cards, in the shuffled deck.
     int PlaceDe(qint16 carte) const
@@ -40,12 +40,12 @@ TEST_F(Table, LoadingResetsEverythingButTheKindAndTheOrigin)
     tirage.DepuisFichier = true;
     tirage.PlacePrise[5] = true;
     table.Charge();
-    EXPECT_EQ(tirage.NombreDeCartes, 4);
+    EXPECT_EQ(tirage.NombreDeCartes, SorteTirage::Croix);
     EXPECT_TRUE(tirage.DepuisFichier);
     EXPECT_EQ(tirage.Theme, ThemeTirage::Aucun);
     EXPECT_EQ(tirage.NombreChoisies, 0);
     EXPECT_EQ(tirage.Cases, (std::array<qint16, 12>{}));
-    EXPECT_EQ(tirage.Intitule, InviteDuTirage(4));
+    EXPECT_EQ(tirage.Intitule, InviteDuTirage(SorteTirage::Croix));
     std::set<qint16> cartes;
     for (int p = 1; p <= 22; ++p) {
         EXPECT_EQ(table.Place(p), EtatPlace::Cachee);
@@ -58,9 +58,9 @@ TEST_F(Table, LoadingResetsEverythingButTheKindAndTheOrigin)
         EXPECT_EQ(table.Passif(b), b >= 3) << b;
 
     // A kind the window does not know is laid out as the cross.
-    tirage.NombreDeCartes = 7;
+    tirage.NombreDeCartes = SorteTirage::Aucune;
     table.Charge();
-    EXPECT_EQ(tirage.NombreDeCartes, 4);
+    EXPECT_EQ(tirage.NombreDeCartes, SorteTirage::Croix);
     EXPECT_EQ(table.NombreDeCases(), 5);
 }
 
@@ -123,7 +123,7 @@ TEST_F(Table, DropsGoToFreeDrawnSlotsOnly)
 
 TEST_F(Table, WheelTakesTwelveCardsAndNoSynthesis)
 {
-    tirage.NombreDeCartes = 12;
+    tirage.NombreDeCartes = SorteTirage::Roue;
     table.Charge();
     table.VideLesCases();
     for (int p = 1; p <= 12; ++p)

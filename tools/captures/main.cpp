@@ -162,7 +162,7 @@ void PrendTirage(Session &session, qint16 nombre, const std::vector<qint16> &car
                  bool avecInterpretation)
 {
     session.TirageCourant = {};
-    session.TirageCourant.NombreDeCartes = nombre;
+    session.TirageCourant.NombreDeCartes = SorteDesCartes(nombre);
     TarotTirage fenetre(ContexteTirage{session, {}, {}});
     Maximise(&fenetre);
     fenetre.show();
@@ -341,7 +341,7 @@ int main(int argc, char *argv[])
     PrendTirage(session, 12, {3, 9, 17, 6, 10, 19, 2, 13, 21, 8, 22, 11}, "tirage-roue.png", false);
     FichierDeTirages(session);
 
-    session.TirageCourant.NombreDeCartes = 4;
+    session.TirageCourant.NombreDeCartes = SorteTirage::Croix;
     session.OngletCours = 2;
     {
         TarotCours1 cours(session);
