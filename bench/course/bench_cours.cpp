@@ -36,10 +36,11 @@ namespace {
 void AssembleLeconCroix(benchmark::State &state)
 {
     const QString dossier = DossierProgrammeDuBanc();
-    AssembleTexteOnglet(dossier, SorteTirage::Croix, 2, 1, 1);  // warm: the file is held in memory
+    AssembleTexteOnglet(dossier, SorteTirage::Croix, 2, 1, ModeTexte::Ecran);  // warm: the file is held in memory
     int carte = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(AssembleTexteOnglet(dossier, SorteTirage::Croix, 2, carte++ % 22 + 1, 1));
+        benchmark::DoNotOptimize(
+            AssembleTexteOnglet(dossier, SorteTirage::Croix, 2, carte++ % 22 + 1, ModeTexte::Ecran));
 }
 
 void TourneLeconCroix(benchmark::State &state)

@@ -61,9 +61,9 @@ void LibreOfficeEnPdf(benchmark::State &etat)
 {
     // The same 23 texts, one after the other in one RTF document.
     const std::string lecons = QString(DossierProgrammeDuBanc() + QLatin1String(fichiers::kLecons)).toStdString();
-    std::string rtf = LitSection(lecons, CleLecon(1, 2), true, false) + "\r\n";
+    std::string rtf = LitSection(lecons, CleLecon(1, ModeTexte::Introduction), true, false) + "\r\n";
     for (int n = 1; n <= 22; ++n)
-        rtf += "\\page\r\n" + LitSection(lecons, CleLecon(n, 1), false, n == 22) + "\r\n";
+        rtf += "\\page\r\n" + LitSection(lecons, CleLecon(n, ModeTexte::Ecran), false, n == 22) + "\r\n";
     MesureLibreOffice(etat, rtf, QStringLiteral("PetitCours"));
 }
 

@@ -177,7 +177,7 @@ void ImprimePetitCours(TarotCentrale1 &f, Session &session)
     const QString carteAffichee = Tag(f.TxtCentrale);
     if (ChoisitImprimante(session.DossierDocuments)) {
         qint16 carte = 1;
-        f.SymboliqueCarte(carte, 2);
+        f.SymboliqueCarte(carte, ModeTexte::Introduction);
         {
             TravailImprimante travail(QStringLiteral("Petit Cours"));
             qint16 page = 0;
@@ -187,7 +187,7 @@ void ImprimePetitCours(TarotCentrale1 &f, Session &session)
                 // document ends on the last lesson, not on a blank page.
                 travail.NouvellePage();
                 carte = n;
-                f.SymboliqueCarte(carte, 0);
+                f.SymboliqueCarte(carte, ModeTexte::SansIntroduction);
                 DefinitCheminAgrandie({});
                 Imprime(travail, page, f, f.LabTitreTexteCarte->text(), true);
             }

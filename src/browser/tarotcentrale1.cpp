@@ -276,7 +276,7 @@ void TarotCentrale1::FinitChargement()
     Maximise(this);
 }
 
-void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre, qint16 ModeTexte)
+void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre, ModeTexte mode)
 {
     if (occupe_)
         return;
@@ -307,7 +307,7 @@ void TarotCentrale1::SymboliqueCarte(qint16 &CarteDemarre, qint16 ModeTexte)
     std::size_t taille = 0;
     const std::string lecon =
         LitSection(QFile::encodeName(session_.DossierProgramme + QLatin1String(fichiers::kLecons)).toStdString(),
-                   CleLecon(CarteDemarre, ModeTexte), true, true, kOctetsAffichables, &taille) +
+                   CleLecon(CarteDemarre, mode), true, true, kOctetsAffichables, &taille) +
         "\r\n";
     if (!EcritTexteTemporaire(temporaire, lecon)) {
         sablier.reset();

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 
 #include "fenetresannexes.h"
+#include "modetexte.h"
 #include "sortetirage.h"
 
 #include <map>
@@ -35,10 +36,9 @@ public:
     static QString TitreConception();
 
     // Shows one card: picture, title, name and lesson. A number outside
-    // 1..22 becomes 1, in the caller's variable too. `ModeTexte` 1 shows the
-    // lesson; printing the small course asks for 2 (its introduction) and
-    // 0 (the lesson as printed).
-    void SymboliqueCarte(qint16 &CarteDemarre, qint16 ModeTexte = 1);
+    // 1..22 becomes 1, in the caller's variable too. Printing the small
+    // course asks for its introduction and for the lessons as printed.
+    void SymboliqueCarte(qint16 &CarteDemarre, ModeTexte mode = ModeTexte::Ecran);
     // Shows the card after the one shown (1 after 22).
     void CarteSuivante();
     void MiseEnPage();

@@ -6,7 +6,7 @@
 #include <QFile>
 
 TexteOnglet AssembleTexteOnglet(const QString &dossierProgramme, SorteTirage sorte, int onglet, int position,
-                                int modeTexte, std::size_t plafond)
+                                ModeTexte modeTexte, std::size_t plafond)
 {
     // The section keys and file names carry the card count.
     const int cartes = CartesDuTirage(SorteDuCours(sorte));

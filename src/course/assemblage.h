@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lecteursection.h"
+#include "modetexte.h"
 #include "sortetirage.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ struct TexteOnglet {
 // Each section gathers at most `plafond` bytes (see LitSection): a window
 // that shows only a text's beginning never builds a text of many megabytes.
 TexteOnglet AssembleTexteOnglet(const QString &dossierProgramme, SorteTirage sorte, int onglet, int position,
-                                int modeTexte, std::size_t plafond = std::string::npos);
+                                ModeTexte modeTexte, std::size_t plafond = std::string::npos);
 
 // "Problème avec " + file + line break + "_" + key.
 QString MessageProblemeTexte(const TexteOnglet &texte);

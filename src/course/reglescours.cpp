@@ -108,19 +108,19 @@ std::vector<DocumentImpression> PlanImprimeTout(SorteTirage sorteDemandee, int o
         // when that window is open, as its lessons do.
         if (dernier > 1)
             for (int p = 1; p <= dernier; ++p)
-                plan.push_back({0, p, Titre::Onglet, -1, sorte == SorteTirage::Roue});
+                plan.push_back({ModeTexte::SansIntroduction, p, Titre::Onglet, -1, sorte == SorteTirage::Roue});
         return plan;
     }
-    plan.push_back({2, 0, Titre::Solvane, -1, false});
+    plan.push_back({ModeTexte::Introduction, 0, Titre::Solvane, -1, false});
     if (sorte == SorteTirage::Croix) {
         for (int t = 0; t < 3; ++t) {
-            plan.push_back({static_cast<qint16>(6 + t), 0, Titre::Solvane, -1, false});
+            plan.push_back({ModeEnTeteDuTheme(t), 0, Titre::Solvane, -1, false});
             for (int p = 1; p <= dernier; ++p)
-                plan.push_back({static_cast<qint16>(3 + t), p, Titre::OngletEtTheme, t, true});
+                plan.push_back({ModeLeconDuTheme(t), p, Titre::OngletEtTheme, t, true});
         }
     } else {
         for (int p = 1; p <= dernier; ++p)
-            plan.push_back({0, p, Titre::Onglet, -1, true});
+            plan.push_back({ModeTexte::SansIntroduction, p, Titre::Onglet, -1, true});
     }
     return plan;
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include "modetexte.h"
 #include "session.h"
 
 #include <optional>
@@ -53,7 +54,7 @@ struct DocumentImpression {
         Onglet,         // the tab's title
         OngletEtTheme,  // the tab's title, " - " and the theme's name
     };
-    qint16 modeTexte = 1;
+    ModeTexte modeTexte = ModeTexte::Ecran;
     int position = 0;  // 0: the position the tab shows at that moment
     Titre titre = Titre::Onglet;
     int theme = -1;      // with OngletEtTheme

@@ -252,7 +252,7 @@ void TarotCours1::PlacePosition(int onglet, int position)
     placement_ = avant;
 }
 
-void TarotCours1::ChargeOnglet(int onglet, qint16 modeTexte)
+void TarotCours1::ChargeOnglet(int onglet, ModeTexte modeTexte)
 {
     if (placement_ || onglet < 0 || onglet >= kNombreOnglets)
         return;
@@ -447,7 +447,7 @@ void TarotCours1::ImprimeTout()
     // A missing text file is told once for the whole run.
     UnMessageParFichierAbsent unSeul;
     qint16 page = 0;
-    ChargeOnglet(onglet, 2);
+    ChargeOnglet(onglet, ModeTexte::Introduction);
 
     if (ChoisitImprimante(session_.DossierDocuments)) {
         Sablier sablier;
@@ -457,7 +457,7 @@ void TarotCours1::ImprimeTout()
             // box on screen keeps its text while the others go to print.
             std::unique_ptr<QTextDocument> texte;
             int p = position;
-            int mode = 2;
+            ModeTexte mode = ModeTexte::Introduction;
             bool premier = true;
             for (const DocumentImpression &d : PlanImprimeTout(sorte_, onglet)) {
                 if (d.position > 0) {

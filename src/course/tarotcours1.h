@@ -6,6 +6,7 @@
 // Lab22_0..4, BQuitter_0..4, MenFichier_0..3.
 #pragma once
 
+#include "modetexte.h"
 #include "sortetirage.h"
 
 #include <QColor>
@@ -37,9 +38,9 @@ public:
     ~TarotCours1() override;
 
     // Shows a tab's text at the position of its scroll bar (nothing while
-    // the window is setting a position), in text mode `modeTexte` (1 on
+    // the window is setting a position), in text mode `modeTexte` (Ecran on
     // screen; "print all" asks for the others).
-    void ChargeOnglet(int onglet, qint16 modeTexte = 1);
+    void ChargeOnglet(int onglet, ModeTexte modeTexte = ModeTexte::Ecran);
     // Places the foot strip and the text box of a tab.
     void DisposeOnglet(int onglet);
     // The background colour kept in CENTRFON.FIC.

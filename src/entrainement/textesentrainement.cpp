@@ -174,7 +174,7 @@ QString TextesDuProgramme::Section(const char *fichier, const std::string &cle)
 
 TexteLecon TextesDuProgramme::Lecon(qint16 carte)
 {
-    return AnalyseLecon(Section(fichiers::kLecons, CleLecon(carte, 1)));
+    return AnalyseLecon(Section(fichiers::kLecons, CleLecon(carte, ModeTexte::Ecran)));
 }
 
 QString TextesDuProgramme::Lecture(qint16 carte, int position, const std::string &theme)

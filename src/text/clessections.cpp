@@ -2,7 +2,27 @@
 
 namespace {
 const char *const kThemes[] = {"SEN", "TRA", "FIN"};
+
+// The theme whose header, or whose lesson, a mode of the cross prints.
+const char *ThemeDeLEnTete(ModeTexte mode)
+{
+    switch (mode) {
+    case ModeTexte::EnTeteSentiments: return kThemes[0];
+    case ModeTexte::EnTeteTravail: return kThemes[1];
+    case ModeTexte::EnTeteFinances: return kThemes[2];
+    default: return nullptr;
+    }
 }
+const char *ThemeDeLaLecon(ModeTexte mode)
+{
+    switch (mode) {
+    case ModeTexte::LeconSentiments: return kThemes[0];
+    case ModeTexte::LeconTravail: return kThemes[1];
+    case ModeTexte::LeconFinances: return kThemes[2];
+    default: return nullptr;
+    }
+}
+}  // namespace
 
 std::string DeuxChiffres(int n)
 {
@@ -10,9 +30,9 @@ std::string DeuxChiffres(int n)
     return s.size() < 2 ? std::string(2 - s.size(), '0') + s : s;
 }
 
-std::string CleLecon(int carte, int modeTexte)
+std::string CleLecon(int carte, ModeTexte mode)
 {
-    return modeTexte == 2 ? "00XXX00" : "LECON " + DeuxChiffres(carte);
+    return mode == ModeTexte::Introduction ? "00XXX00" : "LECON " + DeuxChiffres(carte);
 }
 
 std::vector<EntreeSection> ClesInterpretationCroix(const std::array<int, 5> &cases, const std::string &theme,
@@ -65,7 +85,7 @@ std::vector<EntreeSection> ClesInterpretationRoue(const std::array<int, 12> &cas
     return r;
 }
 
-std::vector<EntreeSection> ClesCoursLecon(int nombreDeCartes, int modeTexte, int carte)
+std::vector<EntreeSection> ClesCoursLecon(int nombreDeCartes, ModeTexte mode, int carte)
 {
     const std::string nn = DeuxChiffres(carte);
     std::vector<EntreeSection> r;
@@ -78,15 +98,15 @@ std::vector<EntreeSection> ClesCoursLecon(int nombreDeCartes, int modeTexte, int
                 ajoute(nn + t + "-" + std::to_string(j));
             }
         };
-        if (modeTexte == 2) {
+        if (mode == ModeTexte::Introduction) {
             ajoute("00XXX00");
-        } else if (modeTexte >= 6 && modeTexte <= 8) {
-            ajoute("00" + std::string(kThemes[modeTexte - 6]) + "00");
-        } else if (modeTexte >= 3 && modeTexte <= 5) {
+        } else if (const char *tete = ThemeDeLEnTete(mode)) {
+            ajoute("00" + std::string(tete) + "00");
+        } else if (const char *lecon = ThemeDeLaLecon(mode)) {
             ajoute(nn + "FIN00");
-            positions(kThemes[modeTexte - 3]);
+            positions(lecon);
         } else {
-            if (modeTexte == 1)
+            if (mode == ModeTexte::Ecran)
                 ajoute("00XXX00");
             ajoute(nn + "FIN00");
             for (const char *t : kThemes) {
@@ -96,10 +116,10 @@ std::vector<EntreeSection> ClesCoursLecon(int nombreDeCartes, int modeTexte, int
         }
     } else {
         auto ajoute = [&](std::string cle) { r.push_back({fichiers::kRoue, std::move(cle)}); };
-        if (modeTexte == 2) {
+        if (mode == ModeTexte::Introduction) {
             ajoute("00XXX00");
         } else {
-            if (modeTexte == 1)
+            if (mode == ModeTexte::Ecran)
                 ajoute("00XXX00");
             ajoute(nn + "XXX00");
             for (int h = 1; h <= 12; ++h)

@@ -3,6 +3,8 @@
 // against them.
 #pragma once
 
+#include "modetexte.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -25,9 +27,8 @@ struct EntreeSection {
 // "01".."22": a number on at least two digits.
 std::string DeuxChiffres(int n);
 
-// Main window: the lesson of a card, or the small course's introduction
-// when the text mode is 2.
-std::string CleLecon(int carte, int modeTexte);
+// Main window: the lesson of a card, or the small course's introduction.
+std::string CleLecon(int carte, ModeTexte mode);
 
 // A cross interpretation for one theme ("SEN", "TRA", "FIN") or, with an
 // empty theme, all three. `cases` holds positions 1..4 and the synthesis;
@@ -39,9 +40,9 @@ std::vector<EntreeSection> ClesInterpretationRoue(const std::array<int, 12> &cas
                                                   std::vector<int> *casesVides = nullptr);
 
 // The course window's lesson tab: the pieces of card `carte` for a spread of
-// `nombreDeCartes` (4 or 12) in text mode `modeTexte`. A piece with an empty
-// key is the literal line "\par " written between sections.
-std::vector<EntreeSection> ClesCoursLecon(int nombreDeCartes, int modeTexte, int carte);
+// `nombreDeCartes` (4 or 12) in text mode `mode`. A piece with an empty key
+// is the literal line "\par " written between sections.
+std::vector<EntreeSection> ClesCoursLecon(int nombreDeCartes, ModeTexte mode, int carte);
 
 // The single section of the course's other tabs (0, 1, 3, 4) at a position.
 EntreeSection CleCoursOnglet(int nombreDeCartes, int onglet, int position);

@@ -323,7 +323,7 @@ TEST_F(Navigateur, ModeTexte2_IntroductionDuPetitCours)
 {
     Demarre(0);
     qint16 carte = 1;
-    fenetre_->SymboliqueCarte(carte, 2);
+    fenetre_->SymboliqueCarte(carte, ModeTexte::Introduction);
     EXPECT_TRUE(fenetre_->TxtCentrale->toPlainText().contains(QStringLiteral("Introduction du petit cours")));
     EXPECT_EQ(fenetre_->LabNomCarte->text(), QStringLiteral("I - Le Bateleur"));
 

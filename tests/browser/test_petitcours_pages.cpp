@@ -34,7 +34,9 @@ QString DernierMot(qint16 carte)
 {
     const QString fichier = qEnvironmentVariable("VELARCANE_DOSSIER_PROGRAMME") + QStringLiteral("/TarLecon.RTF");
     QTextDocument document;
-    LitRtf(QByteArray::fromStdString(LitSection(fichier.toStdString(), CleLecon(carte, 0), true, true)), document);
+    LitRtf(QByteArray::fromStdString(
+               LitSection(fichier.toStdString(), CleLecon(carte, ModeTexte::SansIntroduction), true, true)),
+           document);
     const QStringList mots = TexteDocument(document).simplified().split(QLatin1Char(' '));
     return mots.isEmpty() ? QString() : mots.last();
 }

@@ -146,9 +146,8 @@ std::map<std::string, std::set<std::string>> ClesDemandees()
         if (!e.fichier.empty() && !e.cle.empty())
             r[e.fichier].insert(e.cle);
     };
-    constexpr int kModesTexte = 9;
     for (int carte = 1; carte <= 22; ++carte)
-        for (int mode = 0; mode < kModesTexte; ++mode)
+        for (const ModeTexte mode : kModesTexte)
             r[fichiers::kLecons].insert(CleLecon(carte, mode));
 
     // Each slot's keys depend on its own card only: every card in every slot,
@@ -173,7 +172,7 @@ std::map<std::string, std::set<std::string>> ClesDemandees()
         }
 
     for (int cartes : {4, 12}) {
-        for (int mode = 0; mode < kModesTexte; ++mode)
+        for (const ModeTexte mode : kModesTexte)
             for (int carte = 1; carte <= 22; ++carte)
                 for (const auto &e : ClesCoursLecon(cartes, mode, carte))
                     ajoute(e);

@@ -79,13 +79,15 @@ TEST_F(ReglesCours, printAllOfTheCrossLessonsGoesThemeByTheme)
     using T = DocumentImpression::Titre;
     const auto plan = PlanImprimeTout(SorteTirage::Croix, 2);
     ASSERT_EQ(plan.size(), 1u + 3u * (1u + 22u));
-    EXPECT_EQ(plan[0], (DocumentImpression{2, 0, T::Solvane, -1, false}));
+    EXPECT_EQ(plan[0], (DocumentImpression{ModeTexte::Introduction, 0, T::Solvane, -1, false}));
+    const ModeTexte tetes[] = {ModeTexte::EnTeteSentiments, ModeTexte::EnTeteTravail, ModeTexte::EnTeteFinances};
+    const ModeTexte lecons[] = {ModeTexte::LeconSentiments, ModeTexte::LeconTravail, ModeTexte::LeconFinances};
     for (int t = 0; t < 3; ++t) {
         const std::size_t tete = 1 + static_cast<std::size_t>(t) * 23;
-        EXPECT_EQ(plan[tete], (DocumentImpression{static_cast<qint16>(6 + t), 0, T::Solvane, -1, false}));
+        EXPECT_EQ(plan[tete], (DocumentImpression{tetes[t], 0, T::Solvane, -1, false}));
         for (int p = 1; p <= 22; ++p)
             EXPECT_EQ(plan[tete + static_cast<std::size_t>(p)],
-                      (DocumentImpression{static_cast<qint16>(3 + t), p, T::OngletEtTheme, t, true}));
+                      (DocumentImpression{lecons[t], p, T::OngletEtTheme, t, true}));
     }
 }
 
@@ -94,8 +96,8 @@ TEST_F(ReglesCours, printAllOfTheWheelLessonsAndOfEveryExerciseTabPrintsEachPosi
     using T = DocumentImpression::Titre;
     const auto roue = PlanImprimeTout(SorteTirage::Roue, 2);
     ASSERT_EQ(roue.size(), 23u);
-    EXPECT_EQ(roue[0], (DocumentImpression{2, 0, T::Solvane, -1, false}));
-    EXPECT_EQ(roue[22], (DocumentImpression{0, 22, T::Onglet, -1, true}));
+    EXPECT_EQ(roue[0], (DocumentImpression{ModeTexte::Introduction, 0, T::Solvane, -1, false}));
+    EXPECT_EQ(roue[22], (DocumentImpression{ModeTexte::SansIntroduction, 22, T::Onglet, -1, true}));
 
     // The picture of the enlarged card (when open) on the wheel's three
     // tabs; none beside the cross's exercises.
@@ -108,7 +110,8 @@ TEST_F(ReglesCours, printAllOfTheWheelLessonsAndOfEveryExerciseTabPrintsEachPosi
         const auto plan = PlanImprimeTout(SorteDesCartes(c.cartes), c.onglet);
         ASSERT_EQ(plan.size(), static_cast<std::size_t>(c.documents));
         for (int p = 1; p <= c.documents; ++p)
-            EXPECT_EQ(plan[static_cast<std::size_t>(p - 1)], (DocumentImpression{0, p, T::Onglet, -1, c.image}))
+            EXPECT_EQ(plan[static_cast<std::size_t>(p - 1)],
+                      (DocumentImpression{ModeTexte::SansIntroduction, p, T::Onglet, -1, c.image}))
                 << c.cartes << " " << c.onglet;
     }
 }

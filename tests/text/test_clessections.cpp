@@ -50,7 +50,7 @@ TEST(ClesSections, WheelInterpretation)
 
 TEST(ClesSections, CourseLessonPieces)
 {
-    const auto croix = ClesCoursLecon(4, 1, 3);
+    const auto croix = ClesCoursLecon(4, ModeTexte::Ecran, 3);
     std::vector<std::string> attendu = {"00XXX00", "03FIN00"};
     for (const char *t : {"SEN", "TRA", "FIN"}) {
         attendu.push_back(std::string("00") + t + "00");
@@ -61,17 +61,17 @@ TEST(ClesSections, CourseLessonPieces)
         }
     }
     EXPECT_EQ(Cles(croix), attendu);
-    EXPECT_EQ(Cles(ClesCoursLecon(4, 2, 3)), std::vector<std::string>{"00XXX00"});
-    EXPECT_EQ(Cles(ClesCoursLecon(4, 7, 3)), std::vector<std::string>{"00TRA00"});
-    EXPECT_EQ(Cles(ClesCoursLecon(4, 5, 3))[0], "03FIN00");
-    EXPECT_EQ(Cles(ClesCoursLecon(4, 5, 3))[2], "03FIN01");
-    EXPECT_EQ(ClesCoursLecon(4, 0, 3).size(), attendu.size() - 1);
+    EXPECT_EQ(Cles(ClesCoursLecon(4, ModeTexte::Introduction, 3)), std::vector<std::string>{"00XXX00"});
+    EXPECT_EQ(Cles(ClesCoursLecon(4, ModeTexte::EnTeteTravail, 3)), std::vector<std::string>{"00TRA00"});
+    EXPECT_EQ(Cles(ClesCoursLecon(4, ModeTexte::LeconFinances, 3))[0], "03FIN00");
+    EXPECT_EQ(Cles(ClesCoursLecon(4, ModeTexte::LeconFinances, 3))[2], "03FIN01");
+    EXPECT_EQ(ClesCoursLecon(4, ModeTexte::SansIntroduction, 3).size(), attendu.size() - 1);
 
-    const auto roue = Cles(ClesCoursLecon(12, 1, 3));
+    const auto roue = Cles(ClesCoursLecon(12, ModeTexte::Ecran, 3));
     ASSERT_EQ(roue.size(), 14u);
     EXPECT_EQ(roue[1], "03XXX00");
     EXPECT_EQ(roue[13], "03XXX12");
-    EXPECT_EQ(ClesCoursLecon(12, 0, 3).size(), 13u);
+    EXPECT_EQ(ClesCoursLecon(12, ModeTexte::SansIntroduction, 3).size(), 13u);
 }
 
 TEST(ClesSections, CourseTabs)
@@ -83,6 +83,6 @@ TEST(ClesSections, CourseTabs)
     EXPECT_EQ(PositionsOnglet(4, 3), 6);
     EXPECT_EQ(PositionsOnglet(12, 4), 3);
     EXPECT_EQ(PositionsOnglet(12, 2), 22);
-    EXPECT_EQ(CleLecon(13, 1), "LECON 13");
-    EXPECT_EQ(CleLecon(13, 2), "00XXX00");
+    EXPECT_EQ(CleLecon(13, ModeTexte::Ecran), "LECON 13");
+    EXPECT_EQ(CleLecon(13, ModeTexte::Introduction), "00XXX00");
 }
