@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
     }
     Texte(&fenetre, QStringLiteral("Solvane présente"), 15.75, 28);
     Texte(&fenetre, QStringLiteral("Vez Irirad"), 26.25, 92);
-    Texte(&fenetre, QStringLiteral("Version 2.5.0"), 9.75, 188);
+    Texte(&fenetre, QStringLiteral("Version 2.5.1"), 9.75, 188);
     fenetre.show();
     QTimer::singleShot(0, [] { DitAfficheEtTermine(); });
     return QApplication::exec();

@@ -19,7 +19,7 @@ bool LecteurPdfAbsent(int reponseSysteme, const QString &cheminLecteur);
 QString MessageLecteurPdfAbsent();
 
 // The program's version as the windows show it.
-QString VersionComplete();  // "2.5.0"
+QString VersionComplete();  // "2.5.1"
 QString VersionCourte();    // "2.5"
 
 // What "velarcane --help" prints: every argument the program reads.

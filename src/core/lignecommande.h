@@ -16,7 +16,7 @@ qint16 NombreDeLaLigneCommande(const QString &ligneCommande);
 // any Linux command: the usage or the version, printed without a window.
 enum class DemandeTerminal { Aucune, Aide, Version };
 DemandeTerminal DemandeDuTerminal(const QStringList &arguments);
-// "Velutil (Velarcane 2.5.0)", or "Velarcane 2.5.0" for the program itself.
+// "Velutil (Velarcane 2.5.1)", or "Velarcane 2.5.1" for the program itself.
 QString LigneVersion(const QString &programme);
 // Prints the usage or the version on the standard output when the first
 // argument asks for one; true then, and the program ends there.

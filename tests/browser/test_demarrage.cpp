@@ -51,7 +51,7 @@ TEST_F(Navigateur, DemarrageSansTrace_AccueilPuisFenetrePrete)
     ASSERT_TRUE(vueAccueil.vue);
     EXPECT_EQ(vueAccueil.societe, QStringLiteral("Solvane présente"));
     EXPECT_EQ(vueAccueil.produit, QStringLiteral("Vez Irirad"));
-    EXPECT_EQ(vueAccueil.version, QStringLiteral("Version 2.5.0"));
+    EXPECT_EQ(vueAccueil.version, QStringLiteral("Version 2.5.1"));
     EXPECT_EQ(vueAccueil.policeProduit, QStringLiteral("Arial"));
     EXPECT_DOUBLE_EQ(vueAccueil.pointsProduit, 26.25);
     EXPECT_TRUE(vueAccueil.image);                 // TARO07.Bmp exists

@@ -293,7 +293,7 @@ TEST_F(Navigateur, APropos_NonModalFermeParEchap)
     ATTEND(apropos->isVisible());
     EXPECT_FALSE(apropos->isModal());
     EXPECT_EQ(apropos->findChild<QLabel *>(QStringLiteral("lblProductName"))->text(), QStringLiteral("Vez Irirad"));
-    EXPECT_EQ(apropos->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 2.5.0"));
+    EXPECT_EQ(apropos->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 2.5.1"));
     EXPECT_EQ(apropos->findChild<QLabel *>(QStringLiteral("lblCompany"))->text(), QStringLiteral("Solvane"));
     EXPECT_FALSE(apropos->findChild<QLabel *>(QStringLiteral("ImageAPropos"))->pixmap().isNull());
 

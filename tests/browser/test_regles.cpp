@@ -69,7 +69,7 @@ TEST(LecteurPdf, MessageSelonLaReponseDuSysteme)
 
 TEST(Version, CommeLaMontrentLesFenetres)
 {
-    EXPECT_EQ(VersionComplete(), QStringLiteral("2.5.0"));
+    EXPECT_EQ(VersionComplete(), QStringLiteral("2.5.1"));
     EXPECT_EQ(VersionCourte(), QStringLiteral("2.5"));
 }
 
