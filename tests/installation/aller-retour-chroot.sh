@@ -33,7 +33,8 @@ if [ ! -f "$systeme" ]; then
   # The host's own package sources, whatever mirror or proxy they name.
   sources=/etc/apt/sources.list.d/debian.sources
   [ -f "$sources" ] || sources=/etc/apt/sources.list
-  mmdebstrap --quiet --variant=minbase bookworm "$systeme.part" "$sources"
+  # The name ends in .part: the format must be said, not guessed from it.
+  mmdebstrap --quiet --variant=minbase --format=tar bookworm "$systeme.part" "$sources"
   mv "$systeme.part" "$systeme"
   echo "fait en $(( $(date +%s) - debut )) s"
 fi
