@@ -101,6 +101,11 @@ bool BaseJournal::Echec(const QSqlError &erreur)
     return false;
 }
 
+bool BaseJournal::OuvreExistante(const QString &chemin)
+{
+    return QFileInfo::exists(chemin) && Ouvre(chemin);
+}
+
 bool BaseJournal::Ouvre(const QString &chemin)
 {
     Ferme();

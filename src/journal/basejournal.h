@@ -35,6 +35,9 @@ public:
     // Opens the journal, creating it when missing. False: see Erreur(); the
     // file is then left as it was.
     bool Ouvre(const QString &chemin);
+    // Opens the journal only when its file is there: what merely reads it
+    // (the training, the start-up card of the day) never makes one.
+    bool OuvreExistante(const QString &chemin);
     // Lets the file go (to set it aside, or open another).
     void Ferme();
     bool EstOuverte() const { return ouverte_; }

@@ -8,7 +8,6 @@
 #include "textesentrainement.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -155,11 +154,9 @@ void MontreLameDuJour(QWidget *parent, const Session &session, const ActionsJour
 
 void ProposeLameDuJour(QWidget *parent, const Session &session, const ActionsJournal &actions, const QDate &jour)
 {
-    const QString chemin = CheminJournal(session.DossierDocuments);
-    if (!QFileInfo::exists(chemin))
-        return;
     BaseJournal base;
-    if (!base.Ouvre(chemin) || base.Reglage(kReglageLameAuDemarrage) != QLatin1String("1") || base.EntreeDuJour(jour))
+    if (!base.OuvreExistante(CheminJournal(session.DossierDocuments)) ||
+        base.Reglage(kReglageLameAuDemarrage) != QLatin1String("1") || base.EntreeDuJour(jour))
         return;
     FenetreLameDuJour fenetre(base, session.DossierProgramme, actions, jour, parent);
     fenetre.exec();
